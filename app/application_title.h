@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The application's title from its executable's path: the file name cut at its first ".",
+// every character after the first in lower case ("PROGRAM.EXE" gives "Program").
+QString ApplicationTitle(const QString &executablePath);

@@ -1,0 +1,45 @@
+#include "error_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "errors.h"
+
+QString ErrorBoxText(const QString &message)
+{
+    // Compare the last code point, so a message ending in any non-ASCII letter gets its stop.
+    if (message.isEmpty())
+        return message;
+    const QStringView last = QStringView(message).right(message.back().isLowSurrogate() ? 2 : 1);
+    const char32_t code = last.toUcs4().value(0);
+    return code > U'.' ? message + QLatin1Char('.') : message;
+}
+
+void ShowError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // The text holds what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void ShowError(std::exception_ptr error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const dravik::EAbort &) {
+        return;
+    } catch (const dravik::Exception &e) {
+        message = QString::fromStdString(e.Message());
+    } catch (...) {
+        // Not one of ours: shown as an error with no text, as the design asks.
+    }
+    try {
+        ShowError(message);
+    } catch (...) {
+        // Nothing sensible is left to show; the program carries on.
+    }
+}

@@ -1,0 +1,36 @@
+#include "startup.h"
+
+#include <QApplication>
+
+#include "about_box.h"
+#include "application_title.h"
+#include "error_display.h"
+#include "main_window.h"
+#include "program_icon.h"
+#include "segment_panel.h"
+
+int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow &)> &afterShow)
+{
+    QApplication app(argc, argv);
+    try {
+        QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QApplication::setWindowIcon(ApplicationIcon());
+        SegmentPanel::installAccessibility();
+
+        struct Forms {
+            TQuon quon;
+            TAboutBox aboutBox;
+            Forms() { Quon = &quon; AboutBox = &aboutBox; }
+            ~Forms() { Quon = nullptr; AboutBox = nullptr; }
+        };
+        Forms forms;
+        forms.quon.show();
+        if (afterShow)
+            afterShow(forms.quon);
+        QApplication::exec();
+    } catch (...) {
+        // A window that could not be built: shown, then a quiet exit.
+        ShowError(std::current_exception());
+    }
+    return 0;
+}

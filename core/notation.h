@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dravik {
+
+// Signed decimal: "-5", "0", "65536".
+std::string FormatDec(std::int32_t code);
+// "0x" and the 32-bit pattern in upper-case hex, at least four digits: "0x0006", "0xFFFFFFFF".
+std::string FormatHex(std::int32_t code);
+// "0b" and bits 15..0 of the code, always sixteen digits.
+std::string FormatBin(std::int32_t code);
+
+} // namespace dravik

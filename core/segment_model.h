@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace dravik {
+
+// The eight segments of one digit, in the order every table uses; h is the decimal point.
+enum class Segment : int { a, b, c, d, e, f, g, h };
+inline constexpr int SegmentCount = 8;
+inline constexpr std::array<Segment, SegmentCount> AllSegments{
+    Segment::a, Segment::b, Segment::c, Segment::d,
+    Segment::e, Segment::f, Segment::g, Segment::h};
+
+constexpr int Index(Segment s) { return static_cast<int>(s); }
+constexpr char Letter(Segment s) { return static_cast<char>('a' + Index(s)); }
+
+// A segment's fill colour; lit exactly when clLime.
+enum class SegmentState : std::uint8_t { clBtnFace, clLime };
+
+using WeightTable = std::array<std::int32_t, SegmentCount>;
+inline constexpr WeightTable InitialWeights{1, 2, 4, 8, 16, 32, 64, 128};
+
+// Program-wide: created with the program, changed only by ApplyWeights, never saved.
+extern WeightTable Weights;
+// Program-wide: the code last computed, 0 until the first ComputeCode.
+extern std::int32_t Code;
+
+class SegmentModel {
+public:
+    void ToggleSegment(Segment s);
+    void ClearAll();
+    void LightAll();
+
+    SegmentState State(Segment s) const { return states_[Index(s)]; }
+    bool IsLit(Segment s) const { return State(s) == SegmentState::clLime; }
+
+private:
+    std::array<SegmentState, SegmentCount> states_{}; // all clBtnFace
+};
+
+// Sets Code to the bitwise OR of the weights of the lit segments and returns it.
+std::int32_t ComputeCode(const SegmentModel &model);
+
+} // namespace dravik

@@ -1,0 +1,89 @@
+#include "weight_entry.h"
+
+namespace dravik {
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void Fail(std::string_view text) { throw EConvertError(InvalidIntegerMessage(text)); }
+
+} // namespace
+
+std::string InvalidIntegerMessage(std::string_view text)
+{
+    std::string message;
+    message.reserve(text.size() + 32);
+    message += '\'';
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
+}
+
+std::int32_t ParseWeight(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i == n)
+        Fail(text);
+
+    // Hexadecimal: the value is the 32-bit pattern, so $FFFFFFFF is -1.
+    std::size_t digitsAt = 0; // 0: not the hexadecimal form
+    if (text[i] == '$' || text[i] == 'x' || text[i] == 'X')
+        digitsAt = i + 1;
+    else if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        digitsAt = i + 2;
+    if (digitsAt != 0) {
+        if (digitsAt == n)
+            Fail(text);
+        std::uint32_t value = 0;
+        for (std::size_t k = digitsAt; k < n; ++k) {
+            const int digit = HexDigit(text[k]);
+            if (digit < 0 || value > 0x0FFFFFFFu)
+                Fail(text);
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(value);
+    }
+
+    // Decimal with an optional sign.
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    if (i == n)
+        Fail(text);
+    std::uint32_t value = 0;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9' || value > 214748364u)
+            Fail(text);
+        value = value * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    if (negative) {
+        if (value > 2147483648u)
+            Fail(text);
+        return static_cast<std::int32_t>(0u - value);
+    }
+    if (value > 2147483647u)
+        Fail(text);
+    return static_cast<std::int32_t>(value);
+}
+
+void ApplyWeights(const std::array<std::string, SegmentCount> &texts)
+{
+    for (Segment s : AllSegments)
+        Weights[Index(s)] = ParseWeight(texts[Index(s)]);
+}
+
+} // namespace dravik

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program icon, for the windows and the About box: a lit seven-segment digit at every size it ships in.
+QIcon ApplicationIcon();

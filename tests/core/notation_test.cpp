@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "notation.h"
+
+using namespace dravik;
+
+namespace {
+
+struct NotationCase {
+    const char *name;
+    std::int32_t code;
+    const char *dec;
+    const char *hex;
+    const char *bin;
+};
+void PrintTo(const NotationCase &c, std::ostream *os) { *os << c.name; }
+
+class NotationTest : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(NotationTest, FormatsAllThree)
+{
+    const NotationCase &c = GetParam();
+    EXPECT_EQ(FormatDec(c.code), c.dec);
+    EXPECT_EQ(FormatHex(c.code), c.hex);
+    EXPECT_EQ(FormatBin(c.code), c.bin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotationTest,
+    ::testing::Values(
+        NotationCase{"zero", 0, "0", "0x0000", "0b0000000000000000"},
+        NotationCase{"six", 6, "6", "0x0006", "0b0000000000000110"},
+        NotationCase{"digit_0", 63, "63", "0x003F", "0b0000000000111111"},
+        NotationCase{"all_lit", 255, "255", "0x00FF", "0b0000000011111111"},
+        NotationCase{"weight_256", 256, "256", "0x0100", "0b0000000100000000"},
+        NotationCase{"upper_case_letters", 0xABCD, "43981", "0xABCD", "0b1010101111001101"},
+        NotationCase{"max_16_bits", 65535, "65535", "0xFFFF", "0b1111111111111111"},
+        NotationCase{"bit_16_not_in_bin", 65536, "65536", "0x10000", "0b0000000000000000"},
+        NotationCase{"int_max", 2147483647, "2147483647", "0x7FFFFFFF", "0b1111111111111111"},
+        NotationCase{"minus_one", -1, "-1", "0xFFFFFFFF", "0b1111111111111111"},
+        NotationCase{"minus_two", -2, "-2", "0xFFFFFFFE", "0b1111111111111110"},
+        NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NotationShape, HexKeepsFourToEightDigitsAndBinEighteenCharacters)
+{
+    for (std::int64_t v = INT32_MIN; v <= INT32_MAX; v += 9973 * 127) {
+        const auto code = static_cast<std::int32_t>(v);
+        const std::string hex = FormatHex(code);
+        ASSERT_GE(hex.size(), 6u) << v;
+        ASSERT_LE(hex.size(), 10u) << v;
+        ASSERT_EQ(hex.find_first_of("abcdef"), std::string::npos) << hex;
+        ASSERT_EQ(FormatBin(code).size(), 18u) << v;
+    }
+}
+
+} // namespace

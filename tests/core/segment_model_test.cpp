@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+#include "segment_model.h"
+
+using namespace dravik;
+
+namespace {
+
+class SegmentModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Weights = InitialWeights;
+        Code = 0;
+    }
+    void Light(std::initializer_list<Segment> segments)
+    {
+        for (Segment s : segments)
+            model.ToggleSegment(s);
+    }
+    SegmentModel model;
+};
+
+TEST_F(SegmentModelTest, StartsUnlitWithInitialWeightsAndCodeZero)
+{
+    for (Segment s : AllSegments)
+        EXPECT_EQ(model.State(s), SegmentState::clBtnFace) << Letter(s);
+    EXPECT_EQ(Weights, (WeightTable{1, 2, 4, 8, 16, 32, 64, 128}));
+    EXPECT_EQ(ComputeCode(model), 0);
+}
+
+TEST_F(SegmentModelTest, ToggleFlipsOnlyItsSegmentAndLeavesCode)
+{
+    Code = 77;
+    model.ToggleSegment(Segment::c);
+    for (Segment s : AllSegments)
+        EXPECT_EQ(model.IsLit(s), s == Segment::c) << Letter(s);
+    model.ToggleSegment(Segment::c);
+    EXPECT_FALSE(model.IsLit(Segment::c));
+    EXPECT_EQ(Code, 77);
+}
+
+TEST_F(SegmentModelTest, ClearAllAndLightAll)
+{
+    Light({Segment::a, Segment::h});
+    model.LightAll();
+    EXPECT_EQ(ComputeCode(model), 255);
+    model.ClearAll();
+    EXPECT_EQ(ComputeCode(model), 0);
+    Weights = {3, 5, 0, 0, 0, 0, 0, 64};
+    model.LightAll();
+    EXPECT_EQ(ComputeCode(model), 3 | 5 | 64);
+}
+
+struct CodeCase {
+    const char *name;
+    WeightTable weights;
+    const char *lit;
+    std::int32_t code;
+};
+void PrintTo(const CodeCase &c, std::ostream *os) { *os << c.name; }
+
+class ComputeCodeTest : public SegmentModelTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(ComputeCodeTest, IsTheOrOfLitWeights)
+{
+    const CodeCase &c = GetParam();
+    Weights = c.weights;
+    for (const char *p = c.lit; *p; ++p)
+        model.ToggleSegment(static_cast<Segment>(*p - 'a'));
+    EXPECT_EQ(ComputeCode(model), c.code);
+    EXPECT_EQ(Code, c.code);
+}
+
+constexpr WeightTable kInit = InitialWeights;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputeCodeTest,
+    ::testing::Values(
+        CodeCase{"none_lit", {9, 9, 9, 9, 9, 9, 9, 9}, "", 0},
+        CodeCase{"all_lit", kInit, "abcdefgh", 255},
+        CodeCase{"digit_0", kInit, "abcdef", 63},
+        CodeCase{"digit_1", kInit, "bc", 6},
+        CodeCase{"digit_2", kInit, "abged", 91},
+        CodeCase{"point_only", kInit, "h", 128},
+        CodeCase{"shared_bits_do_not_carry", {3, 1, 4, 8, 16, 32, 64, 128}, "ab", 3},
+        CodeCase{"equal_weights", {1, 1, 4, 8, 16, 32, 64, 128}, "ab", 1},
+        CodeCase{"zero_weight_adds_nothing", {0, 2, 4, 8, 16, 32, 64, 128}, "ab", 2},
+        CodeCase{"minus_one_sets_every_bit", {1, -1, 4, 8, 16, 32, 64, 128}, "abc", -1},
+        CodeCase{"int_min_pattern", {INT32_MIN, 2, 4, 8, 16, 32, 64, 128}, "ab", INT32_MIN | 2},
+        CodeCase{"above_16_bits", {1, 2, 4, 8, 16, 32, 64, 65536}, "h", 65536}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Dravik and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t deps < tools/build-deps.txt
+bash tools/deps.sh "${deps[@]}"
+cmake -S . -B build -DBUILD_TESTING=OFF
+cmake --build build --parallel "$(nproc)"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Dravik needs a graphical display; without one, run it on a virtual display: xvfb-run build/app/dravik" >&2
+    exit 1
+fi
+exec build/app/dravik

@@ -1,0 +1,127 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "about_box.h"
+#include "design_font.h"
+#include "error_display.h"
+#include "notation.h"
+#include "weight_entry.h"
+
+TQuon *Quon = nullptr;
+
+using dravik::Segment;
+
+TQuon::TQuon(QWidget *parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    ApplyDesignFont(this);
+    move(324, 218);
+    // The client area below the menu bar is exactly the layout's 385 x 241; never smaller.
+    resize(385, 241 + menuBar()->sizeHint().height());
+    setMinimumSize(size());
+
+    panels_ = {sa, sb, sc, sd, se, sf, sg, sh};
+    weightFields_ = {a, b, c, d, e, f, g, h};
+    for (Segment s : dravik::AllSegments) {
+        const QString letter(QChar::fromLatin1(dravik::Letter(s)));
+        panels_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Segment ") + letter);
+        weightFields_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Weight ") + letter);
+    }
+    hexh->setAccessibleName(QStringLiteral("HEX"));
+    bin->setAccessibleName(QStringLiteral("BIN"));
+    dec->setAccessibleName(QStringLiteral("DEC"));
+
+    // Our event boundary: every handler runs inside HandleEvent, so an error reaches the
+    // error display without unwinding through the toolkit.
+    const auto wire = [this](auto *sender, auto signal, void (TQuon::*handler)()) {
+        connect(sender, signal, this, [this, handler] { HandleEvent([this, handler] { (this->*handler)(); }); });
+    };
+    wire(sa, &SegmentPanel::clicked, &TQuon::saClick);
+    wire(sb, &SegmentPanel::clicked, &TQuon::sbClick);
+    wire(sc, &SegmentPanel::clicked, &TQuon::scClick);
+    wire(sd, &SegmentPanel::clicked, &TQuon::sdClick);
+    wire(se, &SegmentPanel::clicked, &TQuon::seClick);
+    wire(sf, &SegmentPanel::clicked, &TQuon::sfClick);
+    wire(sg, &SegmentPanel::clicked, &TQuon::sgClick);
+    wire(sh, &SegmentPanel::clicked, &TQuon::shClick);
+    wire(Button1, &QPushButton::clicked, &TQuon::Button1Click);
+    wire(Button2, &QPushButton::clicked, &TQuon::Button2Click);
+    wire(Button3, &QPushButton::clicked, &TQuon::Button3Click);
+    wire(Button4, &QPushButton::clicked, &TQuon::Button4Click);
+    wire(N2, &QAction::triggered, &TQuon::N2Click);
+    wire(N3, &QAction::triggered, &TQuon::N3Click);
+    ShowSegments();
+}
+
+void TQuon::Toggle(Segment s)
+{
+    model_.ToggleSegment(s);
+    ShowSegments();
+}
+
+void TQuon::ShowSegments()
+{
+    for (Segment s : dravik::AllSegments)
+        panels_[dravik::Index(s)]->setLit(model_.IsLit(s));
+}
+
+void TQuon::saClick() { Toggle(Segment::a); }
+void TQuon::sbClick() { Toggle(Segment::b); }
+void TQuon::scClick() { Toggle(Segment::c); }
+void TQuon::sdClick() { Toggle(Segment::d); }
+void TQuon::seClick() { Toggle(Segment::e); }
+void TQuon::sfClick() { Toggle(Segment::f); }
+void TQuon::sgClick() { Toggle(Segment::g); }
+void TQuon::shClick() { Toggle(Segment::h); }
+
+void TQuon::Button1Click()
+{
+    std::array<std::string, dravik::SegmentCount> texts;
+    for (Segment s : dravik::AllSegments)
+        texts[dravik::Index(s)] = weightFields_[dravik::Index(s)]->text().toStdString();
+    dravik::ApplyWeights(texts);
+}
+
+void TQuon::Button2Click()
+{
+    const std::int32_t code = dravik::ComputeCode(model_);
+    dec->setText(QString::fromStdString(dravik::FormatDec(code)));
+    hexh->setText(QString::fromStdString(dravik::FormatHex(code)));
+    bin->setText(QString::fromStdString(dravik::FormatBin(code)));
+}
+
+void TQuon::Button3Click()
+{
+    model_.ClearAll();
+    ShowSegments();
+}
+
+void TQuon::Button4Click()
+{
+    model_.LightAll();
+    ShowSegments();
+}
+
+void TQuon::N2Click()
+{
+    // The address is handed to the desktop as data; what it does with it is not our concern.
+    const QString address = QStringLiteral(DRAVIK_AUTHOR_PAGE_ADDRESS);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+    if (AboutBox)
+        AboutBox->ShowOrRaise();
+}
+
+void TQuon::N3Click() { close(); }
+
+void TQuon::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // The main window's close ends the program, even while the About box is open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+#include "segment_model.h"
+#include "ui_main_window.h"
+
+class QLineEdit;
+class SegmentPanel;
+
+// The main window: the digit as eight clickable panels, the eight weight fields, the
+// tools group with the three notation fields and the commands, and the menu.
+class TQuon : public QMainWindow, private Ui::TQuon {
+    Q_OBJECT
+public:
+    explicit TQuon(QWidget *parent = nullptr);
+
+    const dravik::SegmentModel &Segments() const { return model_; }
+
+    // Event handlers; each runs behind the error boundary when wired to its control.
+    void saClick();
+    void sbClick();
+    void scClick();
+    void sdClick();
+    void seClick();
+    void sfClick();
+    void sgClick();
+    void shClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void N2Click();
+    void N3Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Toggle(dravik::Segment s);
+    void ShowSegments();
+
+    dravik::SegmentModel model_;
+    std::array<SegmentPanel *, dravik::SegmentCount> panels_{};
+    std::array<QLineEdit *, dravik::SegmentCount> weightFields_{};
+};
+
+// The one main window, set while the application runs.
+extern TQuon *Quon;
