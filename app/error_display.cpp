@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "errors.h"
 
@@ -17,12 +18,16 @@ QString ErrorBoxText(const QString &message)
 
 void ShowError(const QString &message)
 {
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, wasActive);
     // The text holds what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Hand the focus back to the window the user was working in.
+    if (wasActive && wasActive->isVisible())
+        wasActive->activateWindow();
 }
 
 void ShowError(std::exception_ptr error)

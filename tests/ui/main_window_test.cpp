@@ -1,0 +1,357 @@
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "application_title.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "segment_model.h"
+
+namespace {
+const QColor kLime(0, 255, 0);
+const QStringList kSegments{"sa", "sb", "sc", "sd", "se", "sf", "sg", "sh"};
+const QStringList kWeights{"a", "b", "c", "d", "e", "f", "g", "h"};
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TQuon> window;
+
+    template <class T = QWidget>
+    T *child(const QString &name)
+    {
+        T *w = window->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    SegmentPanel *panel(const QString &name) { return child<SegmentPanel>(name); }
+    void clickButton(const QString &name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void type(const QString &field, const QString &text)
+    {
+        QLineEdit *edit = child<QLineEdit>(field);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        for (QChar ch : text) {
+            if (ch.unicode() < 0x80) // the ASCII key map covers these; others go in as typed text
+                QTest::keyClick(edit, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+    QString litSegments()
+    {
+        QString lit;
+        for (const QString &name : kSegments) {
+            const bool green = PanelColour(panel(name)) == kLime;
+            QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(panel(name));
+            if (green != acc->state().checked || green != panel(name)->isLit())
+                return QStringLiteral("inconsistent ") + name;
+            if (green)
+                lit += name.at(1);
+        }
+        return lit;
+    }
+    QStringList notations()
+    {
+        return {child<QLineEdit>("dec")->text(), child<QLineEdit>("hexh")->text(), child<QLineEdit>("bin")->text()};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
+        SegmentPanel::installAccessibility();
+    }
+    void init()
+    {
+        dravik::Weights = dravik::InitialWeights;
+        dravik::Code = 0;
+        window = std::make_unique<TQuon>();
+        Quon = window.get();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup()
+    {
+        Quon = nullptr;
+        window.reset();
+    }
+
+    void windowProperties()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dravik by Kestrin"));
+        QCOMPARE(window->objectName(), QStringLiteral("Quon"));
+        QCOMPARE(window->metaObject()->className(), "TQuon");
+        QCOMPARE(window->centralWidget()->size(), QSize(385, 241));
+        QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
+        QCOMPARE(window->pos(), QPoint(324, 218));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window->maximumWidth() > 385);
+        QCOMPARE(window->font().pointSize(), 8);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, const char *kind, const char *parent, int x, int y, int w, int h,
+                            const QString &text) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent) << QRect(x, y, w, h)
+                                << text;
+        };
+        row("sa", "SegmentPanel", "window", 56, 24, 97, 25, {});
+        row("sf", "SegmentPanel", "window", 40, 32, 25, 97, {});
+        row("sb", "SegmentPanel", "window", 136, 32, 25, 97, {});
+        row("sg", "SegmentPanel", "window", 56, 120, 97, 25, {});
+        row("se", "SegmentPanel", "window", 40, 136, 25, 97, {});
+        row("sc", "SegmentPanel", "window", 136, 136, 25, 97, {});
+        row("sd", "SegmentPanel", "window", 56, 216, 97, 25, {});
+        row("e", "QLineEdit", "window", 0, 176, 41, 21, "16");
+        row("d", "QLineEdit", "window", 80, 192, 41, 21, "8");
+        row("b", "QLineEdit", "window", 160, 64, 41, 21, "2");
+        row("f", "QLineEdit", "window", 0, 64, 41, 21, "32");
+        row("c", "QLineEdit", "window", 160, 160, 41, 21, "4");
+        row("a", "QLineEdit", "window", 80, 0, 41, 21, "1");
+        row("g", "QLineEdit", "window", 80, 96, 41, 21, "64");
+        row("GroupBox1", "QGroupBox", "window", 208, 0, 177, 241, "Инструменты");
+        row("Label1", "QLabel", "GroupBox1", 8, 32, 22, 13, "HEX");
+        row("Label2", "QLabel", "GroupBox1", 8, 64, 18, 13, "BIN");
+        row("Label3", "QLabel", "GroupBox1", 8, 96, 22, 13, "DEC");
+        row("Button1", "QPushButton", "GroupBox1", 8, 122, 85, 56, "Использовать");
+        row("hexh", "QLineEdit", "GroupBox1", 50, 32, 121, 21, "0x0000");
+        row("bin", "QLineEdit", "GroupBox1", 50, 60, 121, 21, "0b0000000000000000");
+        row("dec", "QLineEdit", "GroupBox1", 49, 89, 121, 21, "0");
+        row("Button2", "QPushButton", "GroupBox1", 96, 122, 73, 56, "Перевести");
+        row("Button3", "QPushButton", "GroupBox1", 8, 185, 75, 44, "Очистить");
+        row("Button4", "QPushButton", "GroupBox1", 88, 185, 81, 44, "Все горят");
+        row("sh", "SegmentPanel", "window", 168, 216, 25, 25, {});
+        row("h", "QLineEdit", "window", 160, 192, 41, 21, "128");
+    }
+    void layout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget *w = child(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+        QCOMPARE(w->parentWidget(), parent == "window" ? window->centralWidget() : child(parent));
+        QCOMPARE(w->geometry(), geometry);
+        QString shown;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            shown = edit->text();
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            shown = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            shown = label->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            shown = group->title();
+        QCOMPARE(shown, text);
+        // Every caption fits its control in the font the window ended up with.
+        const int room = kind == "QLabel" ? geometry.width() : geometry.width() - 8;
+        QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room, qPrintable(text));
+    }
+
+    void menuAndButtons()
+    {
+        QMenuBar *bar = child<QMenuBar>("MainMenu1");
+        QCOMPARE(window->menuBar(), bar);
+        const QList<QAction *> top = bar->actions();
+        QCOMPARE(top.size(), 2);
+        auto *n1 = child<QMenu>("N1");
+        QCOMPARE(top[0], n1->menuAction());
+        QCOMPARE(n1->title(), QStringLiteral("Файл"));
+        QCOMPARE(n1->actions().size(), 1);
+        QCOMPARE(n1->actions()[0]->objectName(), QStringLiteral("N3"));
+        QCOMPARE(n1->actions()[0]->text(), QStringLiteral("Закрыть"));
+        QCOMPARE(top[1]->objectName(), QStringLiteral("N2"));
+        QCOMPARE(top[1]->text(), QStringLiteral("О авторе"));
+        QVERIFY(top[1]->menu() == nullptr);
+        for (QAction *action : {top[0], top[1], n1->actions()[0]})
+            QVERIFY(action->shortcut().isEmpty() && !action->text().contains('&'));
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            QVERIFY(!button->isDefault() && !button->autoDefault() && !button->text().contains('&'));
+    }
+
+    void accessibleNames()
+    {
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(panel(kSegments[i])->accessibleName(), QStringLiteral("Segment ") + kWeights[i]);
+            QCOMPARE(child(kWeights[i])->accessibleName(), QStringLiteral("Weight ") + kWeights[i]);
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel(kSegments[i]))->role(), QAccessible::CheckBox);
+        }
+        QCOMPARE(child("hexh")->accessibleName(), QStringLiteral("HEX"));
+        QCOMPARE(child("bin")->accessibleName(), QStringLiteral("BIN"));
+        QCOMPARE(child("dec")->accessibleName(), QStringLiteral("DEC"));
+    }
+
+    void tabOrderCycleSkipsPanels()
+    {
+        const QStringList expected{"e",       "d",       "b",       "f", "c", "a", "g", "Button1", "hexh",
+                                   "bin",     "dec",     "Button2", "Button3", "Button4", "h", "e"};
+        child("e")->setFocus(Qt::OtherFocusReason);
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+        for (const QString &name : kSegments)
+            QCOMPARE(panel(name)->focusPolicy(), Qt::NoFocus);
+    }
+
+    void initialState()
+    {
+        QCOMPARE(litSegments(), QString());
+        QCOMPARE(PanelColour(panel("sa")), window->palette().color(QPalette::Button));
+        QCOMPARE(notations(), QStringList({"0", "0x0000", "0b0000000000000000"}));
+    }
+
+    void clickingAPanelTogglesItAndNothingElse()
+    {
+        QTest::mouseClick(panel("sb"), Qt::LeftButton);
+        QTest::mouseClick(panel("sh"), Qt::LeftButton);
+        QCOMPARE(litSegments(), QStringLiteral("bh"));
+        QTest::mouseClick(panel("sb"), Qt::LeftButton);
+        QCOMPARE(litSegments(), QStringLiteral("h"));
+        QTest::mouseClick(panel("sa"), Qt::RightButton); // only the left button clicks
+        QCOMPARE(litSegments(), QStringLiteral("h"));
+        QCOMPARE(notations(), QStringList({"0", "0x0000", "0b0000000000000000"}));
+    }
+
+    void convertClearAndAllLit()
+    {
+        QTest::mouseClick(panel("sb"), Qt::LeftButton);
+        QTest::mouseClick(panel("sc"), Qt::LeftButton);
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"6", "0x0006", "0b0000000000000110"}));
+        clickButton("Button3");
+        QCOMPARE(litSegments(), QString());
+        QCOMPARE(notations(), QStringList({"6", "0x0006", "0b0000000000000110"})); // kept until convert
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"0", "0x0000", "0b0000000000000000"}));
+        clickButton("Button4");
+        QCOMPARE(litSegments(), QStringLiteral("abcdefgh"));
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
+    }
+
+    void applyChangesOnlyTheWeights()
+    {
+        QTest::mouseClick(panel("sb"), Qt::LeftButton);
+        QTest::mouseClick(panel("sc"), Qt::LeftButton);
+        type("b", "4");
+        clickButton("Button1");
+        QCOMPARE(litSegments(), QStringLiteral("bc"));
+        QCOMPARE(notations(), QStringList({"0", "0x0000", "0b0000000000000000"}));
+        QCOMPARE(child<QLineEdit>("b")->text(), QStringLiteral("4"));
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"4", "0x0004", "0b0000000000000100"}));
+    }
+
+    void weightsAboveSixteenBits_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("256") << "256" << QStringList{"256", "0x0100", "0b0000000100000000"};
+        QTest::newRow("65536 not in BIN") << "65536" << QStringList{"65536", "0x10000", "0b0000000000000000"};
+        QTest::newRow("hex -1") << " $FFFFFFFF" << QStringList{"-1", "0xFFFFFFFF", "0b1111111111111111"};
+    }
+    void weightsAboveSixteenBits()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QStringList, expected);
+        type("h", weight);
+        clickButton("Button1");
+        QTest::mouseClick(panel("sh"), Qt::LeftButton);
+        clickButton("Button2");
+        QCOMPARE(notations(), expected);
+    }
+
+    void typedNotationsAreIgnoredAndReplaced()
+    {
+        type("dec", "999");
+        type("hexh", "zz");
+        type("bin", "");
+        QTest::mouseClick(panel("sa"), Qt::LeftButton);
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"1", "0x0001", "0b0000000000000001"}));
+    }
+
+    void badWeightShowsTheErrorAndKeepsEarlierWeights()
+    {
+        type("a", "3");
+        type("b", "5");
+        type("c", "12a");
+        type("d", "9");
+        const SeenBox box = DismissBoxDuring([&] { clickButton("Button1"); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("'12a' is not a valid integer value."));
+        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.okOnly);
+        QCOMPARE(dravik::Weights, (dravik::WeightTable{3, 5, 4, 8, 16, 32, 64, 128}));
+        // The window carries on: the applied weights are in use.
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        clickButton("Button4");
+        clickButton("Button2");
+        QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
+        QCOMPARE(child<QLineEdit>("c")->text(), QStringLiteral("12a"));
+    }
+
+    void errorTextIsShownLiterally_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("markup") << "<b>1</b>" << "'<b>1</b>' is not a valid integer value.";
+        QTest::newRow("leading spaces") << "  x" << "'  x' is not a valid integer value.";
+        QTest::newRow("cyrillic") << "ж" << "'ж' is not a valid integer value.";
+    }
+    void errorTextIsShownLiterally()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        type("a", typed);
+        const SeenBox box = DismissBoxDuring([&] { clickButton("Button1"); });
+        QCOMPARE(box.text, expected);
+        QCOMPARE(box.format, Qt::PlainText);
+    }
+
+    void closeCommandEndsTheRunLoopWithZero()
+    {
+        QTimer::singleShot(0, this, [this] {
+            QMenuBar *bar = child<QMenuBar>("MainMenu1");
+            auto *n1 = child<QMenu>("N1");
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(n1->menuAction()).center());
+            QVERIFY(QTest::qWaitForWindowExposed(n1));
+            QTest::mouseClick(n1, Qt::LeftButton, {}, n1->actionGeometry(n1->actions()[0]).center());
+        });
+        QTimer guard; // a broken close would otherwise hang the suite
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,59 @@
+// Runs the real start-up sequence and ends it the way a user does.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "about_box.h"
+#include "main_window.h"
+#include "startup.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char *what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
+    failures += ok ? 0 : 1;
+}
+
+void CloseThroughTheMenu(QMainWindow &window)
+{
+    auto *bar = window.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+    auto *file = window.findChild<QMenu *>(QStringLiteral("N1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(file))
+        std::puts("FAIL: the File menu did not open");
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(file->actions().value(0)).center());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bool hookRan = false;
+    const int code = RunApplication(argc, argv, [&](QMainWindow &window) {
+        hookRan = true;
+        Check(&window == Quon, "the main window is the first form and is shown");
+        Check(window.isVisible(), "the main window is visible when the loop starts");
+        Check(AboutBox != nullptr && !AboutBox->isVisible(), "the About box exists, hidden");
+        Check(QApplication::applicationName() == QStringLiteral("startup_test"), "the title comes from the file name");
+        Check(!QApplication::windowIcon().isNull(), "the application has the program icon");
+        // Closing must end the loop even with the About box on screen.
+        QTimer::singleShot(0, [&window] {
+            AboutBox->ShowOrRaise();
+            CloseThroughTheMenu(window);
+        });
+        QTimer::singleShot(10000, [] { std::puts("FAIL: the loop did not end"); std::_Exit(1); });
+    });
+    Check(hookRan, "start-up reached the run loop");
+    Check(code == 0, "the program returns 0");
+    Check(Quon == nullptr && AboutBox == nullptr, "both windows are gone at the end");
+    std::printf("%d passed, %d failed\n", 7 - failures, failures);
+    return failures == 0 ? 0 : 1;
+}
