@@ -1,12 +1,22 @@
 #include "about_box.h"
 
+#include <QDesktopServices>
 #include <QScreen>
+#include <QUrl>
 
 #include "design_font.h"
 #include "error_display.h"
 #include "program_icon.h"
 
 TAboutBox *AboutBox = nullptr;
+
+QString AuthorPageAddress() { return QStringLiteral(DRAVIK_AUTHOR_PAGE_ADDRESS); }
+
+void OpenAuthorPage(const QString &address)
+{
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -24,9 +34,10 @@ void TAboutBox::ShowOrRaise()
 {
     if (!isVisible()) {
         if (const QScreen *screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+            // Centre the box's own area; the frame is not known before the first show.
+            QRect area(QPoint(), size());
+            area.moveCenter(screen->availableGeometry().center());
+            setGeometry(area);
         }
         show();
     }

@@ -16,5 +16,12 @@ public:
     void OKButtonClick();
 };
 
+// The author's web page, a build setting; empty when there is none.
+QString AuthorPageAddress();
+
+// Asks the desktop to open the address in the user's default browser. The address goes as
+// data, never through a shell; nothing is reported when no browser starts. Empty: no request.
+void OpenAuthorPage(const QString &address);
+
 // The one About box, set while the application runs.
 extern TAboutBox *AboutBox;

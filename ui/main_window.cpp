@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include "about_box.h"
 #include "design_font.h"
@@ -108,10 +106,8 @@ void TQuon::Button4Click()
 
 void TQuon::N2Click()
 {
-    // The address is handed to the desktop as data; what it does with it is not our concern.
-    const QString address = QStringLiteral(DRAVIK_AUTHOR_PAGE_ADDRESS);
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+    // Whatever became of the request, the box is shown.
+    OpenAuthorPage(AuthorPageAddress());
     if (AboutBox)
         AboutBox->ShowOrRaise();
 }

@@ -1,0 +1,173 @@
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+#include "about_box.h"
+#include "gui_test_support.h"
+#include "main_window.h"
+#include "segment_model.h"
+
+// Stands in for the browser: records every address the desktop is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> requests;
+public slots:
+    void open(const QUrl &url) { requests << url; }
+};
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private:
+    UrlRecorder recorder;
+    std::unique_ptr<TQuon> window;
+    std::unique_ptr<TAboutBox> box;
+
+    void activateAboutCommand()
+    {
+        QMenuBar *bar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        QAction *n2 = window->findChild<QAction *>(QStringLiteral("N2"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(n2).center());
+    }
+    int visibleAboutBoxes()
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<TAboutBox *>(w) && w->isVisible();
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString scheme = QUrl(AuthorPageAddress()).scheme();
+        QVERIFY(scheme == "https" || scheme == "http");
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QUrl(AuthorPageAddress()).scheme()); }
+    void init()
+    {
+        recorder.requests.clear();
+        dravik::Weights = dravik::InitialWeights;
+        window = std::make_unique<TQuon>();
+        box = std::make_unique<TAboutBox>();
+        Quon = window.get();
+        AboutBox = box.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        Quon = nullptr;
+        AboutBox = nullptr;
+        box.reset();
+        window.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 129, 161) << "";
+        QTest::newRow("ProgramIcon") << "Panel1" << QRect(8, 8, 33, 33) << "";
+        QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 27, 13) << "Dravik";
+        QTest::newRow("Version") << "Panel1" << QRect(56, 24, 53, 13) << "Version 1.0";
+        QTest::newRow("Copyright") << "Panel1" << QRect(8, 48, 98, 13) << "© 2026 Kestrin";
+        QTest::newRow("Comments") << "Panel1" << QRect(8, 64, 105, 65)
+                                  << "Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».";
+        QTest::newRow("OKButton") << "AboutBox" << QRect(39, 140, 75, 25) << "OK";
+    }
+    void layout()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), geometry);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            QCOMPARE(button->text(), text);
+    }
+
+    void boxProperties()
+    {
+        QCOMPARE(box->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box->size(), QSize(141, 173));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!box->isModal());
+        QVERIFY(box->findChild<QPushButton *>(QStringLiteral("OKButton"))->isDefault());
+        QVERIFY(!box->findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+        QVERIFY(!box->isVisible()); // created hidden
+    }
+
+    void aboutCommandOpensThePageAndShowsOneBox()
+    {
+        activateAboutCommand();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        activateAboutCommand();
+        QCOMPARE(recorder.requests, QList<QUrl>({QUrl(AuthorPageAddress()), QUrl(AuthorPageAddress())}));
+        QCOMPARE(recorder.requests[0].toString(), AuthorPageAddress());
+        QCOMPARE(visibleAboutBoxes(), 1);
+        const QPoint screenCentre = box->screen()->availableGeometry().center();
+        QVERIFY2((box->geometry().center() - screenCentre).manhattanLength() <= 2, "centred on the screen");
+    }
+
+    void noAddressMeansNoRequest()
+    {
+        OpenAuthorPage(QString());
+        QVERIFY(recorder.requests.isEmpty());
+    }
+
+    void enterPressesOkAndHidesTheBox()
+    {
+        QPointer<TAboutBox> alive = box.get();
+        activateAboutCommand();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QVERIFY(alive);
+        activateAboutCommand(); // and it comes back
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+        QVERIFY(!box->isVisible());
+        activateAboutCommand();
+        box->close(); // as the title-bar close box does
+        QVERIFY(!box->isVisible() && alive);
+    }
+
+    void mainWindowIsUntouchedAndStaysUsable()
+    {
+        QTest::mouseClick(window->findChild<SegmentPanel *>(QStringLiteral("sb")), Qt::LeftButton);
+        auto *field = window->findChild<QLineEdit *>(QStringLiteral("c"));
+        field->setText(QStringLiteral("12"));
+        activateAboutCommand();
+        QVERIFY(box->isVisible());
+        // Modeless: the main window takes clicks while the box is open.
+        QTest::mouseClick(window->findChild<SegmentPanel *>(QStringLiteral("sc")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+        QVERIFY(window->Segments().IsLit(dravik::Segment::b) && window->Segments().IsLit(dravik::Segment::c));
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("dec"))->text(), QStringLiteral("6"));
+        QCOMPARE(dravik::Weights, dravik::InitialWeights);
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"
