@@ -16,10 +16,25 @@ QString ErrorBoxText(const QString &message)
     return code > U'.' ? message + QLatin1Char('.') : message;
 }
 
+QString ShortenForBox(const QString &text)
+{
+    if (text.size() <= kBoxTextLimit)
+        return text;
+    // Keep both ends: the quoted text starts the message and its explanation ends it.
+    const qsizetype keep = kBoxTextLimit / 2;
+    qsizetype head = keep, tail = text.size() - keep;
+    if (text.at(head - 1).isHighSurrogate())
+        --head;
+    if (text.at(tail).isLowSurrogate())
+        ++tail;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
 void ShowError(const QString &message)
 {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    ShortenForBox(ErrorBoxText(message)),
                     QMessageBox::Ok, wasActive);
     // The text holds what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);

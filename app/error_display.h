@@ -11,6 +11,11 @@
 // its last character is "." or below it in code (a space, "!", ",", "-", ")" ...).
 QString ErrorBoxText(const QString &message);
 
+// A box text longer than this is shown shortened in the middle, so a huge typed text
+// neither stalls the box nor runs it off the screen.
+inline constexpr qsizetype kBoxTextLimit = 1000;
+QString ShortenForBox(const QString &text);
+
 // Shows a message in the modal error box, captioned with the application's title.
 void ShowError(const QString &message);
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <limits>
+
 #include "about_box.h"
 #include "design_font.h"
 #include "error_display.h"
@@ -29,6 +31,9 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent)
         panels_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Segment ") + letter);
         weightFields_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Weight ") + letter);
     }
+    // The fields take any length of text, as the layout intends; QLineEdit's default caps it.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
     hexh->setAccessibleName(QStringLiteral("HEX"));
     bin->setAccessibleName(QStringLiteral("BIN"));
     dec->setAccessibleName(QStringLiteral("DEC"));

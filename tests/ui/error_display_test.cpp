@@ -89,6 +89,24 @@ private slots:
         QCOMPARE(box.format, Qt::PlainText);
     }
 
+    void longTextsAreShortenedInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString a500(500, 'a'), b500(500, 'b');
+        QTest::newRow("at the limit") << a500 + b500 << a500 + b500;
+        QTest::newRow("one over") << a500 + "x" + b500 << a500 + QChar(0x2026) + b500;
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("no half emoji at the cut")
+            << QString(499, 'a') + emoji + QString(600, 'b') << QString(499, 'a') + QChar(0x2026) + QString(500, 'b');
+    }
+    void longTextsAreShortenedInTheMiddle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShortenForBox(text), shown);
+    }
+
     void boundaryKeepsTheStateTheHandlerReached()
     {
         int steps = 0;

@@ -29,7 +29,7 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
 {
     SeenBox seen;
     QTimer poll;
-    poll.setInterval(5);
+    poll.setInterval(0); // checked on every pass of the box's own loop
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
