@@ -2,8 +2,13 @@
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 40, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/dravik-%1.png").arg(size), QSize(size, size));
+    // The sizes a window needs; the larger ones are for desktop icon themes. Each image is
+    // decoded as it is added, so this is built once.
+    static const QIcon icon = [] {
+        QIcon built;
+        for (int size : {16, 32, 40})
+            built.addFile(QStringLiteral(":/icons/dravik-%1.png").arg(size), QSize(size, size));
+        return built;
+    }();
     return icon;
 }

@@ -1,12 +1,15 @@
 #include "design_font.h"
 
 #include <QFontDatabase>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,29 +18,33 @@ constexpr int kButtonPadding = 8;
 constexpr int kEditPadding = 8;
 constexpr int kGroupTitlePadding = 16;
 
-bool CaptionsFit(const QWidget *form, const QFont &font)
+// The narrowest room, as a fraction of the text's width, over every caption of the form;
+// 1 or more means everything fits.
+double Fit(const QWidget *form, const QFont &font)
 {
     const QFontMetrics fm(font);
-    const auto fits = [&fm](const QString &text, int width) { return fm.horizontalAdvance(text) <= width; };
+    double fit = 1e9;
+    const auto check = [&](const QString &text, int room) {
+        const int width = fm.horizontalAdvance(text);
+        if (width > 0)
+            fit = std::min(fit, double(room) / width);
+    };
     for (const QLabel *label : form->findChildren<QLabel *>()) {
         if (label->wordWrap()) {
             const QRect box(0, 0, label->width(), 100000);
-            if (fm.boundingRect(box, Qt::TextWordWrap, label->text()).height() > label->height())
-                return false;
-        } else if (!fits(label->text(), label->width())) {
-            return false;
+            const int height = fm.boundingRect(box, Qt::TextWordWrap, label->text()).height();
+            fit = std::min(fit, height > label->height() ? 0.0 : 1.0);
+        } else {
+            check(label->text(), label->width());
         }
     }
     for (const QPushButton *button : form->findChildren<QPushButton *>())
-        if (!fits(button->text(), button->width() - kButtonPadding))
-            return false;
+        check(button->text(), button->width() - kButtonPadding);
     for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
-        if (!fits(edit->text(), edit->width() - kEditPadding))
-            return false;
+        check(edit->text(), edit->width() - kEditPadding);
     for (const QGroupBox *group : form->findChildren<QGroupBox *>())
-        if (!fits(group->title(), group->width() - kGroupTitlePadding))
-            return false;
-    return true;
+        check(group->title(), group->width() - kGroupTitlePadding);
+    return fit;
 }
 
 } // namespace
@@ -48,10 +55,14 @@ void ApplyDesignFont(QWidget *form)
     if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0)
         return; // the layout's own face is installed
     font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
-    for (int stretch = 100; stretch > 50; stretch -= 5) {
+    // Widths scale with the stretch, so one measurement gives the stretch to try first;
+    // each font tried costs a font engine, which is most of the start-up time spent here.
+    double fit = Fit(form, font);
+    int stretch = 100;
+    while (fit < 1.0 && stretch > 50) {
+        stretch = std::max(50, std::min(stretch - 5, int(stretch * fit) / 5 * 5));
         font.setStretch(stretch);
-        if (CaptionsFit(form, font))
-            break;
+        fit = Fit(form, font);
     }
     form->setFont(font);
 }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints start-up, memory and core-speed figures.
+# Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t deps < tools/build-deps.txt
+bash tools/deps.sh "${deps[@]}" libbenchmark-dev python3
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDRAVIK_BENCH=ON > /dev/null
+cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench core_bench > /dev/null
+python3 bench/measure.py build-bench "${1:-21}"
+echo
+build-bench/bench/core_bench --benchmark_format=json --benchmark_min_time=0.2 2> /dev/null > build-bench/core.json
+python3 - build-bench/core.json <<'PY'
+import json, sys
+t = {b["name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+print("[core] ns per 8 conversions (cpu), and ours / standard")
+for ours, std in [("ParseWeight_Decimal", "FromChars_Decimal"), ("ParseWeight_Hex", "FromChars_Hex"),
+                  ("FormatDec", "Snprintf_Dec"), ("FormatHex", "Snprintf_Hex"), ("FormatBin", "Snprintf_Bin")]:
+    a, b = t["BM_" + ours], t["BM_" + std]
+    print(f"  {ours:20s} {a:8.1f}   {std:18s} {b:8.1f}   ratio {a / b:6.3f}")
+PY

@@ -1,0 +1,11 @@
+// The real start-up, ended the moment the main window is first exposed. Prints the time
+// since DRAVIK_BENCH_T0 (CLOCK_MONOTONIC nanoseconds, set by the launcher) in microseconds.
+#include <QMainWindow>
+
+#include "expose_probe.h"
+#include "startup.h"
+
+int main(int argc, char *argv[])
+{
+    return RunApplication(argc, argv, [](QMainWindow &window) { QuitWhenExposed(window); });
+}
