@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,4 +60,19 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
 inline QColor PanelColour(SegmentPanel *panel)
 {
     return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
+}
+
+// Replaces a field's text the way a user does: click, select all, delete, type. Characters
+// outside ASCII go in as typed text, since the test key map knows only ASCII keys.
+inline void TypeInto(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(edit, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }

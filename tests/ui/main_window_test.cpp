@@ -38,18 +38,8 @@ private:
     void clickButton(const QString &name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     void type(const QString &field, const QString &text)
     {
-        QLineEdit *edit = child<QLineEdit>(field);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        for (QChar ch : text) {
-            if (ch.unicode() < 0x80) // the ASCII key map covers these; others go in as typed text
-                QTest::keyClick(edit, ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-        QCOMPARE(edit->text(), text);
+        TypeInto(child<QLineEdit>(field), text);
+        QCOMPARE(child<QLineEdit>(field)->text(), text);
     }
     QString litSegments()
     {

@@ -100,15 +100,7 @@ private:
 
     void Type(int i, const QString &text)
     {
-        QTest::mouseClick(fields_[i], Qt::LeftButton);
-        QTest::keyClick(fields_[i], Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(fields_[i], Qt::Key_Delete);
-        for (QChar ch : text) {
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(fields_[i], ch.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, fields_[i], Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
+        TypeInto(fields_[i], text);
         texts_[i] = text;
     }
 
