@@ -63,18 +63,17 @@ std::int32_t ParseWeight(std::string_view text)
         ++i;
     if (i == n)
         Fail(text);
-    std::uint32_t value = 0;
+    // Prefixes only grow, so stopping as soon as the value passes the largest magnitude
+    // allowed (2147483648, for the minus sign) accepts exactly what the 32-bit rules accept.
+    std::uint64_t value = 0;
     for (; i < n; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9' || value > 214748364u)
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        value = value * 10u + digit;
+        if (digit > 9 || value > 2147483648u)
             Fail(text);
-        value = value * 10u + static_cast<std::uint32_t>(c - '0');
     }
-    if (negative) {
-        if (value > 2147483648u)
-            Fail(text);
-        return static_cast<std::int32_t>(0u - value);
-    }
+    if (negative)
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
     if (value > 2147483647u)
         Fail(text);
     return static_cast<std::int32_t>(value);
