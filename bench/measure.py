@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Start-up time to first expose and peak resident memory: program against the toolkit's floor,
+"""Start-up time to first expose and peak resident memory: program against the toolkit's floors
+(a bare window, and one showing a single line of text),
 alternating, medians and ratios. Usage: measure.py BUILD_DIR RUNS"""
 import os, shutil, statistics, subprocess, sys, time
 
 build, runs = sys.argv[1], int(sys.argv[2])
-programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench"}
+programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench",
+            "floor+text": f"{build}/bench/floor_text_bench"}
 
 
 def one(path, env):
@@ -27,8 +29,10 @@ def measure(label, env):
     med = {n: (statistics.median(t), statistics.median(m)) for n, (t, m) in samples.items()}
     print(f"[{label}] {runs} runs each, medians")
     for n in programs:
-        print(f"  {n:8s} start-up {med[n][0]:8.1f} ms   peak RSS {med[n][1]:7.1f} MiB")
-    print(f"  ratio    start-up {med['program'][0] / med['floor'][0]:8.3f}      peak RSS {med['program'][1] / med['floor'][1]:7.3f}")
+        print(f"  {n:10s} start-up {med[n][0]:8.1f} ms   peak RSS {med[n][1]:7.1f} MiB")
+    for floor in ("floor", "floor+text"):
+        print(f"  program / {floor:10s} start-up {med['program'][0] / med[floor][0]:6.3f}   "
+              f"peak RSS {med['program'][1] / med[floor][1]:6.3f}")
 
 
 base = dict(os.environ)

@@ -6,14 +6,17 @@ cd "$(dirname "$0")/.."
 mapfile -t deps < tools/build-deps.txt
 bash tools/deps.sh "${deps[@]}" libbenchmark-dev python3
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDRAVIK_BENCH=ON > /dev/null
-cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench core_bench > /dev/null
+cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench floor_text_bench core_bench > /dev/null
 python3 bench/measure.py build-bench "${1:-21}"
 echo
-build-bench/bench/core_bench --benchmark_format=json --benchmark_min_time=0.2 2> /dev/null > build-bench/core.json
+# Medians of interleaved repetitions: the machine's own noise then hits both sides alike.
+build-bench/bench/core_bench --benchmark_format=json --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2> /dev/null > build-bench/core.json
 python3 - build-bench/core.json <<'PY'
 import json, sys
-t = {b["name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-print("[core] ns per 8 conversions (cpu), and ours / standard")
+t = {b["run_name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+     if b.get("aggregate_name") == "median"}
+print("[core] ns per 8 conversions (cpu, median of 9), and ours / standard")
 for ours, std in [("ParseWeight_Decimal", "FromChars_Decimal"), ("ParseWeight_Hex", "FromChars_Hex"),
                   ("FormatDec", "Snprintf_Dec"), ("FormatHex", "Snprintf_Hex"), ("FormatBin", "Snprintf_Bin")]:
     a, b = t["BM_" + ours], t["BM_" + std]
