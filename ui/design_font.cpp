@@ -1,7 +1,6 @@
 #include "design_font.h"
 
 #include <QFontDatabase>
-
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -32,8 +31,10 @@ double Fit(const QWidget *form, const QFont &font)
     for (const QLabel *label : form->findChildren<QLabel *>()) {
         if (label->wordWrap()) {
             const QRect box(0, 0, label->width(), 100000);
+            // Wrapped text grows in height as it narrows; the ratio of heights is estimate enough.
             const int height = fm.boundingRect(box, Qt::TextWordWrap, label->text()).height();
-            fit = std::min(fit, height > label->height() ? 0.0 : 1.0);
+            if (height > 0)
+                fit = std::min(fit, double(label->height()) / height);
         } else {
             check(label->text(), label->width());
         }

@@ -95,8 +95,13 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(w->geometry(), geometry);
-        if (auto *label = qobject_cast<QLabel *>(w))
+        if (auto *label = qobject_cast<QLabel *>(w)) {
             QCOMPARE(label->text(), text);
+            // The caption fits its label in the font the box ended up with.
+            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), geometry.size()),
+                                                                     label->wordWrap() ? Qt::TextWordWrap : 0, text);
+            QVERIFY2(needed.width() <= geometry.width() && needed.height() <= geometry.height(), qPrintable(text));
+        }
         if (auto *button = qobject_cast<QPushButton *>(w))
             QCOMPARE(button->text(), text);
     }
