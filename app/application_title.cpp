@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #include "application_title.h"
 
 QString ApplicationTitle(const QString &executablePath)

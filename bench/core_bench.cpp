@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // The core's conversions against the standard library on the same texts.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: a bare QMainWindow of the same client size, started the same way.
 // Built a second time with FLOOR_WITH_TEXT, adding one line edit holding "0": the floor of a
 // window that shows any text at all, which must bring up the font system before it appears.

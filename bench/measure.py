@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
 """Start-up time to first expose and peak resident memory: program against the toolkit's floors
 (a bare window, and one showing a single line of text),
 alternating, medians and ratios. Usage: measure.py BUILD_DIR RUNS"""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release and prints start-up, memory and core-speed figures.
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
 set -euo pipefail

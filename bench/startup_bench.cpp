@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // The real start-up, ended the moment the main window is first exposed. Prints the time
 // since DRAVIK_BENCH_T0 (CLOCK_MONOTONIC nanoseconds, set by the launcher) in microseconds.
 #include <QMainWindow>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #include <iostream>
 #include <string>
 #include <vector>

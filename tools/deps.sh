@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, whichever of the given Debian packages is missing; says which.
 set -euo pipefail
 

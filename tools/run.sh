@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Dravik and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t deps < tools/build-deps.txt
+mapfile -t deps < <(grep -hvE '^(#|$)' tools/build-deps.txt)
 bash tools/deps.sh "${deps[@]}"
 cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build --parallel "$(nproc)"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Dravik with warnings as errors and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t deps < <(cat tools/build-deps.txt tools/test-deps.txt)
+mapfile -t deps < <(grep -hvE '^(#|$)' tools/build-deps.txt tools/test-deps.txt)
 bash tools/deps.sh "${deps[@]}"
 cmake -S . -B build -DBUILD_TESTING=ON -DDRAVIK_WERROR=ON
 cmake --build build --parallel "$(nproc)"

@@ -1,34 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #include "about_box.h"
 
-#include <QDesktopServices>
 #include <QScreen>
-#include <QUrl>
 
 #include "design_font.h"
 #include "error_display.h"
 #include "program_icon.h"
+#include "ui_about_box.h"
+#include "version.h"
 
 TAboutBox *AboutBox = nullptr;
 
-QString AuthorPageAddress() { return QStringLiteral(DRAVIK_AUTHOR_PAGE_ADDRESS); }
-
-void OpenAuthorPage(const QString &address)
-{
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
-}
-
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TAboutBox>())
 {
-    setupUi(this);
+    ui_->setupUi(this);
+    ui_->Version->setText(QStringLiteral("Version ") + QLatin1String(dravik::Version));
     ApplyDesignFont(this);
     setFixedSize(141, 173);
     setModal(false);
-    ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(40, 40)));
-    connect(OKButton, &QPushButton::clicked, this, [this] { HandleEvent([this] { OKButtonClick(); }); });
+    ui_->ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(40, 40)));
+    connect(ui_->OKButton, &QPushButton::clicked, this, [this] { HandleEvent([this] { OKButtonClick(); }); });
 }
+
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::ShowOrRaise()
 {

@@ -1,27 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QDialog>
 
-#include "ui_about_box.h"
+#include <memory>
+
+#include "author_page.h"
+
+namespace Ui {
+class TAboutBox;
+}
 
 // The modeless About box: created hidden at start-up, shown by "О авторе", hidden again by
 // "OK" or its close box, and destroyed only with the program.
-class TAboutBox : public QDialog, private Ui::TAboutBox {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
 
     // Shows the box centred on the screen, or brings it to the front when already shown.
     void ShowOrRaise();
     void OKButtonClick();
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui_;
 };
-
-// The author's web page, a build setting; empty when there is none.
-QString AuthorPageAddress();
-
-// Asks the desktop to open the address in the user's default browser. The address goes as
-// data, never through a shell; nothing is reported when no browser starts. Empty: no request.
-void OpenAuthorPage(const QString &address);
 
 // The one About box, set while the application runs.
 extern TAboutBox *AboutBox;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include <QCloseEvent>
@@ -9,23 +12,24 @@
 #include "design_font.h"
 #include "error_display.h"
 #include "notation.h"
+#include "ui_main_window.h"
 #include "weight_entry.h"
 
 TQuon *Quon = nullptr;
 
 using dravik::Segment;
 
-TQuon::TQuon(QWidget *parent) : QMainWindow(parent)
+TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQuon>())
 {
-    setupUi(this);
+    ui_->setupUi(this);
     ApplyDesignFont(this);
     move(324, 218);
     // The client area below the menu bar is exactly the layout's 385 x 241; never smaller.
     resize(385, 241 + menuBar()->sizeHint().height());
     setMinimumSize(size());
 
-    panels_ = {sa, sb, sc, sd, se, sf, sg, sh};
-    weightFields_ = {a, b, c, d, e, f, g, h};
+    panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
+    weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
     for (Segment s : dravik::AllSegments) {
         const QString letter(QChar::fromLatin1(dravik::Letter(s)));
         panels_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Segment ") + letter);
@@ -34,31 +38,33 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent)
     // The fields take any length of text, as the layout intends; QLineEdit's default caps it.
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    hexh->setAccessibleName(QStringLiteral("HEX"));
-    bin->setAccessibleName(QStringLiteral("BIN"));
-    dec->setAccessibleName(QStringLiteral("DEC"));
+    ui_->hexh->setAccessibleName(QStringLiteral("HEX"));
+    ui_->bin->setAccessibleName(QStringLiteral("BIN"));
+    ui_->dec->setAccessibleName(QStringLiteral("DEC"));
 
     // Our event boundary: every handler runs inside HandleEvent, so an error reaches the
     // error display without unwinding through the toolkit.
     const auto wire = [this](auto *sender, auto signal, void (TQuon::*handler)()) {
         connect(sender, signal, this, [this, handler] { HandleEvent([this, handler] { (this->*handler)(); }); });
     };
-    wire(sa, &SegmentPanel::clicked, &TQuon::saClick);
-    wire(sb, &SegmentPanel::clicked, &TQuon::sbClick);
-    wire(sc, &SegmentPanel::clicked, &TQuon::scClick);
-    wire(sd, &SegmentPanel::clicked, &TQuon::sdClick);
-    wire(se, &SegmentPanel::clicked, &TQuon::seClick);
-    wire(sf, &SegmentPanel::clicked, &TQuon::sfClick);
-    wire(sg, &SegmentPanel::clicked, &TQuon::sgClick);
-    wire(sh, &SegmentPanel::clicked, &TQuon::shClick);
-    wire(Button1, &QPushButton::clicked, &TQuon::Button1Click);
-    wire(Button2, &QPushButton::clicked, &TQuon::Button2Click);
-    wire(Button3, &QPushButton::clicked, &TQuon::Button3Click);
-    wire(Button4, &QPushButton::clicked, &TQuon::Button4Click);
-    wire(N2, &QAction::triggered, &TQuon::N2Click);
-    wire(N3, &QAction::triggered, &TQuon::N3Click);
+    wire(ui_->sa, &SegmentPanel::clicked, &TQuon::saClick);
+    wire(ui_->sb, &SegmentPanel::clicked, &TQuon::sbClick);
+    wire(ui_->sc, &SegmentPanel::clicked, &TQuon::scClick);
+    wire(ui_->sd, &SegmentPanel::clicked, &TQuon::sdClick);
+    wire(ui_->se, &SegmentPanel::clicked, &TQuon::seClick);
+    wire(ui_->sf, &SegmentPanel::clicked, &TQuon::sfClick);
+    wire(ui_->sg, &SegmentPanel::clicked, &TQuon::sgClick);
+    wire(ui_->sh, &SegmentPanel::clicked, &TQuon::shClick);
+    wire(ui_->Button1, &QPushButton::clicked, &TQuon::Button1Click);
+    wire(ui_->Button2, &QPushButton::clicked, &TQuon::Button2Click);
+    wire(ui_->Button3, &QPushButton::clicked, &TQuon::Button3Click);
+    wire(ui_->Button4, &QPushButton::clicked, &TQuon::Button4Click);
+    wire(ui_->N2, &QAction::triggered, &TQuon::N2Click);
+    wire(ui_->N3, &QAction::triggered, &TQuon::N3Click);
     ShowSegments();
 }
+
+TQuon::~TQuon() = default;
 
 void TQuon::Toggle(Segment s)
 {
@@ -92,9 +98,9 @@ void TQuon::Button1Click()
 void TQuon::Button2Click()
 {
     const std::int32_t code = dravik::ComputeCode(model_);
-    dec->setText(QString::fromStdString(dravik::FormatDec(code)));
-    hexh->setText(QString::fromStdString(dravik::FormatHex(code)));
-    bin->setText(QString::fromStdString(dravik::FormatBin(code)));
+    ui_->dec->setText(QString::fromStdString(dravik::FormatDec(code)));
+    ui_->hexh->setText(QString::fromStdString(dravik::FormatHex(code)));
+    ui_->bin->setText(QString::fromStdString(dravik::FormatBin(code)));
 }
 
 void TQuon::Button3Click()

@@ -1,21 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 #include "segment_model.h"
-#include "ui_main_window.h"
 
 class QLineEdit;
 class SegmentPanel;
+namespace Ui {
+class TQuon;
+}
 
 // The main window: the digit as eight clickable panels, the eight weight fields, the
 // tools group with the three notation fields and the commands, and the menu.
-class TQuon : public QMainWindow, private Ui::TQuon {
+class TQuon : public QMainWindow {
     Q_OBJECT
 public:
     explicit TQuon(QWidget *parent = nullptr);
+    ~TQuon() override;
 
     const dravik::SegmentModel &Segments() const { return model_; }
 
@@ -42,6 +49,7 @@ private:
     void Toggle(dravik::Segment s);
     void ShowSegments();
 
+    std::unique_ptr<Ui::TQuon> ui_;
     dravik::SegmentModel model_;
     std::array<SegmentPanel *, dravik::SegmentCount> panels_{};
     std::array<QLineEdit *, dravik::SegmentCount> weightFields_{};

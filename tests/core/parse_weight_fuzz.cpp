@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry: any byte string, real ParseWeight against the reference.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+
 # Writes `segcode table --format c` to a header, includes it from C and runs the result.
 execute_process(COMMAND ${SEGCODE} table --format c --name digits --chars 0123456789.
                 OUTPUT_FILE ${WORKDIR}/digits.h RESULT_VARIABLE status)

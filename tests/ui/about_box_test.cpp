@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "segment_model.h"
+#include "version.h"
 
 // Stands in for the browser: records every address the desktop is asked to open.
 class UrlRecorder : public QObject {
@@ -45,14 +49,31 @@ private:
         return n;
     }
 
+    // Every scheme a request could use, the empty one included: an empty address must not
+    // become a request at all.
+    QStringList schemes() const { return {QString(), "http", "https", "file", QUrl(AuthorPageAddress()).scheme()}; }
+    QList<QUrl> expectedRequests(int count) const
+    {
+        return AuthorPageAddress().isEmpty() ? QList<QUrl>() : QList<QUrl>(count, QUrl(AuthorPageAddress()));
+    }
+
 private slots:
     void initTestCase()
     {
-        const QString scheme = QUrl(AuthorPageAddress()).scheme();
-        QVERIFY(scheme == "https" || scheme == "http");
-        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+        for (const QString &scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
     }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QUrl(AuthorPageAddress()).scheme()); }
+    void cleanupTestCase()
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+#ifdef ODD_AUTHOR_PAGE_TEST
+    void addressReachesTheProgramUnchanged()
+    {
+        QCOMPARE(AuthorPageAddress(), QString::fromUtf8("https://example.test/a\"b\\c?q='x'&r=\u00fc#$(HOME)"));
+    }
+#endif
     void init()
     {
         recorder.requests.clear();
@@ -80,7 +101,7 @@ private slots:
         QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 129, 161) << "";
         QTest::newRow("ProgramIcon") << "Panel1" << QRect(8, 8, 33, 33) << "";
         QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 27, 13) << "Dravik";
-        QTest::newRow("Version") << "Panel1" << QRect(56, 24, 53, 13) << "Version 1.0";
+        QTest::newRow("Version") << "Panel1" << QRect(56, 24, 53, 13) << QStringLiteral("Version ") + dravik::Version;
         QTest::newRow("Copyright") << "Panel1" << QRect(8, 48, 98, 13) << "© 2026 Kestrin";
         QTest::newRow("Comments") << "Panel1" << QRect(8, 64, 105, 65)
                                   << "Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».";
@@ -125,8 +146,7 @@ private slots:
         activateAboutCommand();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         activateAboutCommand();
-        QCOMPARE(recorder.requests, QList<QUrl>({QUrl(AuthorPageAddress()), QUrl(AuthorPageAddress())}));
-        QCOMPARE(recorder.requests[0].toString(), AuthorPageAddress());
+        QCOMPARE(recorder.requests, expectedRequests(2));
         QCOMPARE(visibleAboutBoxes(), 1);
         const QPoint screenCentre = box->screen()->availableGeometry().center();
         QVERIFY2((box->geometry().center() - screenCentre).manhattanLength() <= 2, "centred on the screen");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // Long use through the real widgets: random clicks, typing, applying and converting, with
 // every conversion checked against a model kept here. Usage: soak_test [ACTIONS [SEED]]
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // Runs the real start-up sequence and ends it the way a user does.
 #include <QApplication>
 #include <QMainWindow>

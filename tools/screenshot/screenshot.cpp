@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
 // Renders the main window as the README shows it: segments b and c lit and converted.
 #include <QApplication>
 #include <QMainWindow>
