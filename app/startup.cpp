@@ -17,12 +17,14 @@ int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow 
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
+        // Lets the desktop match the windows to the launcher (Wayland's app id).
+        QGuiApplication::setDesktopFileName(QStringLiteral(DRAVIK_DESKTOP_ID));
         QApplication::setWindowIcon(ApplicationIcon());
         SegmentPanel::installAccessibility();
 
         struct Forms {
             TQuon quon;
-            TAboutBox aboutBox;
+            TAboutBox aboutBox{&quon}; // a dialog of the main window: above it, no taskbar entry
             Forms() { Quon = &quon; AboutBox = &aboutBox; }
             ~Forms() { Quon = nullptr; AboutBox = nullptr; }
         };

@@ -53,12 +53,8 @@ double Fit(const QWidget *form, const QFont &font)
 
 } // namespace
 
-void ApplyDesignFont(QWidget *form)
+void FitFontToCaptions(QWidget *form, QFont font)
 {
-    QFont font = form->font();
-    if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0)
-        return; // the layout's own face is installed
-    font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
     // Widths scale with the stretch, so one measurement gives the stretch to try first;
     // each font tried costs a font engine, which is most of the start-up time spent here.
     double fit = Fit(form, font);
@@ -68,5 +64,22 @@ void ApplyDesignFont(QWidget *form)
         font.setStretch(stretch);
         fit = Fit(form, font);
     }
+    const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
+    if (fit < 1.0 && font.families() != desktop) {
+        // A face that does not condense (a bitmap face, say): the desktop's face instead.
+        font.setFamilies(desktop);
+        font.setStretch(QFont::Unstretched);
+        FitFontToCaptions(form, font);
+        return;
+    }
     form->setFont(font);
+}
+
+void ApplyDesignFont(QWidget *form)
+{
+    QFont font = form->font();
+    if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0)
+        font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
+    // Whatever face it is, every caption must fit its control as drawn.
+    FitFontToCaptions(form, font);
 }

@@ -5,7 +5,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
 
+#include <algorithm>
 #include <limits>
 
 #include "about_box.h"
@@ -23,10 +28,11 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
 {
     ui_->setupUi(this);
     ApplyDesignFont(this);
-    move(324, 218);
     // The client area below the menu bar is exactly the layout's 385 x 241; never smaller.
     resize(385, 241 + menuBar()->sizeHint().height());
     setMinimumSize(size());
+    move(324, 218);
+    KeepOnScreen();
 
     panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
     weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
@@ -61,6 +67,27 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     wire(ui_->Button4, &QPushButton::clicked, &TQuon::Button4Click);
     wire(ui_->N2, &QAction::triggered, &TQuon::N2Click);
     wire(ui_->N3, &QAction::triggered, &TQuon::N3Click);
+
+    // The keyboard's way to the panels, which take no focus: Alt+A ... Alt+H toggle the
+    // segments from anywhere in the window, through the same handlers as a click. Shortcuts
+    // match on the key, so they work under a non-Latin layout too.
+    static constexpr void (TQuon::*segmentClicks[])() = {&TQuon::saClick, &TQuon::sbClick, &TQuon::scClick,
+                                                         &TQuon::sdClick, &TQuon::seClick, &TQuon::sfClick,
+                                                         &TQuon::sgClick, &TQuon::shClick};
+    for (Segment s : dravik::AllSegments) {
+        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + dravik::Index(s)));
+        auto *shortcut = new QShortcut(keys, this);
+        wire(shortcut, &QShortcut::activated, segmentClicks[dravik::Index(s)]);
+        const QString name = keys.toString(QKeySequence::NativeText);
+        panels_[dravik::Index(s)]->setToolTip(name);
+        panels_[dravik::Index(s)]->setAccessibleDescription(name);
+    }
+    // Return or Enter presses the focused button; no button is the window's default.
+    for (QPushButton *button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4})
+        button->installEventFilter(this);
+    // F10 opens the first menu; the menu's own Escape closes it again.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { ui_->MainMenu1->setActiveAction(ui_->N1->menuAction()); });
     ShowSegments();
 }
 
@@ -124,6 +151,43 @@ void TQuon::N2Click()
 }
 
 void TQuon::N3Click() { close(); }
+
+bool TQuon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            static_cast<QPushButton *>(watched)->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The layout's position, moved only as far as it takes to bring the whole window, frame
+// included, onto the screen's available area (a small screen, a large scale factor).
+void TQuon::KeepOnScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    shift.rx() = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+    shift.ry() = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
+void TQuon::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's size is known once the window is on screen.
+    if (!event->spontaneous())
+        KeepOnScreen();
+}
 
 void TQuon::closeEvent(QCloseEvent *event)
 {

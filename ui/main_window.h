@@ -44,8 +44,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void KeepOnScreen();
     void Toggle(dravik::Segment s);
     void ShowSegments();
 

@@ -8,9 +8,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kLime(0, 255, 0);
+constexpr double kOutlineContrast = 3.0;
+
+double RelativeLuminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+QColor Mix(const QColor &from, const QColor &to, double t)
+{
+    const auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()), lerp(from.blue(), to.blue()));
+}
 
 // Lets assistive technology read a panel as a checkable control that is checked when lit.
 class SegmentPanelAccessible : public QAccessibleWidget {
@@ -44,16 +61,35 @@ QAccessibleInterface *AccessibleFactory(const QString &className, QObject *objec
 
 } // namespace
 
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 SegmentPanel::SegmentPanel(QWidget *parent) : QFrame(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // Drawn by paintEvent: a one-pixel outline, then the one-pixel raised bevel.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
+    setLineWidth(2);
 }
 
 void SegmentPanel::installAccessibility() { QAccessible::installFactory(AccessibleFactory); }
 
 QColor SegmentPanel::fillColor() const { return lit_ ? kLime : palette().color(QPalette::Button); }
+
+QColor SegmentPanel::outlineColor() const
+{
+    const QColor window = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int step = 1; step <= 20; ++step) {
+        const QColor mixed = Mix(window, text, step / 20.0);
+        if (ContrastRatio(mixed, window) >= kOutlineContrast)
+            return mixed;
+    }
+    return text;
+}
 
 void SegmentPanel::setLit(bool lit)
 {
@@ -67,10 +103,21 @@ void SegmentPanel::setLit(bool lit)
     QAccessible::updateAccessibility(&event);
 }
 
-void SegmentPanel::paintEvent(QPaintEvent *event)
+void SegmentPanel::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), fillColor());
-    QFrame::paintEvent(event);
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, fillColor());
+    p.setPen(outlineColor());
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // Raised: light above and to the left, dark below and to the right.
+    const QRect bevel = r.adjusted(1, 1, -2, -2);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(bevel.topLeft(), bevel.topRight());
+    p.drawLine(bevel.topLeft(), bevel.bottomLeft());
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+    p.drawLine(bevel.topRight(), bevel.bottomRight());
 }
 
 void SegmentPanel::mousePressEvent(QMouseEvent *event)
@@ -78,6 +125,13 @@ void SegmentPanel::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
     QFrame::mousePressEvent(event);
+}
+
+// The second press of a double-click is not a click: one double-click toggles once.
+void SegmentPanel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed_ = false;
+    event->accept();
 }
 
 // A click is a left press and release both on the panel, as with a button.

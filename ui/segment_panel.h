@@ -17,6 +17,9 @@ public:
     bool isLit() const { return lit_; }
     // clLime when lit, the palette's button face (clBtnFace) when not.
     QColor fillColor() const;
+    // The ring around the bevel: the window text colour mixed into the window colour just
+    // enough to stand out 3:1 against the window, so an unlit segment is still seen.
+    QColor outlineColor() const;
 
     static void installAccessibility();
 
@@ -27,8 +30,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     bool lit_ = false;
     bool pressed_ = false;
 };
+
+// WCAG 2.1 contrast ratio of two colours, from 1 (same luminance) to 21 (black on white).
+double ContrastRatio(const QColor &a, const QColor &b);
