@@ -4,10 +4,15 @@
 #include "error_display.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "errors.h"
+
+#include <algorithm>
 
 QString ErrorBoxText(const QString &message)
 {
@@ -33,12 +38,45 @@ QString ShortenForBox(const QString &text)
     return text.left(head) + QChar(0x2026) + text.mid(tail);
 }
 
+QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
+{
+    // Text that wraps into a few lines, no word wider than the box, is shown whole.
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    if (wrapped.width() <= width && wrapped.height() <= kBoxMaxLines * metrics.lineSpacing())
+        return text;
+    // Cut only between whole characters (no half surrogate pair, no lone accent).
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    const QString ellipsis(QChar(0x2026));
+    // The end first, up to two thirds of the room: a quoted text's last characters and the
+    // explanation after it. Then as much of the start as still fits.
+    qsizetype tail = text.size();
+    graphemes.toEnd();
+    for (qsizetype at = graphemes.toPreviousBoundary(); at > 0; at = graphemes.toPreviousBoundary()) {
+        if (metrics.horizontalAdvance(text.mid(at)) > width * 2 / 3)
+            break;
+        tail = at;
+    }
+    const QString end = ellipsis + text.mid(tail);
+    qsizetype head = 0;
+    graphemes.toStart();
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < tail; at = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(at) + end) > width)
+            break;
+        head = at;
+    }
+    return text.left(head) + end;
+}
+
 void ShowError(const QString &message)
 {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    ShortenForBox(ErrorBoxText(message)),
-                    QMessageBox::Ok, wasActive);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString(), QMessageBox::Ok,
+                    wasActive);
+    // One line that the box shows whole: it wraps its text past half the screen (at most
+    // 500 pixels), and the icon and margins take their share of that.
+    const QScreen *screen = wasActive ? wasActive->screen() : QGuiApplication::primaryScreen();
+    const int room = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500) - kBoxIconAllowance;
+    box.setText(ElideForBox(ShortenForBox(ErrorBoxText(message)), box.fontMetrics(), room));
     // The text holds what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

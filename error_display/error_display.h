@@ -14,10 +14,21 @@
 // its last character is "." or below it in code (a space, "!", ",", "-", ")" ...).
 QString ErrorBoxText(const QString &message);
 
-// A box text longer than this is shown shortened in the middle, so a huge typed text
-// neither stalls the box nor runs it off the screen.
+// A box text longer than this is first cut in the middle, so that a huge typed text does not
+// stall the box's measuring; ElideForBox then fits it to the box.
 inline constexpr qsizetype kBoxTextLimit = 1000;
 QString ShortenForBox(const QString &text);
+
+class QFontMetrics;
+
+// The box text as the box can show it whole: unchanged when it wraps at `width` pixels into
+// at most kBoxMaxLines lines with no word wider than that; otherwise one line shortened in
+// the middle with "…": as much of its end as fits in two thirds of the width (a quoted
+// text's last characters and the explanation after it), then as much of its start as fits.
+inline constexpr int kBoxMaxLines = 6;
+QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width);
+// The part of the error box's width that its icon and margins take.
+inline constexpr int kBoxIconAllowance = 120;
 
 // Shows a message in the modal error box, captioned with the application's title.
 void ShowError(const QString &message);

@@ -32,14 +32,16 @@ double Fit(const QWidget *form, const QFont &font)
             fit = std::min(fit, double(room) / width);
     };
     for (const QLabel *label : form->findChildren<QLabel *>()) {
+        // Measured as the label lays its text out, side bearings included.
+        const QRect box(0, 0, label->width(), 100000);
+        const QRect needed = fm.boundingRect(box, label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        if (needed.isEmpty())
+            continue;
         if (label->wordWrap()) {
-            const QRect box(0, 0, label->width(), 100000);
             // Wrapped text grows in height as it narrows; the ratio of heights is estimate enough.
-            const int height = fm.boundingRect(box, Qt::TextWordWrap, label->text()).height();
-            if (height > 0)
-                fit = std::min(fit, double(label->height()) / height);
+            fit = std::min(fit, double(label->height()) / needed.height());
         } else {
-            check(label->text(), label->width());
+            fit = std::min(fit, double(label->width()) / needed.width());
         }
     }
     for (const QPushButton *button : form->findChildren<QPushButton *>())
@@ -51,10 +53,24 @@ double Fit(const QWidget *form, const QFont &font)
     return fit;
 }
 
+// Whether a line of the font is taller than some one-line label of the form.
+bool TallerThanLabels(const QWidget *form, const QFont &font)
+{
+    const int height = QFontMetrics(font).height();
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        if (!label->wordWrap() && !label->text().isEmpty() && height > label->height())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void FitFontToCaptions(QWidget *form, QFont font)
 {
+    // Condensing narrows a face but does not lower it: a face too tall for the one-line
+    // labels is made smaller first.
+    while (TallerThanLabels(form, font) && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
     // Widths scale with the stretch, so one measurement gives the stretch to try first;
     // each font tried costs a font engine, which is most of the start-up time spent here.
     double fit = Fit(form, font);

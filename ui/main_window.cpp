@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -184,9 +185,10 @@ void TQuon::KeepOnScreen()
 void TQuon::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame's size is known once the window is on screen.
+    // The frame's size is known once the window is on screen, and a move is taken only
+    // after the show has been handled.
     if (!event->spontaneous())
-        KeepOnScreen();
+        QTimer::singleShot(0, this, &TQuon::KeepOnScreen);
 }
 
 void TQuon::closeEvent(QCloseEvent *event)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -79,7 +80,7 @@ private slots:
         recorder.requests.clear();
         dravik::Weights = dravik::InitialWeights;
         window = std::make_unique<TQuon>();
-        box = std::make_unique<TAboutBox>();
+        box = std::make_unique<TAboutBox>(window.get());
         Quon = window.get();
         AboutBox = box.get();
         window->show();
@@ -139,6 +140,19 @@ private slots:
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("OKButton"))->isDefault());
         QVERIFY(!box->findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
         QVERIFY(!box->isVisible()); // created hidden
+    }
+
+    // A dialog of the main window: kept above it, no taskbar entry of its own, and still
+    // modeless, so both windows take input.
+    void ownedByTheMainWindow()
+    {
+        QCOMPARE(box->parentWidget(), window.get());
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        activateAboutCommand();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void aboutCommandOpensThePageAndShowsOneBox()

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,8 +15,39 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "segment_panel.h"
+
+// Set while a test expects a modal box and dismisses it itself.
+inline bool g_expectingModalBox = false;
+
+// No GUI test may hang on a modal box it did not ask for: one still open after a second
+// fails the running test and is closed, so the test goes on to its end.
+inline void StartModalWatchdog()
+{
+    auto *watchdog = new QTimer(qApp);
+    watchdog->setInterval(500);
+    auto seenFor = std::make_shared<int>(0);
+    QObject::connect(watchdog, &QTimer::timeout, [seenFor] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || g_expectingModalBox) {
+            *seenFor = 0;
+            return;
+        }
+        if (++*seenFor < 2)
+            return;
+        *seenFor = 0;
+        const QByteArray what = "an unexpected modal box: " + modal->windowTitle().toUtf8();
+        QTest::qFail(what.constData(), __FILE__, __LINE__);
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    watchdog->start();
+}
+Q_COREAPP_STARTUP_FUNCTION(StartModalWatchdog)
 
 // What a modal error box showed before the test dismissed it.
 struct SeenBox {
@@ -25,7 +58,18 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool okOnly = false;
+    // Its whole text is visible as drawn: the label needs no more room than it has.
+    bool textFitsAsDrawn = false;
 };
+
+inline bool LabelShowsAllItsText(const QLabel *label)
+{
+    const QSize room = label->size();
+    const int neededHeight = label->wordWrap() ? label->heightForWidth(room.width()) : label->sizeHint().height();
+    const int neededWidth = label->wordWrap() ? label->minimumSizeHint().width() : label->sizeHint().width();
+    const QRect inBox(label->mapTo(label->window(), QPoint()), room);
+    return neededWidth <= room.width() && neededHeight <= room.height() && label->window()->rect().contains(inBox);
+}
 
 // Runs `action` (which opens a modal box), and dismisses the box as a user would: a real
 // click on its OK button. Returns what the box showed.
@@ -47,6 +91,8 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
         seen.buttons = box->buttons().size();
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.okOnly = seen.buttons == 1 && ok != nullptr;
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            seen.textFitsAsDrawn = LabelShowsAllItsText(label);
         QAbstractButton *target = ok ? ok : box->buttons().value(0);
         if (target)
             QTest::mouseClick(target, Qt::LeftButton);
@@ -54,7 +100,9 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
             box->close();
     });
     poll.start();
+    g_expectingModalBox = true;
     action();
+    g_expectingModalBox = false;
     poll.stop();
     return seen;
 }

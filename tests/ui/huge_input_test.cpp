@@ -50,6 +50,11 @@ private slots:
         QTest::newRow("right-to-left marks") << QStringLiteral("\u200F12\u202E34");
         QTest::newRow("emoji") << QStringLiteral("1\U0001F600");
         QTest::newRow("combining") << QStringLiteral("1\u0301\u0308");
+        QString emoji;
+        for (int i = 0; i < 3000; ++i)
+            emoji += QStringLiteral("\U0001F600");
+        QTest::newRow("3000 emoji") << emoji;
+        QTest::newRow("many short words") << QStringLiteral("1 ").repeated(20000) + 'z';
     }
     void errorBoxForHugeAndOddTexts()
     {
@@ -75,13 +80,20 @@ private slots:
         const QString full = QStringLiteral("'%1' is not a valid integer value.").arg(text);
         QVERIFY(box.shown);
         QCOMPARE(box.format, Qt::PlainText);
-        if (full.size() <= 1000) {
-            QCOMPARE(box.text, full);
-        } else {
-            QCOMPARE(box.text.size(), 1001);
-            QVERIFY(box.text.startsWith(full.left(500)));
-            QVERIFY(box.text.endsWith(full.right(500)));
-            QCOMPARE(box.text.at(500), QChar(0x2026));
+        // Every character of the box text is visible: shown whole, or its start, "…", the
+        // typed text's last characters and the explanation.
+        QVERIFY(box.textFitsAsDrawn);
+        if (box.text != full) {
+            QVERIFY2(box.text.startsWith(full.left(2)), qPrintable(box.text));
+            QCOMPARE(box.text.count(QChar(0x2026)), 1);
+            QVERIFY2(box.text.endsWith(text.right(2) + QStringLiteral("' is not a valid integer value.")),
+                     qPrintable(box.text));
+        }
+        for (qsizetype i = 0; i < box.text.size(); ++i) {
+            const QChar ch = box.text.at(i);
+            QVERIFY2(!ch.isLowSurrogate() || (i > 0 && box.text.at(i - 1).isHighSurrogate()), "a lone low surrogate");
+            QVERIFY2(!ch.isHighSurrogate() || (i + 1 < box.text.size() && box.text.at(i + 1).isLowSurrogate()),
+                     "a lone high surrogate");
         }
         // Nothing applied is lost and the window carries on.
         QCOMPARE(dravik::Weights[0], 3);

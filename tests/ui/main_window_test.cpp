@@ -8,9 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include <memory>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "application_title.h"
 #include "gui_test_support.h"
@@ -326,6 +331,184 @@ private slots:
         const SeenBox box = DismissBoxDuring([&] { clickButton("Button1"); });
         QCOMPARE(box.text, expected);
         QCOMPARE(box.format, Qt::PlainText);
+    }
+
+    // A click is a left press and a release on the same panel; the press alone does nothing.
+    void clickNeedsPressAndReleaseOnThePanel()
+    {
+        SegmentPanel *sb = panel("sb");
+        QTest::mousePress(sb, Qt::LeftButton);
+        QCOMPARE(litSegments(), QString()); // not on the press
+        QTest::mouseRelease(sb, Qt::LeftButton);
+        QCOMPARE(litSegments(), QStringLiteral("b"));
+        QTest::mousePress(sb, Qt::LeftButton);
+        QTest::mouseRelease(sb, Qt::LeftButton, {}, QPoint(sb->width() + 20, sb->height() / 2)); // dragged off
+        QCOMPARE(litSegments(), QStringLiteral("b"));
+    }
+
+    // As the window system delivers them: the second press of a double-click comes with a
+    // double-click event; clicks further apart than that are separate clicks.
+    void doubleClickTogglesOnce()
+    {
+        QTest::mouseDClick(panel("sc"), Qt::LeftButton);
+        QCOMPARE(litSegments(), QStringLiteral("c"));
+        QTest::mouseClick(panel("sd"), Qt::LeftButton);
+        QTest::mouseClick(panel("sd"), Qt::LeftButton, {}, {}, QApplication::doubleClickInterval() + 1);
+        QCOMPARE(litSegments(), QStringLiteral("c"));
+    }
+
+    void altLetterTogglesItsSegmentFromAnywhere_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QString>("layoutText"); // what the key types under the user's layout
+        QTest::newRow("a from a weight field") << "e" << 0 << "a";
+        QTest::newRow("b from a button") << "Button1" << 1 << "b";
+        QTest::newRow("c from a notation field") << "hexh" << 2 << "c";
+        QTest::newRow("d under a Russian layout") << "a" << 3 << QStringLiteral("в");
+        QTest::newRow("h under a Russian layout") << "Button4" << 7 << QStringLiteral("р");
+    }
+    void altLetterTogglesItsSegmentFromAnywhere()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, segment);
+        QFETCH(QString, layoutText);
+        QWidget *target = child(focus);
+        target->setFocus(Qt::OtherFocusReason);
+        const QString before = qobject_cast<QLineEdit *>(target) ? qobject_cast<QLineEdit *>(target)->text() : QString();
+        const auto key = Qt::Key(Qt::Key_A + segment);
+        QTest::sendKeyEvent(QTest::Click, target, key, layoutText, Qt::AltModifier);
+        QCOMPARE(litSegments(), QString(QChar('a' + segment)));
+        QTest::sendKeyEvent(QTest::Click, target, key, layoutText, Qt::AltModifier);
+        QCOMPARE(litSegments(), QString());
+        QCOMPARE(QApplication::focusWidget(), target); // the focus stays where it was
+        if (auto *edit = qobject_cast<QLineEdit *>(target))
+            QCOMPARE(edit->text(), before); // and a field gets no text
+        const QString name = QStringLiteral("Alt+") + QChar('A' + segment);
+        QCOMPARE(panel(kSegments[segment])->toolTip(), name);
+        QCOMPARE(panel(kSegments[segment])->accessibleDescription(), name);
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        const auto press = [&](const char *button) {
+            child(button)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(child(button), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        press("Button4");
+        QCOMPARE(litSegments(), QStringLiteral("abcdefgh"));
+        press("Button2");
+        QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
+        press("Button3");
+        QCOMPARE(litSegments(), QString());
+        type("a", "3");
+        QTest::keyClick(child("a"), Qt::Key(key)); // Enter in a weight field applies nothing
+        QCOMPARE(dravik::Weights, dravik::InitialWeights);
+        press("Button1");
+        QCOMPARE(dravik::Weights[0], 3);
+    }
+
+    void f10OpensTheFirstMenuAndEscapeClosesIt()
+    {
+        child("d")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(child("d"), Qt::Key_F10);
+        auto *n1 = child<QMenu>("N1");
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(n1));
+        QTest::keyClick(n1, Qt::Key_Escape);
+        QTRY_VERIFY(!n1->isVisible());
+        QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), child("d"));
+    }
+
+    void notationLabelsNameTheirFields()
+    {
+        for (const auto &[label, field] : {std::pair{"Label1", "hexh"}, {"Label2", "bin"}, {"Label3", "dec"}}) {
+            QCOMPARE(child<QLabel>(label)->buddy(), child(field));
+            QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(child(field));
+            bool labelled = false;
+            for (const auto &relation : acc->relations(QAccessible::Label))
+                labelled |= relation.first->object() == child(label);
+            QVERIFY2(labelled, field);
+        }
+    }
+
+    void everyToggleTellsAssistiveTechnology()
+    {
+        static QList<QObject *> changed;
+        changed.clear();
+        // As when a screen reader listens: the platform's accessibility is on.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::StateChanged &&
+                static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+                changed << event->object();
+        });
+        QAccessibleInterface *sa = QAccessible::queryAccessibleInterface(panel("sa"));
+        QVERIFY(sa->state().checkable);
+        QVERIFY(!sa->state().checked);
+        sa->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(sa->state().checked);
+        QTest::keyClick(child("e"), Qt::Key_B, Qt::AltModifier);
+        QTest::mouseClick(panel("sc"), Qt::LeftButton);
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QCOMPARE(changed, QList<QObject *>({panel("sa"), panel("sb"), panel("sc")}));
+        QCOMPARE(litSegments(), QStringLiteral("abc"));
+    }
+
+    // An unlit segment is seen against the window: its outline stands out at least 3:1 on all
+    // four sides, its bevel is raised, its face is the button colour; a lit one is pure green.
+    void segmentsStandOutFromTheWindow_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("default light") << QApplication::style()->standardPalette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x48));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Light, QColor(0x70, 0x70, 0x70));
+        dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        QTest::newRow("dark") << dark;
+    }
+    void segmentsStandOutFromTheWindow()
+    {
+        QFETCH(QPalette, palette);
+        window->setPalette(palette);
+        QTest::mouseClick(panel("sh"), Qt::LeftButton);
+        const QImage shot = window->centralWidget()->grab().toImage();
+        const QColor background = shot.pixelColor(180, 5); // an empty spot of the window
+        QCOMPARE(background, palette.color(QPalette::Window));
+        for (const QString &name : kSegments) {
+            // The panel as it draws itself: the layout lets neighbouring bars overlap.
+            SegmentPanel *p = panel(name);
+            const QImage drawn = p->grab().toImage();
+            const int w = p->width(), h = p->height();
+            const auto pixel = [&](int x, int y) { return drawn.pixelColor(x, y); };
+            if (name == "sh") {
+                QCOMPARE(pixel(w / 2, h / 2), kLime);
+                continue;
+            }
+            QCOMPARE(pixel(w / 2, h / 2), palette.color(QPalette::Button));
+            const QList<QPoint> sides{{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}};
+            for (const QPoint &side : sides) {
+                const double ratio = ContrastRatio(pixel(side.x(), side.y()), background);
+                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4:1")
+                                                      .arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
+            }
+            // Raised: the bevel is lighter above and to the left than below and to the right.
+            QVERIFY(pixel(1, h / 2).lightness() > pixel(w - 2, h / 2).lightness());
+            QVERIFY(pixel(w / 2, 1).lightness() > pixel(w / 2, h - 2).lightness());
+        }
     }
 
     void closeCommandEndsTheRunLoopWithZero()

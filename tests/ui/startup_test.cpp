@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,11 +19,12 @@
 namespace {
 
 int failures = 0;
+int passes = 0;
 
 void Check(bool ok, const char *what)
 {
     std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
-    failures += ok ? 0 : 1;
+    (ok ? passes : failures) += 1;
 }
 
 void CloseThroughTheMenu(QMainWindow &window)
@@ -47,6 +49,9 @@ int main(int argc, char *argv[])
         Check(AboutBox != nullptr && !AboutBox->isVisible(), "the About box exists, hidden");
         Check(QApplication::applicationName() == QStringLiteral("startup_test"), "the title comes from the file name");
         Check(!QApplication::windowIcon().isNull(), "the application has the program icon");
+        Check(QGuiApplication::desktopFileName() == QStringLiteral("dev.kestrin.Dravik"),
+              "the desktop file name is the desktop entry's id");
+        Check(AboutBox->parentWidget() == &window, "the About box is a dialog of the main window");
         // Closing must end the loop even with the About box on screen.
         QTimer::singleShot(0, [&window] {
             AboutBox->ShowOrRaise();
@@ -57,6 +62,6 @@ int main(int argc, char *argv[])
     Check(hookRan, "start-up reached the run loop");
     Check(code == 0, "the program returns 0");
     Check(Quon == nullptr && AboutBox == nullptr, "both windows are gone at the end");
-    std::printf("%d passed, %d failed\n", 7 - failures, failures);
+    std::printf("%d passed, %d failed\n", passes, failures);
     return failures == 0 ? 0 : 1;
 }
