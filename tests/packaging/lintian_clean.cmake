@@ -13,7 +13,7 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-execute_process(COMMAND ${CPACK} -G DEB -B ${WORKDIR} --config ${BUILD_DIR}/CPackConfig.cmake
+execute_process(COMMAND ${CPACK} -G DEB -C ${CONFIG} -B ${WORKDIR} --config ${BUILD_DIR}/CPackConfig.cmake
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(GLOB packages ${WORKDIR}/*.deb)
 if(NOT status EQUAL 0 OR NOT packages)
