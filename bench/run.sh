@@ -5,8 +5,7 @@
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t deps < tools/build-deps.txt
-bash tools/deps.sh "${deps[@]}" libbenchmark-dev python3
+bash tools/deps.sh tools/build-deps.txt libbenchmark-dev python3
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDRAVIK_BENCH=ON > /dev/null
 cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench floor_text_bench core_bench > /dev/null
 python3 bench/measure.py build-bench "${1:-21}"

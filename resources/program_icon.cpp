@@ -3,15 +3,55 @@
 
 #include "program_icon.h"
 
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <array>
+
+namespace {
+
+// The icon's images are decoded only when a size is asked for: a window system that shows
+// no window icons never pays for them at start-up.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // The smallest image at least as large as asked, else the largest, scaled to fit.
+        std::size_t pick = kSizes.size() - 1;
+        for (std::size_t i = 0; i < kSizes.size(); ++i) {
+            if (kSizes[i] >= std::max(size.width(), size.height())) {
+                pick = i;
+                break;
+            }
+        }
+        QPixmap &image = images_[pick];
+        if (image.isNull())
+            image.load(QStringLiteral(":/icons/dravik-%1.png").arg(kSizes[pick]));
+        return image.size() == size ? image : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    static constexpr std::array<int, 3> kSizes{16, 32, 40};
+    std::array<QPixmap, 3> images_;
+};
+
+} // namespace
+
 QIcon ApplicationIcon()
 {
-    // The sizes a window needs; the larger ones are for desktop icon themes. Each image is
-    // decoded as it is added, so this is built once.
-    static const QIcon icon = [] {
-        QIcon built;
-        for (int size : {16, 32, 40})
-            built.addFile(QStringLiteral(":/icons/dravik-%1.png").arg(size), QSize(size, size));
-        return built;
-    }();
-    return icon;
+    // The sizes a window needs; the larger ones are for desktop icon themes.
+    return QIcon(new ProgramIconEngine);
 }

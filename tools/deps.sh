@@ -2,10 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 # Installs, with apt-get, whichever of the given Debian packages is missing; says which.
+# Each argument is a package name or a list file (one package a line, "#" comments).
 set -euo pipefail
 
+packages=()
+for arg in "$@"; do
+    if [ -f "$arg" ]; then
+        mapfile -t -O "${#packages[@]}" packages < <(grep -vE '^(#|$)' "$arg")
+    else
+        packages+=("$arg")
+    fi
+done
+
 missing=()
-for pkg in "$@"; do
+for pkg in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$pkg")
     fi

@@ -4,8 +4,7 @@
 # Installs what is missing, builds Dravik and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t deps < <(grep -hvE '^(#|$)' tools/build-deps.txt)
-bash tools/deps.sh "${deps[@]}"
+bash tools/deps.sh tools/build-deps.txt
 cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build --parallel "$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -18,16 +18,27 @@ TAboutBox::TAboutBox(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TAboutBox>())
 {
+    setFont(DesignFont());
     ui_->setupUi(this);
     ui_->Version->setText(QStringLiteral("Version ") + QLatin1String(dravik::Version));
-    ApplyDesignFont(this);
     setFixedSize(141, 173);
     setModal(false);
-    ui_->ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(40, 40)));
     connect(ui_->OKButton, &QPushButton::clicked, this, [this] { HandleEvent([this] { OKButtonClick(); }); });
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    // The box is built at start-up but seldom shown: its font and icon, which cost font
+    // engines and image decoding, are settled when it first appears.
+    if (!dressed_) {
+        dressed_ = true;
+        FitFontToCaptions(this, font());
+        ui_->ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(40, 40)));
+    }
+    QDialog::showEvent(event);
+}
 
 void TAboutBox::ShowOrRaise()
 {

@@ -25,8 +25,12 @@ public:
     void ShowOrRaise();
     void OKButtonClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TAboutBox> ui_;
+    bool dressed_ = false;
 };
 
 // The one About box, set while the application runs.

@@ -74,6 +74,9 @@ void FitFontToCaptions(QWidget *form, QFont font)
     // Widths scale with the stretch, so one measurement gives the stretch to try first;
     // each font tried costs a font engine, which is most of the start-up time spent here.
     double fit = Fit(form, font);
+    // Keep the face that was measured and condense it; left free, the match may pick a
+    // separate condensed face file, which costs its own mapped memory for no gain.
+    font.setStyleName(QFontInfo(font).styleName());
     int stretch = 100;
     while (fit < 1.0 && stretch > 50) {
         stretch = std::max(50, std::min(stretch - 5, int(stretch * fit) / 5 * 5));
@@ -91,11 +94,10 @@ void FitFontToCaptions(QWidget *form, QFont font)
     form->setFont(font);
 }
 
-void ApplyDesignFont(QWidget *form)
+QFont DesignFont()
 {
-    QFont font = form->font();
-    if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0)
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    if (!QFontDatabase::hasFamily(font.family()))
         font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
-    // Whatever face it is, every caption must fit its control as drawn.
-    FitFontToCaptions(form, font);
+    return font;
 }

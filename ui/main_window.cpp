@@ -27,8 +27,9 @@ using dravik::Segment;
 
 TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQuon>())
 {
+    setFont(DesignFont());
     ui_->setupUi(this);
-    ApplyDesignFont(this);
+    FitFontToCaptions(this, font());
     // The client area below the menu bar is exactly the layout's 385 x 241; never smaller.
     resize(385, 241 + menuBar()->sizeHint().height());
     setMinimumSize(size());

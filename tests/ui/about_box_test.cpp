@@ -113,6 +113,8 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
+        activateAboutCommand(); // as drawn: the box settles its font when it first appears
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -138,8 +140,9 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!box->isModal());
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("OKButton"))->isDefault());
-        QVERIFY(!box->findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
         QVERIFY(!box->isVisible()); // created hidden
+        activateAboutCommand();
+        QVERIFY(!box->findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
     }
 
     // A dialog of the main window: kept above it, no taskbar entry of its own, and still

@@ -79,6 +79,7 @@ private slots:
         TQuon window;
         QCOMPARE(Clipped(&window), QStringList());
         TAboutBox box;
+        box.show(); // the box settles its font when it first appears
         QCOMPARE(Clipped(&box), QStringList());
     }
 };
