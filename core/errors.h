@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace dravik {
 
@@ -30,5 +31,16 @@ class EAbort : public Exception {
 public:
     EAbort() : Exception(std::string()) {}
 };
+
+// A message as the program shows it: a full stop is added unless the message is empty or its
+// last character is "." or below it in code (a space, "!", ",", "-", ")", an apostrophe).
+// UTF-8: any character beyond ASCII ends in a byte above ".", so it gets its stop too.
+inline std::string WithFullStop(std::string_view message)
+{
+    std::string shown(message);
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.')
+        shown += '.';
+    return shown;
+}
 
 } // namespace dravik

@@ -16,12 +16,7 @@
 
 QString ErrorBoxText(const QString &message)
 {
-    // Compare the last code point, so a message ending in any non-ASCII letter gets its stop.
-    if (message.isEmpty())
-        return message;
-    const QStringView last = QStringView(message).right(message.back().isLowSurrogate() ? 2 : 1);
-    const char32_t code = last.toUcs4().value(0);
-    return code > U'.' ? message + QLatin1Char('.') : message;
+    return QString::fromStdString(dravik::WithFullStop(message.toStdString()));
 }
 
 QString ShortenForBox(const QString &text)

@@ -9,12 +9,14 @@
 
 namespace segcode {
 
-// Runs one segcode command line (without the program name). Output goes to `out` only when
-// the command succeeds; a failure writes one line to `err` and returns 2.
-// Returns 0 on success, 1 when decode finds no pattern, 2 on bad input.
-int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// Exit statuses.
+inline constexpr int kSuccess = 0;
+inline constexpr int kNoPattern = 1;   // decode found nothing
+inline constexpr int kBadInput = 2;    // one line on standard error, nothing on standard output
+inline constexpr int kWriteFailed = 3; // the output could not be written
 
-// Three lines of text art of one digit, the lit segments drawn (letters a..h).
-std::string DrawDigit(const std::string &segments);
+// Runs one segcode command line (without the program name). Output goes to `out` only when
+// the command succeeds; a failure writes one line to `err`. Returns the exit status.
+int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 } // namespace segcode

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "codes.h"
+#include "output_text.h"
 #include "segcode.h"
 
 namespace {
@@ -49,13 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Golden{"encode_digit_1", {"encode", "bc"}, 0, "DEC 6\nHEX 0x0006\nBIN 0b0000000000000110\n"},
         Golden{"encode_any_order_with_point", {"encode", "hgedba"}, 0, "DEC 219\nHEX 0x00DB\nBIN 0b0000000011011011\n"},
-        Golden{"encode_with_weights", {"encode", "h", "--weights", "1,2,4,8,16,32,64,$10000"}, 0,
-               "DEC 65536\nHEX 0x10000\nBIN 0b0000000000000000\n"},
+        Golden{"encode_bin_shows_every_set_bit", {"encode", "h", "--weights", "1,2,4,8,16,32,64,$10000"}, 0,
+               "DEC 65536\nHEX 0x10000\nBIN 0b10000000000000000\n"},
+        Golden{"encode_negative_bin_is_32_bits", {"encode", "a", "--weights", "-1,2,4,8,16,32,64,128"}, 0,
+               "DEC -1\nHEX 0xFFFFFFFF\nBIN 0b11111111111111111111111111111111\n"},
+        Golden{"encode_active_low", {"encode", "abcdef", "--active-low"}, 0,
+               "DEC 192\nHEX 0x00C0\nBIN 0b0000000011000000\n"},
+        Golden{"encode_json", {"encode", "cb", "--format", "json", "--active-low", "--weights", "1,2,4,8,16,32,64,0"}, 0,
+               "{\"pattern\": \"bc\", \"code\": 121, \"dec\": \"121\", \"hex\": \"0x0079\", "
+               "\"bin\": \"0b0000000001111001\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 0], \"active_low\": true}\n"},
+        Golden{"options_end_at_double_dash", {"--", "encode", "bc"}, 0, "DEC 6\nHEX 0x0006\nBIN 0b0000000000000110\n"},
         Golden{"encode_nothing_lit", {"encode", ""}, 0, "DEC 0\nHEX 0x0000\nBIN 0b0000000000000000\n"},
-        Golden{"decode_one_pattern", {"decode", "$5B"}, 0, "abdeg\n _\n _|\n|_\n"},
-        Golden{"decode_with_point", {"decode", "255"}, 0, "abcdefgh\n _\n|_|\n|_|.\n"},
+        Golden{"decode_names_the_character", {"decode", "$5B"}, 0, "abdeg  '2'\n _\n _|\n|_\n"},
+        Golden{"decode_reads_binary", {"decode", "0b1011011"}, 0, "abdeg  '2'\n _\n _|\n|_\n"},
+        Golden{"decode_with_point", {"decode", "255"}, 0, "abcdefgh  '8.'\n _\n|_|\n|_|.\n"},
+        Golden{"decode_active_low", {"decode", "0xC0", "--active-low"}, 0, "abcdef  '0' 'O'\n _\n| |\n|_|\n"},
+        Golden{"decode_overridden_glyph", {"decode", "7", "--glyph", "7=abcf"}, 0, "abc\n _\n  |\n  |\n"},
+        Golden{"decode_json", {"decode", "6", "--format", "json"}, 0,
+               "{\"code\": 6, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, "
+               "\"patterns\": [{\"segments\": \"bc\", \"characters\": [\"1\"]}]}\n"},
+        Golden{"decode_json_none", {"decode", "256", "--format", "json"}, 1,
+               "{\"code\": 256, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, \"patterns\": []}\n"},
         Golden{"decode_overlapping_weights", {"decode", "1", "--weights=1,1,4,8,16,32,64,128"}, 0,
-               "a\n _\n\n\n\nb\n\n  |\n\n\nab\n _\n  |\n\n"},
+               "a\n _\n\n\n\nb  '\''\n\n  |\n\n\nab\n _\n  |\n\n"},
         Golden{"decode_none", {"decode", "256"}, 1, "no pattern gives 256\n"},
         Golden{"table_text", {"table", "--chars", "0-8."}, 0,
                "char  segments  DEC          HEX         BIN\n"
@@ -63,17 +81,63 @@ INSTANTIATE_TEST_SUITE_P(
                "'-'   g         64           0x0040      0b0000000001000000\n"
                "'8.'  abcdefgh  255          0x00FF      0b0000000011111111\n"},
         Golden{"table_c", {"table", "--format", "c", "--chars", "1 P", "--name", "digits"}, 0,
-               "/* Seven-segment codes made by segcode; weights a..h: 1,2,4,8,16,32,64,128. */\n"
-               "static const unsigned char digits[3] = {\n"
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_DIGITS_H\n#define SEGCODE_DIGITS_H\n\n#include <stdint.h>\n\n"
+               "static const uint8_t digits[3] = {\n"
                "    0x06, /* '1' bc */\n"
                "    0x00, /* ' ' - */\n"
                "    0x73, /* 'P' abefg */\n"
-               "};\n"},
+               "};\n\n#endif\n"},
+        Golden{"table_c_sixteen_bits", {"table", "--format", "c", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"}, 0,
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,256,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_SEGMENT_CODES_H\n#define SEGCODE_SEGMENT_CODES_H\n\n#include <stdint.h>\n\n"
+               "static const uint16_t segment_codes[1] = {\n"
+               "    0x0104, /* '1' bc */\n"
+               "};\n\n#endif\n"},
         Golden{"table_c_wide_codes", {"table", "--format", "c", "--chars", "1", "--weights", "1,-1,4,8,16,32,64,128"}, 0,
-               "/* Seven-segment codes made by segcode; weights a..h: 1,-1,4,8,16,32,64,128. */\n"
-               "static const unsigned long segment_codes[1] = {\n"
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,-1,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_SEGMENT_CODES_H\n#define SEGCODE_SEGMENT_CODES_H\n\n#include <stdint.h>\n\n"
+               "static const uint32_t segment_codes[1] = {\n"
                "    0xFFFFFFFFUL, /* '1' bc */\n"
+               "};\n\n#endif\n"},
+        Golden{"table_c_progmem", {"table", "--format", "c", "--chars", "1", "--storage", "progmem", "--name", "d"}, 0,
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_D_H\n#define SEGCODE_D_H\n\n#include <stdint.h>\n#include <avr/pgmspace.h>\n\n"
+               "/* In program memory: read an entry with pgm_read_byte(&d[i]). */\n"
+               "static const uint8_t d[1] PROGMEM = {\n"
+               "    0x06, /* '1' bc */\n"
+               "};\n\n#endif\n"},
+        Golden{"table_c_extern_declaration", {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--name", "d"}, 0,
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_D_H\n#define SEGCODE_D_H\n\n#include <stdint.h>\n\n"
+               "extern const uint8_t d[1];\n\n#endif\n"},
+        Golden{"table_c_extern_definition",
+               {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--definition", "--name", "d"}, 0,
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "#include <stdint.h>\n\n"
+               "extern const uint8_t d[1];\n"
+               "const uint8_t d[1] = {\n"
+               "    0x06, /* '1' bc */\n"
                "};\n"},
+        Golden{"text_right_aligned_with_points", {"text", "3.14", "--digits", "4", "--format", "json"}, 0,
+               "[\n"
+               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\"},\n"
+               "  {\"char\": \"3.\", \"segments\": \"abcdgh\", \"code\": 207, \"hex\": \"0x00CF\"},\n"
+               "  {\"char\": \"1\", \"segments\": \"bc\", \"code\": 6, \"hex\": \"0x0006\"},\n"
+               "  {\"char\": \"4\", \"segments\": \"bcfg\", \"code\": 102, \"hex\": \"0x0066\"}\n"
+               "]\n"},
+        Golden{"text_left_reversed_lone_point", {"text", "1..", "--digits", "3", "--align", "left", "--reverse"}, 0,
+               "char  segments  DEC          HEX         BIN\n"
+               "' '             0            0x0000      0b0000000000000000\n"
+               "'.'   h         128          0x0080      0b0000000010000000\n"
+               "'1.'  bch       134          0x0086      0b0000000010000110\n"},
+        Golden{"text_c_active_low", {"text", "-", "--format", "c", "--active-low"}, 0,
+               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active low. */\n"
+               "#ifndef SEGCODE_DISPLAY_H\n#define SEGCODE_DISPLAY_H\n\n#include <stdint.h>\n\n"
+               "static const uint8_t display[1] = {\n"
+               "    0xBF, /* '-' g */\n"
+               "};\n\n#endif\n"},
+        Golden{"version", {"--version"}, 0, "segcode 1.0\n"},
         Golden{"table_json_active_low", {"table", "--format", "json", "--chars", "1.u", "--active-low"}, 0,
                "[\n"
                "  {\"char\": \"1.\", \"segments\": \"bch\", \"code\": 121, \"hex\": \"0x0079\"},\n"
@@ -107,8 +171,9 @@ TEST(Segcode, DecodeFindsEveryPatternItself)
                 letters += static_cast<char>('a' + s);
         const Result r = RunSegcode({"decode", std::to_string(bits)});
         ASSERT_EQ(r.status, 0) << bits;
-        const std::string expected = (letters.empty() ? "(none lit)" : letters) + "\n" + segcode::DrawDigit(letters);
-        ASSERT_EQ(r.out, expected) << bits;
+        const std::string first = r.out.substr(0, r.out.find('\n'));
+        ASSERT_EQ(first.substr(0, first.find(' ')), letters.empty() ? "(none" : letters) << bits;
+        ASSERT_EQ(r.out.substr(first.size() + 1), segcode::DrawDigit(letters)) << bits;
     }
 }
 
@@ -158,8 +223,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"unknown_segment_letter", {"encode", "bz"}, "'z' is not a segment letter (a to h)"},
         BadInput{"upper_case_segment_letter", {"encode", "B"}, "'B' is not a segment letter (a to h)"},
-        BadInput{"no_glyph", {"table", "--chars", "12K"}, "no seven-segment glyph for 'K' (see segcode --help)"},
-        BadInput{"no_glyph_non_ascii", {"table", "--chars", "ж"}, "no seven-segment glyph for 'ж' (see segcode --help)"},
+        BadInput{"no_glyph", {"table", "--chars", "12K"}, "no seven-segment glyph for 'K' (see segcode glyphs)"},
+        BadInput{"no_glyph_non_ascii", {"table", "--chars", "ж"}, "no seven-segment glyph for 'ж' (see segcode glyphs)"},
+        BadInput{"whole_utf8_character_named", {"encode", "bж"}, "'ж' is not a segment letter (a to h)"},
+        BadInput{"no_characters", {"table", "--chars", "", "--format", "c"}, "--chars is empty: there is nothing to encode"},
+        BadInput{"unused_option", {"encode", "bc", "--chars", "1"}, "encode does not take --chars (see segcode --help)"},
+        BadInput{"unused_format", {"encode", "bc", "--format", "bogus"}, "unknown format 'bogus' (text or json)"},
+        BadInput{"no_c_for_encode", {"encode", "bc", "--format", "c"}, "unknown format 'c' (text or json)"},
+        BadInput{"name_without_c", {"table", "--name", "x"}, "--name goes with --format c"},
+        BadInput{"definition_without_extern", {"table", "--format", "c", "--definition"},
+                 "--definition goes with --storage extern"},
+        BadInput{"flag_with_value", {"encode", "a", "--active-low=yes"}, "option '--active-low' takes no value"},
+        BadInput{"value_is_an_option", {"table", "--name", "--format", "c"}, "option '--name' needs a value"},
+        BadInput{"option_twice", {"table", "--chars", "1", "--chars", "2"}, "option '--chars' is given twice"},
+        BadInput{"text_too_long", {"text", "3.14159", "--digits", "4"}, "'3.14159' needs 6 digits, the display has 4"},
+        BadInput{"bad_digits", {"text", "1", "--digits", "0"}, "--digits takes a number of digits from 1 to 255, not '0'"},
+        BadInput{"bad_align", {"text", "1", "--align", "centre"}, "unknown alignment 'centre' (left or right)"},
+        BadInput{"bad_storage", {"table", "--format", "c", "--storage", "flash"}, "unknown storage 'flash' (const, progmem or extern)"},
+        BadInput{"bad_glyph_segment", {"glyphs", "--glyph", "7=abch"}, "'h' is not a segment of a glyph (a to g)"},
+        BadInput{"bad_glyph_form", {"glyphs", "--glyph", "77=abc"}, "--glyph takes one character, '=' and its segments, such as 7=abcf"},
+        BadInput{"point_is_no_glyph", {"glyphs", "--glyph", ".=h"}, "'.' is the decimal point, not a glyph"},
+        BadInput{"bad_binary_code", {"decode", "0b102"}, "'0b102' is not a valid integer value."},
         BadInput{"bad_weight", {"encode", "a", "--weights", "1,2, 12a,8,16,32,64,128"},
                  "' 12a' is not a valid integer value."},
         BadInput{"empty_weight", {"table", "--weights", "1,2,,8,16,32,64,128"}, "'' is not a valid integer value."},
@@ -171,17 +255,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_option_value", {"table", "--chars"}, "option '--chars' needs a value"},
         BadInput{"unknown_format", {"table", "--format", "xml"}, "unknown format 'xml' (c, text or json)"},
         BadInput{"bad_c_name", {"table", "--format", "c", "--name", "1x"}, "'1x' is not a C identifier"},
-        BadInput{"unknown_command", {"draw"}, "unknown command 'draw' (encode, decode or table)"},
-        BadInput{"no_command", {}, "no command given (encode, decode or table; see segcode --help)"},
+        BadInput{"c_keyword", {"table", "--format", "c", "--name", "int"}, "'int' is a keyword or a standard name in C or C++"},
+        BadInput{"cpp_keyword", {"table", "--format", "c", "--name", "class"}, "'class' is a keyword or a standard name in C or C++"},
+        BadInput{"cpp_new", {"table", "--format", "c", "--name", "new"}, "'new' is a keyword or a standard name in C or C++"},
+        BadInput{"c_bool", {"table", "--format", "c", "--name", "_Bool"}, "'_Bool' is reserved in C or C++ (a leading '_' or a '__')"},
+        BadInput{"reserved_double_underscore", {"table", "--format", "c", "--name", "__x"},
+                 "'__x' is reserved in C or C++ (a leading '_' or a '__')"},
+        BadInput{"reserved_underscore_capital", {"table", "--format", "c", "--name", "_Digits"},
+                 "'_Digits' is reserved in C or C++ (a leading '_' or a '__')"},
+        BadInput{"unknown_command", {"draw"}, "unknown command 'draw' (encode, decode, table, text or glyphs)"},
+        BadInput{"no_command", {}, "no command given (encode, decode, table, text or glyphs; see segcode --help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Segcode, GlyphsDrawsEveryShapeWithItsCode)
+{
+    const Result r = RunSegcode({"glyphs", "--glyph", "g=abcdfg", "--glyph", "7=abcf", "--active-low"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // An override keeps its place, an addition comes last, and the codes follow the polarity.
+    EXPECT_NE(r.out.find("'7'   abcf      0x00D8\n _\n| |\n  |\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.rfind("\n\n") + 2), "'g'   abcdfg    0x0090\n _\n|_|\n _|\n");
+    for (const char *shown : {"'\u00B0'   abfg", "'?'   abeg", "'\"'   bf", "'''   b", "'['   adef", "']'   abcd",
+                              "' '   (none)", "'='   dg", "'_'   d", "'-'   g"})
+        EXPECT_NE(r.out.find(shown), std::string::npos) << shown;
+}
 
 TEST(Segcode, HelpDocumentsEveryCommandWithAnExample)
 {
     const Result r = RunSegcode({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char *word : {"encode", "decode", "table", "--weights", "--chars", "--active-low", "--format", "--name", "Example"})
+    for (const char *word : {"encode", "decode", "table", "text", "glyphs", "--weights", "--chars", "--active-low",
+                             "--format", "--name", "--storage", "--definition", "--digits", "--align", "--reverse",
+                             "--glyph", "--version", "Exit status", "Examples"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "output_c.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <set>
+
+#include "cli.h"
+#include "version.h"
+
+namespace segcode {
+
+namespace {
+
+// Keywords of C (up to C23) and C++ (up to C++20), and names the standard headers define.
+const std::set<std::string> kReserved{
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast",
+    "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
+    "typename", "typeof", "typeof_unqual", "union", "unsigned", "using", "virtual", "void", "volatile",
+    "wchar_t", "while", "xor", "xor_eq", "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t",
+    "uint32_t", "uint64_t", "main", "NULL", "PROGMEM"};
+
+struct CType {
+    const char *name;
+    const char *format; // for one value
+    const char *reader; // avr-libc's program memory read
+};
+
+CType SmallestType(const std::vector<Row> &rows)
+{
+    std::uint32_t largest = 0;
+    for (const Row &r : rows)
+        largest = std::max(largest, static_cast<std::uint32_t>(r.code));
+    if (largest <= 0xFF)
+        return {"uint8_t", "0x%02X", "pgm_read_byte"};
+    if (largest <= 0xFFFF)
+        return {"uint16_t", "0x%04X", "pgm_read_word"};
+    return {"uint32_t", "0x%08XUL", "pgm_read_dword"};
+}
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+} // namespace
+
+void CheckCName(const std::string &name)
+{
+    const bool identifier =
+        !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    if (!identifier)
+        throw UsageError("'" + name + "' is not a C identifier");
+    if (kReserved.count(name))
+        throw UsageError("'" + name + "' is a keyword or a standard name in C or C++");
+    if (name[0] == '_' || name.find("__") != std::string::npos)
+        throw UsageError("'" + name + "' is reserved in C or C++ (a leading '_' or a '__')");
+}
+
+void WriteCTable(std::ostream &out, const CTable &table)
+{
+    const CType type = SmallestType(table.rows);
+    const std::string size = std::to_string(table.rows.size());
+    const std::string guard = "SEGCODE_" + Upper(table.name) + "_H";
+    const bool header = !table.definition;
+
+    out << "/* Seven-segment codes made by segcode " << dravik::Version << "; weights a..h: " << table.wiring.text
+        << (table.wiring.activeLow ? "; active low" : "; active high") << ". */\n";
+    if (header)
+        out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
+    out << "#include <stdint.h>\n";
+    if (table.storage == Storage::Progmem)
+        out << "#include <avr/pgmspace.h>\n\n/* In program memory: read an entry with " << type.reader << "(&"
+            << table.name << "[i]). */\n";
+    else
+        out << '\n';
+
+    if (table.storage == Storage::Extern) {
+        // The definition repeats the declaration, which gives a C++ const external linkage.
+        out << "extern const " << type.name << ' ' << table.name << '[' << size << "];\n";
+        if (header) {
+            out << "\n#endif\n";
+            return;
+        }
+        out << "const ";
+    } else {
+        out << "static const ";
+    }
+    out << type.name << ' ' << table.name << '[' << size << ']'
+        << (table.storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
+    for (const Row &r : table.rows) {
+        char value[16];
+        std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(r.code)));
+        out << "    " << value << ", /* '" << r.character << "' " << (r.segments.empty() ? "-" : r.segments) << " */\n";
+    }
+    out << "};\n";
+    if (header)
+        out << "\n#endif\n";
+}
+
+} // namespace segcode

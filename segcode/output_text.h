@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "codes.h"
+
+namespace segcode {
+
+// Plain text for people and shell scripts.
+
+// "DEC ..", "HEX ..", "BIN .." lines.
+void WriteCodeText(std::ostream &out, std::int32_t code);
+// Each pattern: its letters, the characters it shows, a drawing.
+void WritePatternsText(std::ostream &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs);
+// An aligned table, one row a digit.
+void WriteRowsText(std::ostream &out, const std::vector<Row> &rows);
+// Every glyph: character, segments, code, drawing.
+void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring);
+
+// Three lines of text art of one digit, the lit segments drawn (letters a..h).
+std::string DrawDigit(const std::string &segments);
+
+} // namespace segcode
