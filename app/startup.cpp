@@ -8,6 +8,7 @@
 #include "about_box.h"
 #include "application_title.h"
 #include "error_display.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "segment_panel.h"
@@ -21,6 +22,7 @@ int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow 
         QGuiApplication::setDesktopFileName(QStringLiteral(DRAVIK_DESKTOP_ID));
         QApplication::setWindowIcon(ApplicationIcon());
         SegmentPanel::installAccessibility();
+        InstallInterfaceLanguage();
 
         struct Forms {
             TQuon quon;

@@ -40,8 +40,8 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
     for (Segment s : dravik::AllSegments) {
         const QString letter(QChar::fromLatin1(dravik::Letter(s)));
-        panels_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Segment ") + letter);
-        weightFields_[dravik::Index(s)]->setAccessibleName(QStringLiteral("Weight ") + letter);
+        panels_[dravik::Index(s)]->setAccessibleName(tr("Сегмент %1").arg(letter));
+        weightFields_[dravik::Index(s)]->setAccessibleName(tr("Вес %1").arg(letter));
     }
     // The fields take any length of text, as the layout intends; QLineEdit's default caps it.
     for (QLineEdit *edit : findChildren<QLineEdit *>())

@@ -11,6 +11,7 @@
 #include "codes.h"
 #include "output_text.h"
 #include "segcode.h"
+#include "version.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ Result RunSegcode(const std::vector<std::string> &args)
     std::ostringstream out, err;
     const int status = segcode::Run(args, out, err);
     return {status, out.str(), err.str()};
+}
+
+// Expected output names the version as @VERSION@.
+std::string WithVersion(std::string text)
+{
+    for (std::size_t at; (at = text.find("@VERSION@")) != std::string::npos;)
+        text.replace(at, 9, dravik::Version);
+    return text;
 }
 
 struct Golden {
@@ -42,7 +51,7 @@ TEST_P(SegcodeGolden, PrintsExactly)
     const Golden &g = GetParam();
     const Result r = RunSegcode(g.args);
     EXPECT_EQ(r.status, g.status);
-    EXPECT_EQ(r.out, g.out);
+    EXPECT_EQ(r.out, WithVersion(g.out));
     EXPECT_EQ(r.err, "");
 }
 
@@ -81,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                "'-'   g         64           0x0040      0b0000000001000000\n"
                "'8.'  abcdefgh  255          0x00FF      0b0000000011111111\n"},
         Golden{"table_c", {"table", "--format", "c", "--chars", "1 P", "--name", "digits"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_DIGITS_H\n#define SEGCODE_DIGITS_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t digits[3] = {\n"
                "    0x06, /* '1' bc */\n"
@@ -89,31 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
                "    0x73, /* 'P' abefg */\n"
                "};\n\n#endif\n"},
         Golden{"table_c_sixteen_bits", {"table", "--format", "c", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,256,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,256,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_SEGMENT_CODES_H\n#define SEGCODE_SEGMENT_CODES_H\n\n#include <stdint.h>\n\n"
                "static const uint16_t segment_codes[1] = {\n"
                "    0x0104, /* '1' bc */\n"
                "};\n\n#endif\n"},
         Golden{"table_c_wide_codes", {"table", "--format", "c", "--chars", "1", "--weights", "1,-1,4,8,16,32,64,128"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,-1,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,-1,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_SEGMENT_CODES_H\n#define SEGCODE_SEGMENT_CODES_H\n\n#include <stdint.h>\n\n"
                "static const uint32_t segment_codes[1] = {\n"
                "    0xFFFFFFFFUL, /* '1' bc */\n"
                "};\n\n#endif\n"},
         Golden{"table_c_progmem", {"table", "--format", "c", "--chars", "1", "--storage", "progmem", "--name", "d"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_D_H\n#define SEGCODE_D_H\n\n#include <stdint.h>\n#include <avr/pgmspace.h>\n\n"
                "/* In program memory: read an entry with pgm_read_byte(&d[i]). */\n"
                "static const uint8_t d[1] PROGMEM = {\n"
                "    0x06, /* '1' bc */\n"
                "};\n\n#endif\n"},
         Golden{"table_c_extern_declaration", {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--name", "d"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_D_H\n#define SEGCODE_D_H\n\n#include <stdint.h>\n\n"
                "extern const uint8_t d[1];\n\n#endif\n"},
         Golden{"table_c_extern_definition",
                {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--definition", "--name", "d"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#include <stdint.h>\n\n"
                "extern const uint8_t d[1];\n"
                "const uint8_t d[1] = {\n"
@@ -132,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                "'.'   h         128          0x0080      0b0000000010000000\n"
                "'1.'  bch       134          0x0086      0b0000000010000110\n"},
         Golden{"text_c_active_low", {"text", "-", "--format", "c", "--active-low"}, 0,
-               "/* Seven-segment codes made by segcode 1.0; weights a..h: 1,2,4,8,16,32,64,128; active low. */\n"
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active low. */\n"
                "#ifndef SEGCODE_DISPLAY_H\n#define SEGCODE_DISPLAY_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t display[1] = {\n"
                "    0xBF, /* '-' g */\n"
                "};\n\n#endif\n"},
-        Golden{"version", {"--version"}, 0, "segcode 1.0\n"},
+        Golden{"version", {"--version"}, 0, "segcode @VERSION@\n"},
         Golden{"table_json_active_low", {"table", "--format", "json", "--chars", "1.u", "--active-low"}, 0,
                "[\n"
                "  {\"char\": \"1.\", \"segments\": \"bch\", \"code\": 121, \"hex\": \"0x0079\"},\n"

@@ -2,10 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -19,32 +15,6 @@
 // narrower than the layout's, proportional and fixed.
 class DesignFontTest : public QObject {
     Q_OBJECT
-
-private:
-    // The captions that do not fit, named; empty when all fit.
-    static QStringList Clipped(const QWidget *form)
-    {
-        QStringList clipped;
-        const auto check = [&](const QWidget *w, const QString &text, int room) {
-            if (w->fontMetrics().horizontalAdvance(text) > room)
-                clipped << w->objectName();
-        };
-        for (const QLabel *label : form->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(QPoint(), label->size()), label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
-            if (needed.width() > label->width() || needed.height() > label->height())
-                clipped << label->objectName();
-        }
-        for (const QPushButton *button : form->findChildren<QPushButton *>())
-            check(button, button->text(), button->width() - 8);
-        for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
-            check(edit, edit->text(), edit->width() - 8);
-        for (const QGroupBox *group : form->findChildren<QGroupBox *>())
-            check(group, group->title(), group->width() - 16);
-        return clipped;
-    }
 
 private slots:
     void everyCaptionFits_data()
@@ -68,19 +38,19 @@ private slots:
         const QFont font(family, pointSize);
         TQuon window;
         FitFontToCaptions(&window, font);
-        QCOMPARE(Clipped(&window), QStringList());
+        QCOMPARE(ClippedCaptions(&window), QStringList());
         TAboutBox box;
         FitFontToCaptions(&box, font);
-        QCOMPARE(Clipped(&box), QStringList());
+        QCOMPARE(ClippedCaptions(&box), QStringList());
     }
 
     void theFormsAsBuiltFit()
     {
         TQuon window;
-        QCOMPARE(Clipped(&window), QStringList());
+        QCOMPARE(ClippedCaptions(&window), QStringList());
         TAboutBox box;
         box.show(); // the box settles its font when it first appears
-        QCOMPARE(Clipped(&box), QStringList());
+        QCOMPARE(ClippedCaptions(&box), QStringList());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -111,6 +112,31 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
 inline QColor PanelColour(SegmentPanel *panel)
 {
     return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
+}
+
+// The captions of a form that do not fit their controls as drawn, by name; empty when all fit.
+inline QStringList ClippedCaptions(const QWidget *form)
+{
+    QStringList clipped;
+    const auto check = [&](const QWidget *w, const QString &text, int room) {
+        if (w->fontMetrics().horizontalAdvance(text) > room)
+            clipped << w->objectName();
+    };
+    for (const QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                               label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        if (needed.width() > label->width() || needed.height() > label->height())
+            clipped << label->objectName();
+    }
+    for (const QPushButton *button : form->findChildren<QPushButton *>())
+        check(button, button->text(), button->width() - 8);
+    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+        check(edit, edit->text(), edit->width() - 8);
+    for (const QGroupBox *group : form->findChildren<QGroupBox *>())
+        check(group, group->title(), group->width() - 16);
+    return clipped;
 }
 
 // Replaces a field's text the way a user does: click, select all, delete, type. Characters

@@ -192,8 +192,9 @@ private slots:
     void accessibleNames()
     {
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(panel(kSegments[i])->accessibleName(), QStringLiteral("Segment ") + kWeights[i]);
-            QCOMPARE(child(kWeights[i])->accessibleName(), QStringLiteral("Weight ") + kWeights[i]);
+            // The interface's own language; interface_language_test checks the English ones.
+            QCOMPARE(panel(kSegments[i])->accessibleName(), QStringLiteral("Сегмент ") + kWeights[i]);
+            QCOMPARE(child(kWeights[i])->accessibleName(), QStringLiteral("Вес ") + kWeights[i]);
             QCOMPARE(QAccessible::queryAccessibleInterface(panel(kSegments[i]))->role(), QAccessible::CheckBox);
         }
         QCOMPARE(child("hexh")->accessibleName(), QStringLiteral("HEX"));

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "about_box.h"
+#include "gui_test_support.h"
+#include "interface_language.h"
+#include "main_window.h"
+
+// The interface in the language of the user's locale: run under LANG=C, ru_RU.UTF-8 and
+// en_US.UTF-8, naming the language expected in DRAVIK_EXPECT ("ru" or "en").
+class InterfaceLanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    bool english = false;
+    std::unique_ptr<TQuon> window;
+    std::unique_ptr<TAboutBox> box;
+
+    QString caption(const QString &name)
+    {
+        QObject *o = window->findChild<QObject *>(name);
+        if (!o)
+            o = box->findChild<QObject *>(name);
+        if (auto *b = qobject_cast<QPushButton *>(o))
+            return b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(o))
+            return g->title();
+        if (auto *m = qobject_cast<QMenu *>(o))
+            return m->title();
+        if (auto *a = qobject_cast<QAction *>(o))
+            return a->text();
+        if (auto *l = qobject_cast<QLabel *>(o))
+            return l->text();
+        return QStringLiteral("(no control %1)").arg(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray expected = qgetenv("DRAVIK_EXPECT");
+        QVERIFY2(expected == "ru" || expected == "en", "set DRAVIK_EXPECT to ru or en");
+        english = expected == "en";
+        QCOMPARE(InstallInterfaceLanguage(), english ? QLocale::English : QLocale::Russian);
+        window = std::make_unique<TQuon>();
+        box = std::make_unique<TAboutBox>(window.get());
+        window->show();
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    }
+    void cleanupTestCase()
+    {
+        box.reset();
+        window.reset();
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("inEnglish");
+        const auto row = [](const char *name, const QString &ru, const QString &en) {
+            QTest::newRow(name) << ru << en;
+        };
+        row("GroupBox1", "Инструменты", "Tools");
+        row("Button1", "Использовать", "Apply");
+        row("Button2", "Перевести", "Convert");
+        row("Button3", "Очистить", "Clear");
+        row("Button4", "Все горят", "All on");
+        row("N1", "Файл", "File");
+        row("N3", "Закрыть", "Close");
+        row("N2", "О авторе", "About the author");
+        row("Label1", "HEX", "HEX");
+        row("Label2", "BIN", "BIN");
+        row("Label3", "DEC", "DEC");
+        row("ProductName", "Dravik", "Dravik");
+        row("OKButton", "OK", "OK");
+        row("Comments", "Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».",
+            "Made by Kestrin. “About the author” opens the author’s web page.");
+    }
+    void captions()
+    {
+        QFETCH(QString, russian);
+        QFETCH(QString, inEnglish);
+        QCOMPARE(caption(QString::fromLatin1(QTest::currentDataTag())), english ? inEnglish : russian);
+    }
+
+    void titlesAndAccessibleNames()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dravik by Kestrin"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(window->findChild<QWidget *>("sa")->accessibleName(),
+                 english ? QStringLiteral("Segment a") : QStringLiteral("Сегмент a"));
+        QCOMPARE(window->findChild<QWidget *>("h")->accessibleName(),
+                 english ? QStringLiteral("Weight h") : QStringLiteral("Вес h"));
+        QCOMPARE(window->findChild<QWidget *>("hexh")->accessibleName(), QStringLiteral("HEX"));
+        QCOMPARE(window->findChild<QWidget *>("sa")->accessibleDescription(), QStringLiteral("Alt+A"));
+    }
+
+    void everyCaptionFits()
+    {
+        QCOMPARE(ClippedCaptions(window.get()), QStringList());
+        QCOMPARE(ClippedCaptions(box.get()), QStringList());
+    }
+
+    // Scripts and users compare the error text: it is the same in every language.
+    void errorTextStaysAsDesigned()
+    {
+        box->hide();
+        TypeInto(window->findChild<QLineEdit *>("a"), QStringLiteral("12a"));
+        const SeenBox seen =
+            DismissBoxDuring([&] { QTest::mouseClick(window->findChild<QPushButton *>("Button1"), Qt::LeftButton); });
+        QCOMPARE(seen.text, QStringLiteral("'12a' is not a valid integer value."));
+    }
+};
+
+QTEST_MAIN(InterfaceLanguageTest)
+#include "interface_language_test.moc"

@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».</source>
+        <translation>Made by Kestrin. “About the author” opens the author’s web page.</translation>
+    </message>
+</context>
+<context>
+    <name>TQuon</name>
+    <message>
+        <source>Инструменты</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Использовать</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Перевести</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Все горят</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>О авторе</source>
+        <translation>About the author</translation>
+    </message>
+    <message>
+        <source>Сегмент %1</source>
+        <translation>Segment %1</translation>
+    </message>
+    <message>
+        <source>Вес %1</source>
+        <translation>Weight %1</translation>
+    </message>
+</context>
+</TS>
