@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-// Renders the main window as the README shows it: segments b and c lit and converted.
+// Renders the main window as the README shows it: segments b and c lit and converted, in the
+// language of the locale it runs under.
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 
 #include "about_box.h"
+#include "interface_language.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "segment_panel.h"
@@ -20,6 +22,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallInterfaceLanguage(); // the locale's language, as the program does
     TQuon quon;
     quon.show();
     emit quon.findChild<SegmentPanel *>(QStringLiteral("sb"))->clicked();
