@@ -7,12 +7,49 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 #include "segcode.h"
+
+namespace {
+
+// The arguments as UTF-8. Windows hands a program its command line in UTF-16; the other
+// systems pass the bytes as typed, UTF-8 in any current locale.
+std::vector<std::string> Arguments(int argc, char *argv[])
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> args;
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? size - 1 : 0, '\0');
+        if (size > 1)
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), size, nullptr, nullptr);
+        args.push_back(arg);
+    }
+    LocalFree(wide);
+    // Bytes out as they are: no line ends turned into CR LF, no code page conversion.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return args;
+#else
+    return std::vector<std::string>(argv + 1, argv + argc);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = segcode::Run(args, std::cout, std::cerr);
+    const int status = segcode::Run(Arguments(argc, argv), std::cout, std::cerr);
     errno = 0;
     std::cout.flush();
     if (!std::cout) {

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+# Cross-builds segcode for 64-bit Windows with MinGW-w64, checks that it needs no DLLs beyond
+# the system's, and runs a table of command lines under Wine against the native build: the
+# same standard output, standard error and exit status, byte for byte. Installs what it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh g++ cmake make g++-mingw-w64-x86-64-posix wine wine64
+
+cmake --no-warn-unused-cli -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRAVIK_GUI=OFF \
+    -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
+cmake --build build-windows --parallel "$(nproc)" --target segcode > /dev/null
+cmake -S . -B build-windows-native -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
+cmake --build build-windows-native --parallel "$(nproc)" --target segcode > /dev/null
+exe=build-windows/segcode/segcode.exe
+native=build-windows-native/segcode/segcode
+
+# A static program: only DLLs every Windows has.
+fails=0
+while read -r dll; do
+    case ${dll,,} in
+        kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll) ;;
+        *) echo "FAIL: segcode.exe needs $dll"; fails=$((fails + 1)) ;;
+    esac
+done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+
+export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
+wine "$exe" --version > /dev/null 2>&1 || true # the first run sets up the Wine prefix
+
+# One command line a row, as the shell would split it.
+cases=(
+    'encode bc'
+    'encode hgedba'
+    'encode abcdef --active-low'
+    'encode h --weights 1,2,4,8,16,32,64,65536'
+    'encode a --weights -1,2,4,8,16,32,64,128 --format json'
+    'decode \$5B'
+    'decode 0b1011011 --format json'
+    'decode 0xC0 --active-low'
+    'decode 256'
+    'decode 1 --weights=1,1,4,8,16,32,64,128'
+    'table'
+    'table --chars "0-8." --format json'
+    'table --format c --name digits --chars 0123456789.'
+    'table --format c --storage progmem --chars 12'
+    'table --format c --storage extern --definition --name t'
+    'table --chars "é" --glyph é=adefg'
+    'text "3.14" --digits 4'
+    'text "1.." --digits 3 --align left --reverse --format c'
+    'glyphs --glyph 7=abcf'
+    '-- encode bc'
+    '--version'
+    '--help'
+    'encode bж'
+    'table --chars ж'
+    'table --format c --name class'
+    'encode bc --format bogus'
+    'encode a --active-low=yes'
+    'table --name --format c'
+    'text 3.14159 --digits 4'
+    'decode "5 "'
+    'draw'
+    ''
+)
+passed=0
+for line in "${cases[@]}"; do
+    eval "args=($line)"
+    set +e
+    "$native" "${args[@]}" > build-windows/native.out 2> build-windows/native.err
+    native_status=$?
+    wine "$exe" "${args[@]}" > build-windows/wine.out 2> build-windows/wine.err
+    wine_status=$?
+    set -e
+    if [ $native_status -ne $wine_status ] || ! cmp -s build-windows/native.out build-windows/wine.out ||
+        ! cmp -s build-windows/native.err build-windows/wine.err; then
+        echo "FAIL: segcode $line (status $native_status here, $wine_status on Windows)"
+        diff build-windows/native.out build-windows/wine.out | head -5 || true
+        diff build-windows/native.err build-windows/wine.err | head -5 || true
+        fails=$((fails + 1))
+    else
+        passed=$((passed + 1))
+    fi
+done
+echo "windows-check: $passed passed, $fails failed"
+[ $fails -eq 0 ]
