@@ -91,7 +91,7 @@ void ShowError(std::exception_ptr error)
     } catch (const dravik::Exception &e) {
         message = QString::fromStdString(e.Message());
     } catch (...) {
-        // Not one of ours: shown as an error with no text, as the design asks.
+        // Not one of ours: its text means nothing to the user, so the box shows none.
     }
     try {
         ShowError(message);

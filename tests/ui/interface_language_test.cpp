@@ -110,7 +110,7 @@ private slots:
     }
 
     // Scripts and users compare the error text: it is the same in every language.
-    void errorTextStaysAsDesigned()
+    void errorTextIsTheSameInEveryLanguage()
     {
         box->hide();
         TypeInto(window->findChild<QLineEdit *>("a"), QStringLiteral("12a"));

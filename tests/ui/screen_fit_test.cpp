@@ -15,7 +15,7 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wholeWindowOnScreenAndNoFurtherFromTheDesign()
+    void wholeWindowOnScreenAndNoFurtherFromItsPlace()
     {
         TQuon window;
         window.show();
@@ -25,9 +25,9 @@ private slots:
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
                                                       .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                       .arg(frame.height()).arg(area.width()).arg(area.height())));
-        const QPoint design(324, 218);
-        const QPoint expected(std::min(design.x(), area.right() + 1 - frame.width()),
-                              std::min(design.y(), area.bottom() + 1 - frame.height()));
+        const QPoint place(324, 218); // where the layout puts it
+        const QPoint expected(std::min(place.x(), area.right() + 1 - frame.width()),
+                              std::min(place.y(), area.bottom() + 1 - frame.height()));
         QCOMPARE(window.pos(), expected);
         QCOMPARE(window.centralWidget()->size(), QSize(385, 241));
     }
