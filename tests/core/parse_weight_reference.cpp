@@ -25,7 +25,10 @@ std::int64_t DigitValue(char c)
 
 ReferenceResult Reject(std::string_view text)
 {
-    return {false, 0, "'" + std::string(text) + "' is not a valid integer value"};
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return {false, 0, message};
 }
 
 } // namespace
