@@ -87,6 +87,7 @@ void FitFontToCaptions(QWidget *form, QFont font)
     if (fit < 1.0 && font.families() != desktop) {
         // A face that does not condense (a bitmap face, say): the desktop's face instead.
         font.setFamilies(desktop);
+        font.setStyleName(QString());
         font.setStretch(QFont::Unstretched);
         FitFontToCaptions(form, font);
         return;

@@ -36,6 +36,3 @@ private:
     bool lit_ = false;
     bool pressed_ = false;
 };
-
-// WCAG 2.1 contrast ratio of two colours, from 1 (same luminance) to 21 (black on white).
-double ContrastRatio(const QColor &a, const QColor &b);

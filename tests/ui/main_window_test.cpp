@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <private/qguiapplication_p.h>
@@ -24,6 +26,17 @@
 
 namespace {
 const QColor kLime(0, 255, 0);
+
+// WCAG 2.1: relative luminance of sRGB colours and the contrast ratio of two of them.
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 const QStringList kSegments{"sa", "sb", "sc", "sd", "se", "sf", "sg", "sh"};
 const QStringList kWeights{"a", "b", "c", "d", "e", "f", "g", "h"};
 } // namespace
@@ -502,7 +515,7 @@ private slots:
             QCOMPARE(pixel(w / 2, h / 2), palette.color(QPalette::Button));
             const QList<QPoint> sides{{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}};
             for (const QPoint &side : sides) {
-                const double ratio = ContrastRatio(pixel(side.x(), side.y()), background);
+                const double ratio = Contrast(pixel(side.x(), side.y()), background);
                 QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4:1")
                                                       .arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
             }
