@@ -33,6 +33,11 @@ QString ShortenForBox(const QString &text)
     return text.left(head) + QChar(0x2026) + text.mid(tail);
 }
 
+namespace {
+// The part of the error box's width that its icon and margins take.
+constexpr int kBoxIconAllowance = 120;
+} // namespace
+
 QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
 {
     // Text that wraps into a few lines, no word wider than the box, is shown whole.

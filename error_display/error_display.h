@@ -27,8 +27,6 @@ class QFontMetrics;
 // text's last characters and the explanation after it), then as much of its start as fits.
 inline constexpr int kBoxMaxLines = 6;
 QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width);
-// The part of the error box's width that its icon and margins take.
-inline constexpr int kBoxIconAllowance = 120;
 
 // Shows a message in the modal error box, captioned with the application's title.
 void ShowError(const QString &message);

@@ -3,7 +3,6 @@
 
 #include "output_text.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "notation.h"
