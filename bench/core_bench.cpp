@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "notation.h"
-#include "weight_entry.h"
+#include "core/notation.h"
+#include "core/weight_entry.h"
 
 namespace {
 

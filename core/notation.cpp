@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "notation.h"
+#include "core/notation.h"
 
 #include <array>
 #include <charconv>
@@ -32,13 +32,27 @@ std::string FormatHex(std::int32_t code)
     return text;
 }
 
-std::string FormatBin(std::int32_t code)
+namespace {
+
+std::string BinDigits(std::uint32_t bits, int width)
 {
-    const auto bits = static_cast<std::uint32_t>(code);
     std::string text = "0b";
-    for (int bit = 15; bit >= 0; --bit)
+    for (int bit = width - 1; bit >= 0; --bit)
         text += (bits >> bit) & 1u ? '1' : '0';
     return text;
+}
+
+} // namespace
+
+std::string FormatBin(std::int32_t code) { return BinDigits(static_cast<std::uint32_t>(code), 16); }
+
+std::string FormatBinAllBits(std::int32_t code)
+{
+    const auto bits = static_cast<std::uint32_t>(code);
+    int width = 16;
+    while (width < 32 && (bits >> width) != 0)
+        ++width;
+    return BinDigits(bits, width);
 }
 
 } // namespace dravik

@@ -14,5 +14,8 @@ std::string FormatDec(std::int32_t code);
 std::string FormatHex(std::int32_t code);
 // "0b" and bits 15..0 of the code, always sixteen digits.
 std::string FormatBin(std::int32_t code);
+// "0b" and the code's bits: at least sixteen, and as many more as it takes to show every set
+// bit, so a code beyond sixteen bits is never cut ("0b10000000000000000").
+std::string FormatBinAllBits(std::int32_t code);
 
 } // namespace dravik

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 namespace dravik {
 
@@ -18,14 +18,27 @@ void SegmentModel::ClearAll() { states_.fill(SegmentState::clBtnFace); }
 
 void SegmentModel::LightAll() { states_.fill(SegmentState::clLime); }
 
+SegmentMask SegmentModel::Lit() const
+{
+    SegmentMask lit = 0;
+    for (Segment s : AllSegments)
+        if (IsLit(s))
+            lit |= static_cast<SegmentMask>(1u << Index(s));
+    return lit;
+}
+
+std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights)
+{
+    std::uint32_t code = 0;
+    for (Segment s : AllSegments)
+        if (lit & (1u << Index(s)))
+            code |= static_cast<std::uint32_t>(weights[Index(s)]);
+    return static_cast<std::int32_t>(code);
+}
+
 std::int32_t ComputeCode(const SegmentModel &model)
 {
-    // OR, not addition: weights that share bits must not carry.
-    Code = 0;
-    for (Segment s : AllSegments) {
-        if (model.IsLit(s))
-            Code |= Weights[Index(s)];
-    }
+    Code = OrOfWeights(model.Lit(), Weights);
     return Code;
 }
 

@@ -21,6 +21,9 @@ constexpr char Letter(Segment s) { return static_cast<char>('a' + Index(s)); }
 // A segment's fill colour; lit exactly when clLime.
 enum class SegmentState : std::uint8_t { clBtnFace, clLime };
 
+// The lit segments as a mask: bit Index(s) set for each lit segment s.
+using SegmentMask = std::uint8_t;
+
 using WeightTable = std::array<std::int32_t, SegmentCount>;
 inline constexpr WeightTable InitialWeights{1, 2, 4, 8, 16, 32, 64, 128};
 
@@ -37,12 +40,17 @@ public:
 
     SegmentState State(Segment s) const { return states_[Index(s)]; }
     bool IsLit(Segment s) const { return State(s) == SegmentState::clLime; }
+    SegmentMask Lit() const;
 
 private:
     std::array<SegmentState, SegmentCount> states_{}; // all clBtnFace
 };
 
-// Sets Code to the bitwise OR of the weights of the lit segments and returns it.
+// The code of the segments in `lit` under `weights`: the bitwise OR of their weights (OR, not
+// addition: weights that share bits must not carry). The window and segcode both use it.
+std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights);
+
+// Sets Code to the bitwise OR of the weights in Weights of the lit segments and returns it.
 std::int32_t ComputeCode(const SegmentModel &model);
 
 } // namespace dravik

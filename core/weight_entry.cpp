@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "weight_entry.h"
+#include "core/weight_entry.h"
 
 namespace dravik {
 

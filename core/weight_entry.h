@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "errors.h"
-#include "segment_model.h"
+#include "core/errors.h"
+#include "core/segment_model.h"
 
 namespace dravik {
 

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 
-#include "errors.h"
+#include "core/errors.h"
 
 #include <algorithm>
 

@@ -1,37 +1,43 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "codes.h"
+#include "segcode/codes.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdio>
 
-#include "cli.h"
-#include "weight_entry.h"
+#include "core/errors.h"
+#include "core/weight_entry.h"
+#include "segcode/input_error.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
 namespace {
 
-std::uint32_t UsedBits(const Wiring &wiring)
-{
-    std::uint32_t used = 0;
-    for (std::int32_t w : wiring.weights)
-        used |= static_cast<std::uint32_t>(w);
-    return used;
-}
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::size_t kLargestFont = 65536;
 
-// A character and its segments as one digit shows them; "." alone is a blank with the point.
 Row RowFor(std::string_view character, const GlyphSet &glyphs, const Wiring &wiring)
 {
     const auto glyph = glyphs.Find(character);
     if (!glyph)
-        throw UsageError("no seven-segment glyph for '" + std::string(character) + "' (see segcode glyphs)");
+        throw InputError("no seven-segment glyph for " + Quote(character) + " (see segcode glyphs)");
     return {std::string(character), *glyph, CodeOf(*glyph, wiring)};
 }
 
-// Splits text into digits: each character, with a following "." lighting its point.
-std::vector<Row> Digits(std::string_view text, const GlyphSet &glyphs, const Wiring &wiring)
+void LightPoint(Row &row, std::string_view mark, const Wiring &wiring)
+{
+    row.character += mark;
+    if (row.segments.find('h') == std::string::npos)
+        row.segments += 'h';
+    row.code = CodeOf(row.segments, wiring);
+}
+
+// Splits text into digits: each character, with a following "." lighting its point. With
+// `colons` set, each ":" is recorded (the digit count before it) and not a digit itself.
+std::vector<Row> Digits(std::string_view text, const GlyphSet &glyphs, const Wiring &wiring,
+                        std::vector<std::size_t> *colons = nullptr)
 {
     std::vector<Row> rows;
     bool pointFree = false; // the last digit can still take a "."
@@ -39,53 +45,38 @@ std::vector<Row> Digits(std::string_view text, const GlyphSet &glyphs, const Wir
         const std::string_view ch = Utf8CharAt(text, i);
         i += ch.size();
         if (ch == ".") {
-            if (pointFree) {
-                rows.back().character += '.';
-                rows.back().segments += 'h';
-                rows.back().code = CodeOf(rows.back().segments, wiring);
-            } else {
+            if (pointFree)
+                LightPoint(rows.back(), ".", wiring);
+            else
                 rows.push_back({".", "h", CodeOf("h", wiring)});
-            }
             pointFree = false;
-            continue;
+        } else if (ch == ":" && colons) {
+            colons->push_back(rows.size());
+        } else {
+            rows.push_back(RowFor(ch, glyphs, wiring));
+            pointFree = true;
         }
-        rows.push_back(RowFor(ch, glyphs, wiring));
-        pointFree = true;
     }
     return rows;
 }
 
-} // namespace
-
-Wiring ReadWiring(const std::string &weights, bool activeLow)
+char32_t ParseRangeEnd(std::string_view text)
 {
-    std::array<std::string, dravik::SegmentCount> texts;
-    std::size_t count = 0, start = 0;
-    while (true) {
-        const std::size_t comma = weights.find(',', start);
-        if (count < texts.size())
-            texts[count] = weights.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        ++count;
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
+    // A character code is never negative: no sign here, unlike a weight.
+    std::int32_t value = -1;
+    if (!text.empty() && text[0] != '-' && text[0] != '+' && text[0] != ' ') {
+        try {
+            value = dravik::ParseWeight(text);
+        } catch (const dravik::EConvertError &) {
+        }
     }
-    if (count != texts.size())
-        throw UsageError("--weights needs 8 comma-separated weights, got " + std::to_string(count));
-    dravik::Weights = dravik::InitialWeights;
-    dravik::ApplyWeights(texts);
-    return {weights, dravik::Weights, activeLow};
+    if (value < 0 || static_cast<char32_t>(value) > kLastCodePoint)
+        throw InputError("--range takes FIRST-LAST, two character codes from 0 to 0x10FFFF such as 32-126, not " +
+                         Quote(text));
+    return static_cast<char32_t>(value);
 }
 
-std::int32_t CodeOf(std::string_view segments, const Wiring &wiring)
-{
-    std::uint32_t code = 0;
-    for (char letter : segments)
-        code |= static_cast<std::uint32_t>(wiring.weights[static_cast<std::size_t>(letter - 'a')]);
-    if (wiring.activeLow)
-        code = ~code & UsedBits(wiring);
-    return static_cast<std::int32_t>(code);
-}
+} // namespace
 
 std::string PatternSegments(std::string_view pattern)
 {
@@ -94,25 +85,30 @@ std::string PatternSegments(std::string_view pattern)
         const std::string_view ch = Utf8CharAt(pattern, i);
         i += ch.size();
         if (ch.size() != 1 || ch[0] < 'a' || ch[0] > 'h')
-            throw UsageError("'" + std::string(ch) + "' is not a segment letter (a to h)");
-        if (segments.find(ch[0]) == std::string::npos)
-            segments += ch[0];
+            throw InputError(Quote(ch) + " is not a segment letter (a to h)");
+        if (segments.find(ch[0]) != std::string::npos)
+            throw InputError("segment " + Quote(ch) + " is given twice");
+        segments += ch[0];
     }
     return SortedSegments(segments);
 }
 
 std::int32_t ParseCode(std::string_view text)
 {
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
-        const std::string_view digits = text.substr(2);
-        std::uint32_t value = 0;
-        if (digits.size() > 32 || digits.find_first_not_of("01") != std::string_view::npos)
-            throw dravik::EConvertError(dravik::InvalidIntegerMessage(text));
-        for (char d : digits)
-            value = value << 1 | static_cast<std::uint32_t>(d - '0');
-        return static_cast<std::int32_t>(value);
+    try {
+        if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+            const std::string_view digits = text.substr(2);
+            std::uint32_t value = 0;
+            if (digits.size() > 32 || digits.find_first_not_of("01") != std::string_view::npos)
+                throw dravik::EConvertError(std::string());
+            for (const char d : digits)
+                value = value << 1 | static_cast<std::uint32_t>(d - '0');
+            return static_cast<std::int32_t>(value);
+        }
+        return dravik::ParseWeight(text);
+    } catch (const dravik::EConvertError &) {
+        throw InputError(Quote(text) + " is not a valid integer value.");
     }
-    return dravik::ParseWeight(text);
 }
 
 std::vector<std::string> PatternsWithCode(std::int32_t code, const Wiring &wiring)
@@ -140,37 +136,94 @@ std::vector<std::string> CharactersShown(std::string_view segments, const GlyphS
     return shown;
 }
 
-std::string FormatBinWide(std::int32_t code)
-{
-    const auto bits = static_cast<std::uint32_t>(code);
-    int width = 16;
-    while (width < 32 && (bits >> width) != 0)
-        ++width;
-    std::string text = "0b";
-    for (int bit = width - 1; bit >= 0; --bit)
-        text += (bits >> bit & 1U) ? '1' : '0';
-    return text;
-}
-
 std::vector<Row> CharacterRows(std::string_view characters, const GlyphSet &glyphs, const Wiring &wiring)
 {
+    // A C array cannot be empty, and an empty table is no use to anyone.
     if (characters.empty())
-        throw UsageError("--chars is empty: there is nothing to encode");
+        throw InputError("--chars is empty: there is nothing to encode");
     return Digits(characters, glyphs, wiring);
 }
 
-std::vector<Row> DisplayRows(std::string_view text, std::size_t digits, bool alignLeft, const GlyphSet &glyphs,
+std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout, const GlyphSet &glyphs,
                              const Wiring &wiring)
 {
-    std::vector<Row> rows = Digits(text, glyphs, wiring);
-    if (digits == 0)
-        digits = std::max<std::size_t>(rows.size(), 1);
+    std::vector<std::size_t> colonsAt;
+    std::vector<Row> rows = Digits(text, glyphs, wiring, &colonsAt);
+    if (!colonsAt.empty() && layout.colons.empty())
+        throw InputError("':' needs --colon DIGIT: the digit whose point lights the colon");
+    if (colonsAt.size() > layout.colons.size())
+        throw InputError(Quote(text) + " has " + std::to_string(colonsAt.size()) + " ':' but --colon names " +
+                         std::to_string(layout.colons.size()) + " digit(s) to light for them");
+    for (std::size_t k = 0; k < colonsAt.size(); ++k) {
+        const std::size_t digit = layout.colons[k];
+        if (digit >= rows.size())
+            throw InputError("--colon names digit " + std::to_string(digit) + ", but " + Quote(text) + " has only " +
+                             std::to_string(rows.size()) + " digit(s), counted from 0");
+        LightPoint(rows[digit], ":", wiring);
+    }
+
+    const std::size_t digits = layout.digits != 0 ? layout.digits : std::max<std::size_t>(rows.size(), 1);
     if (rows.size() > digits)
-        throw UsageError("'" + std::string(text) + "' needs " + std::to_string(rows.size()) +
-                         " digits, the display has " + std::to_string(digits));
+        throw InputError(Quote(text) + " needs " + std::to_string(rows.size()) + " digits, the display has " +
+                         std::to_string(digits));
     const Row blank{" ", "", CodeOf("", wiring)};
-    rows.insert(alignLeft ? rows.end() : rows.begin(), digits - rows.size(), blank);
-    return rows;
+    rows.insert(layout.alignLeft ? rows.end() : rows.begin(), digits - rows.size(), blank);
+
+    if (layout.order.empty())
+        return rows;
+    std::vector<std::size_t> sorted = layout.order;
+    std::sort(sorted.begin(), sorted.end());
+    bool permutation = sorted.size() == digits;
+    for (std::size_t k = 0; permutation && k < sorted.size(); ++k)
+        permutation = sorted[k] == k;
+    if (!permutation)
+        throw InputError("--digit-order must name each display position 0 to " + std::to_string(digits - 1) +
+                         " once, for the " + std::to_string(digits) + " digits");
+    std::vector<Row> ordered;
+    for (const std::size_t position : layout.order)
+        ordered.push_back(rows[position]);
+    return ordered;
+}
+
+CodeRange ParseRange(std::string_view text)
+{
+    const std::size_t dash = text.find('-', 1);
+    if (dash == std::string_view::npos)
+        throw InputError("--range takes FIRST-LAST, such as 32-126, not " + Quote(text));
+    const CodeRange range{ParseRangeEnd(text.substr(0, dash)), ParseRangeEnd(text.substr(dash + 1))};
+    if (range.first > range.last)
+        throw InputError("--range " + Quote(text) + " ends before it starts");
+    if (range.last - range.first >= kLargestFont)
+        throw InputError("--range " + Quote(text) + " has more than 65536 codes");
+    return range;
+}
+
+std::string CharacterName(char32_t codePoint)
+{
+    const std::string character = Utf8Of(codePoint);
+    if (!character.empty() && !IsControl(codePoint))
+        return character;
+    char name[12];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, const Wiring &wiring)
+{
+    std::vector<FontEntry> entries;
+    for (char32_t c = range.first;; ++c) {
+        const std::string character = Utf8Of(c);
+        std::optional<std::string> segments;
+        if (character == ".")
+            segments = "h";
+        else if (!character.empty() && !IsControl(c))
+            segments = glyphs.Find(character);
+        entries.push_back({c, {CharacterName(c), segments.value_or(""), CodeOf(segments.value_or(""), wiring)},
+                           !segments});
+        if (c == range.last)
+            break;
+    }
+    return entries;
 }
 
 } // namespace segcode

@@ -3,33 +3,19 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "glyphs.h"
-#include "segment_model.h"
+#include "segcode/glyphs.h"
+#include "segcode/wiring.h"
 
 namespace segcode {
 
-// How the segments reach the port: the eight weights and the polarity.
-struct Wiring {
-    std::string text = "1,2,4,8,16,32,64,128"; // as given
-    dravik::WeightTable weights = dravik::InitialWeights;
-    bool activeLow = false;
-};
-
-// Reads "--weights" text: eight comma-separated weights, each read like a weight field.
-// Throws UsageError for a wrong count, dravik::EConvertError for a bad weight.
-Wiring ReadWiring(const std::string &weights, bool activeLow);
-
-// The code of lit segments (letters a..h) under a wiring: the OR of their weights, and for
-// active low that inverted within the bits the eight weights use.
-std::int32_t CodeOf(std::string_view segments, const Wiring &wiring);
-
-// A PATTERN operand as segment letters a..h in order; throws UsageError naming a character
-// that is not a segment letter.
+// A PATTERN operand as segment letters a..h in order; throws InputError naming a character
+// that is not a segment letter or a letter given twice.
 std::string PatternSegments(std::string_view pattern);
 
 // A CODE operand: anything a weight field takes, or "0b" and one to thirty-two binary digits.
@@ -41,10 +27,7 @@ std::vector<std::string> PatternsWithCode(std::int32_t code, const Wiring &wirin
 // The characters a pattern shows: its glyphs, each with "." when the point is lit.
 std::vector<std::string> CharactersShown(std::string_view segments, const GlyphSet &glyphs);
 
-// "0b" and the code's bits, at least sixteen and as many as it takes to show every set bit.
-std::string FormatBinWide(std::int32_t code);
-
-// One digit of output: the character as given (with its "."), its segments, its code.
+// One digit of output: the character as given (with its "." or ":"), its segments, its code.
 struct Row {
     std::string character;
     std::string segments;
@@ -54,10 +37,46 @@ struct Row {
 // The rows of a character set: each character, a "." after one lighting its point.
 std::vector<Row> CharacterRows(std::string_view characters, const GlyphSet &glyphs, const Wiring &wiring);
 
-// One line of a display of `digits` digits (0: as many as the text needs, at least one),
-// from the left: "." lights the point of the digit before it; blanks pad on the left
-// (right-aligned) or the right. Too long a text throws UsageError.
-std::vector<Row> DisplayRows(std::string_view text, std::size_t digits, bool alignLeft, const GlyphSet &glyphs,
+// How one line of a display is laid out.
+struct DisplayLayout {
+    std::size_t digits = 0; // 0: as many as the text needs, at least one
+    bool alignLeft = false;
+    // The display position of each output digit (empty: left to right).
+    std::vector<std::size_t> order;
+    // The digit (0-based among the text's own digits) whose point lights for the first,
+    // second ... ":" of the text.
+    std::vector<std::size_t> colons;
+};
+
+// One line of a display, from the left: "." lights the point of the digit before it, ":" the
+// point of the digit its entry of `colons` names; blanks pad on the left (right-aligned) or
+// the right; then the digits in `order`. Throws InputError when the text does not fit, a
+// colon has no digit or `order` is no permutation of the digits.
+std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout, const GlyphSet &glyphs,
                              const Wiring &wiring);
+
+// An inclusive range of character codes.
+struct CodeRange {
+    char32_t first = 32;
+    char32_t last = 126;
+};
+// "FIRST-LAST": two codes from 0 to 0x10FFFF (decimal, or hexadecimal after $, x or 0x),
+// FIRST not above LAST, at most 65536 of them.
+CodeRange ParseRange(std::string_view text);
+
+// One entry of a font table: the character's code and its row; a character without a glyph
+// is a blank marked missing.
+struct FontEntry {
+    char32_t codePoint;
+    Row row;
+    bool missing;
+};
+// The font table of a range: entry i is the character with the code first + i; "." is the
+// point alone.
+std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, const Wiring &wiring);
+
+// How a character is named in a listing: as it is when it can be shown, "U+XXXX" for a control
+// character or a code that is no character.
+std::string CharacterName(char32_t codePoint);
 
 } // namespace segcode

@@ -1,41 +1,48 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "glyphs.h"
+#include "segcode/glyphs.h"
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
+#include <fstream>
+#include <set>
+
+#include "segcode/input_error.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
 namespace {
 
-// The conventional shapes, as display driver libraries draw them.
-const std::pair<const char *, const char *> kBuiltIn[] = {
-    {"0", "abcdef"}, {"1", "bc"},     {"2", "abdeg"},  {"3", "abcdg"},   {"4", "bcfg"},
-    {"5", "acdfg"},  {"6", "acdefg"}, {"7", "abc"},    {"8", "abcdefg"}, {"9", "abcdfg"},
-    {"A", "abcefg"}, {"b", "cdefg"},  {"C", "adef"},   {"c", "deg"},     {"d", "bcdeg"},
-    {"E", "adefg"},  {"F", "aefg"},   {"G", "acdef"},  {"H", "bcefg"},   {"h", "cefg"},
-    {"I", "ef"},     {"i", "e"},      {"J", "bcde"},   {"L", "def"},     {"n", "ceg"},
-    {"O", "abcdef"}, {"o", "cdeg"},   {"P", "abefg"},  {"q", "abcfg"},   {"r", "eg"},
-    {"S", "acdfg"},  {"t", "defg"},   {"U", "bcdef"},  {"u", "cde"},     {"y", "bcdfg"},
-    {"-", "g"},      {"_", "d"},      {"=", "dg"},     {"?", "abeg"},    {"\"", "bf"},
-    {"'", "b"},      {"[", "adef"},   {"]", "abcd"},   {"(", "adef"},    {")", "abcd"},
-    {"\u00B0", "abfg"}, {" ", ""},
+struct BuiltIn {
+    const char *character;
+    const char *segments;
+    bool approximation;
 };
 
-} // namespace
+// The conventional shapes, as display driver libraries draw them; the approximations are the
+// forms the widely copied ASCII tables give letters that no digit can really show.
+constexpr BuiltIn kBuiltIn[] = {
+    {"0", "abcdef", false}, {"1", "bc", false},     {"2", "abdeg", false},  {"3", "abcdg", false},
+    {"4", "bcfg", false},   {"5", "acdfg", false},  {"6", "acdefg", false}, {"7", "abc", false},
+    {"8", "abcdefg", false}, {"9", "abcdfg", false}, {"A", "abcefg", false}, {"b", "cdefg", false},
+    {"C", "adef", false},   {"c", "deg", false},    {"d", "bcdeg", false},  {"E", "adefg", false},
+    {"F", "aefg", false},   {"G", "acdef", false},  {"H", "bcefg", false},  {"h", "cefg", false},
+    {"I", "ef", false},     {"i", "e", false},      {"J", "bcde", false},   {"L", "def", false},
+    {"n", "ceg", false},    {"O", "abcdef", false}, {"o", "cdeg", false},   {"P", "abefg", false},
+    {"q", "abcfg", false},  {"r", "eg", false},     {"S", "acdfg", false},  {"t", "defg", false},
+    {"U", "bcdef", false},  {"u", "cde", false},    {"y", "bcdfg", false},  {"-", "g", false},
+    {"_", "d", false},      {"=", "dg", false},     {"?", "abeg", false},   {"\"", "bf", false},
+    {"'", "b", false},      {"[", "adef", false},   {"]", "abcd", false},   {"(", "adef", false},
+    {")", "abcd", false},   {"\u00B0", "abfg", false}, {" ", "", false},
+    {"K", "acefg", true},   {"M", "ace", true},     {"V", "bcdef", true},   {"W", "bdf", true},
+    {"X", "bcefg", true},   {"Z", "abdeg", true},
+};
 
-std::string_view Utf8CharAt(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t end = at + 1;
-    while (end < text.size() && end < at + length && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return text.substr(at, end - at);
-}
+constexpr std::size_t kLargestFile = 1 << 20;
+
+} // namespace
 
 std::string SortedSegments(std::string_view segments)
 {
@@ -46,52 +53,55 @@ std::string SortedSegments(std::string_view segments)
 
 GlyphSet::GlyphSet()
 {
-    for (const auto &[character, segments] : kBuiltIn)
-        glyphs_.emplace_back(character, segments);
+    for (const BuiltIn &glyph : kBuiltIn)
+        glyphs_.push_back({glyph.character, glyph.segments, glyph.approximation});
 }
 
-void GlyphSet::Override(std::string_view definition)
+std::string GlyphSet::Override(std::string_view definition)
 {
     const std::size_t eq = definition.find('=', definition.empty() ? 0 : Utf8CharAt(definition, 0).size());
     const std::string_view character = definition.substr(0, eq);
-    if (eq == std::string_view::npos || character.empty() || Utf8CharAt(character, 0).size() != character.size())
-        throw std::invalid_argument("--glyph takes one character, '=' and its segments, such as 7=abcf");
+    const auto codePoint = CodePointOf(character);
+    if (eq == std::string_view::npos || !codePoint)
+        throw InputError("a glyph is one character, '=' and its segments, such as 7=abcf, not " + Quote(definition));
     if (character == ".")
-        throw std::invalid_argument("'.' is the decimal point, not a glyph");
+        throw InputError("'.' is the decimal point, not a glyph");
+    if (IsControl(*codePoint))
+        throw InputError("the control character " + Quote(character) + " cannot be a glyph");
     const std::string_view segments = definition.substr(eq + 1);
     for (std::size_t i = 0; i < segments.size(); i += Utf8CharAt(segments, i).size()) {
         const std::string_view letter = Utf8CharAt(segments, i);
         if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'g')
-            throw std::invalid_argument("'" + std::string(letter) + "' is not a segment of a glyph (a to g)");
+            throw InputError(Quote(letter) + " is not a segment of a glyph (a to g)");
         if (segments.find(letter[0]) != i)
-            throw std::invalid_argument("segment '" + std::string(letter) + "' is given twice");
+            throw InputError("segment " + Quote(letter) + " is given twice");
     }
-    const std::string sorted = SortedSegments(segments);
-    for (auto &glyph : glyphs_) {
-        if (glyph.first == character) {
-            glyph.second = sorted;
-            return;
-        }
-    }
-    glyphs_.emplace_back(std::string(character), sorted);
+    const Glyph glyph{std::string(character), SortedSegments(segments), false};
+    const auto existing = std::find_if(glyphs_.begin(), glyphs_.end(),
+                                       [&character](const Glyph &g) { return g.character == character; });
+    if (existing != glyphs_.end())
+        *existing = glyph;
+    else
+        glyphs_.push_back(glyph);
+    return glyph.character;
 }
 
-std::optional<std::string> GlyphSet::FindExact(std::string_view character) const
+const Glyph *GlyphSet::FindExact(std::string_view character) const
 {
-    for (const auto &[ch, segments] : glyphs_)
-        if (ch == character)
-            return segments;
-    return std::nullopt;
+    const auto found = std::find_if(glyphs_.begin(), glyphs_.end(),
+                                    [&character](const Glyph &g) { return g.character == character; });
+    return found == glyphs_.end() ? nullptr : &*found;
 }
 
 std::optional<std::string> GlyphSet::Find(std::string_view character) const
 {
-    if (auto found = FindExact(character))
-        return found;
+    if (const Glyph *found = FindExact(character))
+        return found->segments;
     if (character.size() == 1 && std::isalpha(static_cast<unsigned char>(character[0]))) {
         const auto c = static_cast<unsigned char>(character[0]);
         const char other = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
-        return FindExact(std::string_view(&other, 1));
+        if (const Glyph *found = FindExact(std::string_view(&other, 1)))
+            return found->segments;
     }
     return std::nullopt;
 }
@@ -99,10 +109,47 @@ std::optional<std::string> GlyphSet::Find(std::string_view character) const
 std::vector<std::string> GlyphSet::CharactersFor(std::string_view segments) const
 {
     std::vector<std::string> characters;
-    for (const auto &[ch, glyph] : glyphs_)
-        if (glyph == segments)
-            characters.push_back(ch);
+    for (const Glyph &glyph : glyphs_)
+        if (glyph.segments == segments && !glyph.approximation)
+            characters.push_back(glyph.character);
     return characters;
+}
+
+void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw InputError("cannot read the glyph file " + Quote(path));
+    std::string content(kLargestFile + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (file.bad())
+        throw InputError("cannot read the glyph file " + Quote(path));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (content.size() > kLargestFile)
+        throw InputError("the glyph file " + Quote(path) + " is over 1 MiB");
+
+    std::set<std::string> defined;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < content.size(); ++number) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string_view line(content.data() + start, end - start);
+        start = end + 1;
+        const std::string where = Quote(path) + " line " + std::to_string(number + 1) + ": ";
+        if (!IsValidUtf8(line))
+            throw InputError(where + "not UTF-8 text: " + Quote(line));
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (line.empty() || (line[0] == '#' && line.substr(0, 2) != "#="))
+            continue;
+        try {
+            if (!defined.insert(glyphs.Override(line)).second)
+                throw InputError("the glyph " + Quote(Utf8CharAt(line, 0)) + " is defined twice");
+        } catch (const InputError &e) {
+            throw InputError(where + e.what());
+        }
+    }
 }
 
 } // namespace segcode

@@ -6,45 +6,55 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace segcode {
 
-// The characters a seven-segment digit can show, each with its lit segments (letters a..g).
+struct Glyph {
+    std::string character; // one UTF-8 character
+    std::string segments;  // letters a..g in order; none for a blank
+    bool approximation = false; // a letter the digit cannot really show, drawn as best it can
+};
+
+// The characters a seven-segment digit can show, each with its lit segments.
 // The built-in set: digits 0-9; the letters a digit can show (A b C c d E F G H h I i J L n
-// O o P q r S t U u y); and - _ = ? " ' [ ] ( ) ° and the blank. A letter with only one form
-// on the digit is found in either case ("B" is "b", "e" is "E"). Shapes can be overridden or
-// added for one run.
+// O o P q r S t U u y); the approximations K M V W X Z that make every ASCII letter
+// showable; and - _ = ? " ' [ ] ( ) ° and the blank. A letter with only one form on the
+// digit is found in either case ("B" is "b", "e" is "E"). Shapes can be overridden or added
+// for one run.
 class GlyphSet {
 public:
     GlyphSet();
 
-    // "X=SEGMENTS": the character X (one UTF-8 character, not ".") drawn with SEGMENTS
-    // (letters a to g, each at most once; none for a blank). Throws std::invalid_argument
-    // with the reason when the text is not such a definition.
-    void Override(std::string_view definition);
+    // "X=SEGMENTS": the character X (one UTF-8 character, not "." and no control character)
+    // drawn with SEGMENTS (letters a to g, each at most once; none for a blank). Throws
+    // InputError saying what is wrong. Returns the character.
+    std::string Override(std::string_view definition);
 
     // The segments of a character (one UTF-8 character), or nothing when it has no glyph.
     std::optional<std::string> Find(std::string_view character) const;
 
-    // Every character whose glyph is exactly these segments (letters a..g in order).
+    // Every character whose glyph is exactly these segments (letters a..g in order); not
+    // the approximations, which only stand in for a letter.
     std::vector<std::string> CharactersFor(std::string_view segments) const;
 
     // All glyphs, in the order of the set, overrides in place and additions at the end.
-    const std::vector<std::pair<std::string, std::string>> &All() const { return glyphs_; }
+    const std::vector<Glyph> &All() const { return glyphs_; }
 
 private:
-    std::optional<std::string> FindExact(std::string_view character) const;
+    const Glyph *FindExact(std::string_view character) const;
 
-    std::vector<std::pair<std::string, std::string>> glyphs_;
+    std::vector<Glyph> glyphs_;
 };
+
+// Reads "X=SEGMENTS" lines into the set: blank lines and comments (a line starting with "#"
+// not followed by "=") are skipped, a final carriage return and trailing blanks ignored.
+// A bad line, a character defined twice, a file that cannot be read, is not UTF-8 or is over
+// 1 MiB throws InputError naming the file (and the line).
+void ReadGlyphFile(const std::string &path, GlyphSet &glyphs);
 
 // The characters of the default table: the sixteen hexadecimal digits.
 inline constexpr std::string_view kHexDigitChars = "0123456789AbCdEF";
-
-// The UTF-8 character that starts at text[at] (one byte for a stray continuation byte).
-std::string_view Utf8CharAt(std::string_view text, std::size_t at);
 
 // Segment letters in the order a..h, whatever order they were given in.
 std::string SortedSegments(std::string_view segments);

@@ -14,7 +14,7 @@
 #include <shellapi.h>
 #endif
 
-#include "segcode.h"
+#include "segcode/segcode.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ std::vector<std::string> Arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const int status = segcode::Run(Arguments(argc, argv), std::cout, std::cerr);
+    const segcode::ExitStatus status = segcode::Run(Arguments(argc, argv), std::cout, std::cerr);
     errno = 0;
     std::cout.flush();
     if (!std::cout) {
         // A full disk or a closed pipe: the output is lost, which the caller must learn.
         std::cerr << "segcode: cannot write the output" << (errno ? std::string(": ") + std::strerror(errno) : "")
                   << '\n';
-        return segcode::kWriteFailed;
+        return static_cast<int>(segcode::ExitStatus::WriteFailed);
     }
-    return status;
+    return static_cast<int>(status);
 }

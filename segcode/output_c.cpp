@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "output_c.h"
+#include "segcode/output_c.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <ostream>
 #include <set>
 
-#include "cli.h"
-#include "version.h"
+#include "core/version.h"
+#include "segcode/input_error.h"
 
 namespace segcode {
 
@@ -36,11 +36,11 @@ struct CType {
     const char *reader; // avr-libc's program memory read
 };
 
-CType SmallestType(const std::vector<Row> &rows)
+CType SmallestType(const std::vector<CEntry> &entries)
 {
     std::uint32_t largest = 0;
-    for (const Row &r : rows)
-        largest = std::max(largest, static_cast<std::uint32_t>(r.code));
+    for (const CEntry &e : entries)
+        largest = std::max(largest, static_cast<std::uint32_t>(e.code));
     if (largest <= 0xFF)
         return {"uint8_t", "0x%02X", "pgm_read_byte"};
     if (largest <= 0xFFFF)
@@ -48,13 +48,27 @@ CType SmallestType(const std::vector<Row> &rows)
     return {"uint32_t", "0x%08XUL", "pgm_read_dword"};
 }
 
-std::string Upper(std::string text)
+} // namespace
+
+std::vector<CEntry> EntriesOf(const std::vector<Row> &rows)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
+    std::vector<CEntry> entries;
+    for (const Row &r : rows)
+        entries.push_back({r.code, "'" + r.character + "' " + (r.segments.empty() ? "-" : r.segments)});
+    return entries;
 }
 
-} // namespace
+std::vector<CEntry> EntriesOf(const std::vector<FontEntry> &font)
+{
+    std::vector<CEntry> entries;
+    for (const FontEntry &e : font) {
+        const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
+        entries.push_back({e.row.code, std::to_string(e.codePoint) + " " +
+                                           (named ? e.row.character : "'" + e.row.character + "'") + " " +
+                                           (e.missing ? "missing" : e.row.segments.empty() ? "-" : e.row.segments)});
+    }
+    return entries;
+}
 
 void CheckCName(const std::string &name)
 {
@@ -62,21 +76,22 @@ void CheckCName(const std::string &name)
         !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
         std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     if (!identifier)
-        throw UsageError("'" + name + "' is not a C identifier");
+        throw InputError(Quote(name) + " is not a C identifier");
     if (kReserved.count(name))
-        throw UsageError("'" + name + "' is a keyword or a standard name in C or C++");
+        throw InputError(Quote(name) + " is a keyword or a standard name in C or C++");
     if (name[0] == '_' || name.find("__") != std::string::npos)
-        throw UsageError("'" + name + "' is reserved in C or C++ (a leading '_' or a '__')");
+        throw InputError(Quote(name) + " is reserved in C or C++ (a leading '_' or a '__')");
 }
 
 void WriteCTable(std::ostream &out, const CTable &table)
 {
-    const CType type = SmallestType(table.rows);
-    const std::string size = std::to_string(table.rows.size());
-    const std::string guard = "SEGCODE_" + Upper(table.name) + "_H";
+    const CType type = SmallestType(table.entries);
+    const std::string size = std::to_string(table.entries.size());
+    // The name as it is: digits and DIGITS are two arrays and need two guards.
+    const std::string guard = "SEGCODE_" + table.name + "_H";
     const bool header = !table.definition;
 
-    out << "/* Seven-segment codes made by segcode " << dravik::Version << "; weights a..h: " << table.wiring.text
+    out << "/* Seven-segment codes made by segcode " << dravik::Version << "; " << table.wiring.origin
         << (table.wiring.activeLow ? "; active low" : "; active high") << ". */\n";
     if (header)
         out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
@@ -100,10 +115,10 @@ void WriteCTable(std::ostream &out, const CTable &table)
     }
     out << type.name << ' ' << table.name << '[' << size << ']'
         << (table.storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
-    for (const Row &r : table.rows) {
+    for (const CEntry &e : table.entries) {
         char value[16];
-        std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(r.code)));
-        out << "    " << value << ", /* '" << r.character << "' " << (r.segments.empty() ? "-" : r.segments) << " */\n";
+        std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
+        out << "    " << value << ", /* " << e.comment << " */\n";
     }
     out << "};\n";
     if (header)

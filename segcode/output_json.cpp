@@ -1,23 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "output_json.h"
+#include "segcode/output_json.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "notation.h"
+#include "core/notation.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
 namespace {
 
+std::string WeightsArray(const dravik::WeightTable &weights)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(weights[i]);
+    return text + "]";
+}
+
 std::string WiringFields(const Wiring &wiring)
 {
-    std::string text = "\"weights\": [";
-    for (std::size_t i = 0; i < wiring.weights.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(wiring.weights[i]);
-    return text + "], \"active_low\": " + (wiring.activeLow ? "true" : "false");
+    return "\"weights\": " + WeightsArray(wiring.weights) + ", \"active_low\": " + (wiring.activeLow ? "true" : "false");
+}
+
+std::string CodeFields(std::int32_t code)
+{
+    return "\"code\": " + std::to_string(code) + ", \"hex\": \"" + dravik::FormatHex(code) + "\"";
 }
 
 } // namespace
@@ -25,11 +36,11 @@ std::string WiringFields(const Wiring &wiring)
 std::string JsonString(std::string_view text)
 {
     std::string quoted = "\"";
-    for (char c : text) {
+    for (const char c : text) {
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
             quoted += escaped;
@@ -44,7 +55,7 @@ void WriteCodeJson(std::ostream &out, std::string_view segments, std::int32_t co
 {
     out << "{\"pattern\": " << JsonString(segments) << ", \"code\": " << code << ", \"dec\": \""
         << dravik::FormatDec(code) << "\", \"hex\": \"" << dravik::FormatHex(code) << "\", \"bin\": \""
-        << FormatBinWide(code) << "\", " << WiringFields(wiring) << "}\n";
+        << dravik::FormatBinAllBits(code) << "\", " << WiringFields(wiring) << "}\n";
 }
 
 void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<std::string> &patterns,
@@ -61,14 +72,53 @@ void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<s
     out << "]}\n";
 }
 
-void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows)
+void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring)
 {
     out << "[\n";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
-        out << "  {\"char\": " << JsonString(r.character) << ", \"segments\": \"" << r.segments
-            << "\", \"code\": " << r.code << ", \"hex\": \"" << dravik::FormatHex(r.code) << "\"}"
-            << (k + 1 < rows.size() ? ",\n" : "\n");
+        out << "  {\"char\": " << JsonString(r.character) << ", \"segments\": " << JsonString(r.segments) << ", "
+            << CodeFields(r.code) << ", " << WiringFields(wiring) << "}" << (k + 1 < rows.size() ? ",\n" : "\n");
+    }
+    out << "]\n";
+}
+
+void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring)
+{
+    out << "{\"first\": " << static_cast<std::uint32_t>(range.first) << ", \"last\": " << static_cast<std::uint32_t>(range.last) << ", " << WiringFields(wiring)
+        << ", \"entries\": [\n";
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const FontEntry &e = entries[k];
+        const std::string character = Utf8Of(e.codePoint);
+        out << "  {\"code_point\": " << static_cast<std::uint32_t>(e.codePoint)
+            << ", \"char\": " << (character.empty() ? "null" : JsonString(character))
+            << ", \"segments\": " << JsonString(e.row.segments) << ", " << CodeFields(e.row.code)
+            << ", \"missing\": " << (e.missing ? "true" : "false") << "}" << (k + 1 < entries.size() ? ",\n" : "\n");
+    }
+    out << "]}\n";
+}
+
+void WriteGlyphsJson(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring)
+{
+    out << "{" << WiringFields(wiring) << ", \"glyphs\": [\n";
+    const auto &all = glyphs.All();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const Glyph &g = all[k];
+        out << "  {\"char\": " << JsonString(g.character) << ", \"segments\": " << JsonString(g.segments) << ", "
+            << CodeFields(CodeOf(g.segments, wiring)) << ", \"approximation\": " << (g.approximation ? "true" : "false")
+            << "}" << (k + 1 < all.size() ? ",\n" : "\n");
+    }
+    out << "]}\n";
+}
+
+void WriteWiringsJson(std::ostream &out)
+{
+    out << "[\n";
+    const auto named = NamedWirings();
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        out << "  {\"name\": " << JsonString(named[k].name) << ", \"bits\": " << JsonString(named[k].bits)
+            << ", \"weights\": " << WeightsArray(WiringFromName(named[k].name).weights)
+            << ", \"note\": " << JsonString(named[k].note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }

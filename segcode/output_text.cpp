@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "output_text.h"
+#include "segcode/output_text.h"
 
 #include <ostream>
 
-#include "notation.h"
+#include "core/notation.h"
 
 namespace segcode {
 
@@ -23,9 +23,17 @@ std::string Quoted(const std::vector<std::string> &characters)
 std::string Padded(const std::string &text, std::size_t width)
 {
     std::size_t characters = 0;
-    for (char c : text)
+    for (const char c : text)
         characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return text + std::string(characters < width ? width - characters : 0, ' ');
+}
+
+// A row's columns; `label` names its character.
+std::string RowText(const std::string &label, const Row &r)
+{
+    return Padded(label, 4) + "  " + Padded(r.segments, 8) + "  " +
+           Padded(dravik::FormatDec(r.code), 11) + "  " + Padded(dravik::FormatHex(r.code), 10) + "  " +
+           dravik::FormatBinAllBits(r.code);
 }
 
 } // namespace
@@ -33,7 +41,7 @@ std::string Padded(const std::string &text, std::size_t width)
 void WriteCodeText(std::ostream &out, std::int32_t code)
 {
     out << "DEC " << dravik::FormatDec(code) << "\nHEX " << dravik::FormatHex(code) << "\nBIN "
-        << FormatBinWide(code) << '\n';
+        << dravik::FormatBinAllBits(code) << '\n';
 }
 
 void WritePatternsText(std::ostream &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs)
@@ -52,20 +60,44 @@ void WriteRowsText(std::ostream &out, const std::vector<Row> &rows)
 {
     out << "char  segments  DEC          HEX         BIN\n";
     for (const Row &r : rows)
-        out << Padded("'" + r.character + "'", 4) << "  " << Padded(r.segments, 8) << "  "
-            << Padded(dravik::FormatDec(r.code), 11) << "  " << Padded(dravik::FormatHex(r.code), 10) << "  "
-            << FormatBinWide(r.code) << '\n';
+        out << RowText("'" + r.character + "'", r) << '\n';
+}
+
+void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
+{
+    out << "code     char    segments  DEC          HEX         BIN\n";
+    for (const FontEntry &e : entries) {
+        // A control character or a code that is no character is named, not quoted.
+        const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
+        const std::string label = named ? e.row.character : "'" + e.row.character + "'";
+        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(label, 6), e.row) << (e.missing ? "  missing" : "")
+            << '\n';
+    }
 }
 
 void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring)
 {
     bool first = true;
-    for (const auto &[character, segments] : glyphs.All()) {
-        const std::int32_t code = CodeOf(segments, wiring);
-        out << (first ? "" : "\n") << Padded("'" + character + "'", 4) << "  "
-            << Padded(segments.empty() ? "(none)" : segments, 8) << "  " << dravik::FormatHex(code) << '\n'
-            << DrawDigit(segments);
+    for (const Glyph &glyph : glyphs.All()) {
+        const std::int32_t code = CodeOf(glyph.segments, wiring);
+        out << (first ? "" : "\n") << Padded("'" + glyph.character + "'", 4) << "  "
+            << Padded(glyph.segments.empty() ? "(none)" : glyph.segments, 8) << "  " << dravik::FormatHex(code)
+            << (glyph.approximation ? "  approximation" : "") << '\n'
+            << DrawDigit(glyph.segments);
         first = false;
+    }
+}
+
+void WriteWiringsText(std::ostream &out)
+{
+    out << "name     bits 7..0  weights a..h          note\n";
+    for (const NamedWiring &named : NamedWirings()) {
+        const Wiring wiring = WiringFromName(named.name);
+        std::string weights;
+        for (const std::int32_t w : wiring.weights)
+            weights += (weights.empty() ? "" : ",") + std::to_string(w);
+        out << Padded(std::string(named.name), 7) << "  " << Padded(std::string(named.bits), 9) << "  "
+            << Padded(weights, 20) << "  " << named.note << '\n';
     }
 }
 

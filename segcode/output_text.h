@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "codes.h"
+#include "segcode/codes.h"
 
 namespace segcode {
 
@@ -20,8 +20,12 @@ void WriteCodeText(std::ostream &out, std::int32_t code);
 void WritePatternsText(std::ostream &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs);
 // An aligned table, one row a digit.
 void WriteRowsText(std::ostream &out, const std::vector<Row> &rows);
-// Every glyph: character, segments, code, drawing.
+// An aligned table, one row a character code; missing glyphs marked.
+void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries);
+// Every glyph: character, segments, code, drawing; approximations marked.
 void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring);
+// The driver chips known by name, with their bit orders and weights.
+void WriteWiringsText(std::ostream &out);
 
 // Three lines of text art of one digit, the lit segments drawn (letters a..h).
 std::string DrawDigit(const std::string &segments);

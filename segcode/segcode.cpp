@@ -1,159 +1,215 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode.h"
+#include "segcode/segcode.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <ostream>
+#include <set>
 #include <sstream>
 
-#include "cli.h"
-#include "codes.h"
-#include "errors.h"
-#include "output_c.h"
-#include "output_json.h"
-#include "output_text.h"
-#include "version.h"
+#include "core/version.h"
+#include "segcode/input_error.h"
+#include "segcode/output_c.h"
+#include "segcode/output_json.h"
+#include "segcode/output_text.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
 namespace {
 
-std::string Format(const CommandLine &line, bool allowC)
+Wiring WiringOf(const Options &o)
 {
-    const std::string format = line.Value("--format", "text");
-    if (format == "text" || format == "json" || (allowC && format == "c"))
-        return format;
-    throw UsageError("unknown format '" + format + (allowC ? "' (c, text or json)" : "' (text or json)"));
+    Wiring wiring = o.bits ? WiringFromBits(*o.bits) : o.wiring ? WiringFromName(*o.wiring)
+                            : o.weights                         ? WiringFromWeights(*o.weights)
+                                                                : Wiring();
+    wiring.activeLow = o.activeLow;
+    return wiring;
 }
 
-GlyphSet Glyphs(const CommandLine &line)
+// The built-in glyphs, then the file's, then each --glyph: a later source overrides an earlier
+// one, but one source may not give a character twice.
+GlyphSet GlyphsOf(const Options &o)
 {
     GlyphSet glyphs;
-    for (const std::string &definition : line.glyphs) {
-        try {
-            glyphs.Override(definition);
-        } catch (const std::invalid_argument &e) {
-            throw UsageError(e.what());
-        }
-    }
+    if (o.glyphFile)
+        ReadGlyphFile(*o.glyphFile, glyphs);
+    std::set<std::string> defined;
+    for (const std::string &definition : o.glyphs)
+        if (!defined.insert(glyphs.Override(definition)).second)
+            throw InputError("--glyph gives " + Quote(Utf8CharAt(definition, 0)) + " twice");
     return glyphs;
 }
 
-Storage StorageOf(const CommandLine &line)
+void WriteTable(const Options &o, const std::vector<CEntry> &entries, const Wiring &wiring,
+                const std::string &defaultName, std::ostream &out)
 {
-    const std::string storage = line.Value("--storage", "const");
-    if (line.Has("--definition") && storage != "extern")
-        throw UsageError("--definition goes with --storage extern");
-    if (storage == "const")
-        return Storage::Const;
-    if (storage == "progmem")
-        return Storage::Progmem;
-    if (storage == "extern")
-        return Storage::Extern;
-    throw UsageError("unknown storage '" + storage + "' (const, progmem or extern)");
+    const CTable table{o.name.value_or(defaultName), entries, wiring, o.storage, o.definition};
+    CheckCName(table.name);
+    WriteCTable(out, table);
 }
 
 // The rows of table and text, in the format asked for.
-void WriteRows(const CommandLine &line, const std::vector<Row> &rows, const Wiring &wiring,
-               const std::string &defaultName, std::ostream &out)
+void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wiring, const std::string &defaultName,
+               std::ostream &out)
 {
-    const std::string format = Format(line, true);
-    if (format != "c") {
-        for (const char *option : {"--name", "--storage", "--definition"})
-            if (line.Has(option))
-                throw UsageError(std::string(option) + " goes with --format c");
-    }
-    if (format == "text") {
+    if (o.format == Format::Text)
         WriteRowsText(out, rows);
-    } else if (format == "json") {
-        WriteRowsJson(out, rows);
-    } else {
-        CTable table{line.Value("--name", defaultName), rows, wiring, StorageOf(line), line.Has("--definition")};
-        CheckCName(table.name);
-        WriteCTable(out, table);
-    }
+    else if (o.format == Format::Json)
+        WriteRowsJson(out, rows, wiring);
+    else
+        WriteTable(o, EntriesOf(rows), wiring, defaultName, out);
 }
 
-std::size_t DigitCount(const CommandLine &line)
+ExitStatus RunEncode(const Invocation &in, std::ostream &out)
 {
-    if (!line.Has("--digits"))
-        return 0; // as many as the text needs
-    const std::string text = line.Value("--digits", "");
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(text) < 1 || std::stoi(text) > 255)
-        throw UsageError("--digits takes a number of digits from 1 to 255, not '" + text + "'");
-    return static_cast<std::size_t>(std::stoi(text));
+    const Wiring wiring = WiringOf(in.options);
+    const std::string segments = PatternSegments(in.operands[0]);
+    const std::int32_t code = CodeOf(segments, wiring);
+    if (in.options.format == Format::Json)
+        WriteCodeJson(out, segments, code, wiring);
+    else
+        WriteCodeText(out, code);
+    return ExitStatus::Success;
 }
 
-int RunCommand(const CommandLine &line, std::ostream &out)
+ExitStatus RunDecode(const Invocation &in, std::ostream &out)
 {
-    const Wiring wiring = ReadWiring(line.Value("--weights", Wiring().text), line.Has("--active-low"));
-    const std::string &command = line.command;
-    if (command == "encode") {
-        const std::string format = Format(line, false);
-        const std::string segments = PatternSegments(line.operands[0]);
-        const std::int32_t code = CodeOf(segments, wiring);
-        if (format == "json")
-            WriteCodeJson(out, segments, code, wiring);
-        else
-            WriteCodeText(out, code);
-        return kSuccess;
-    }
-    const GlyphSet glyphs = Glyphs(line);
-    if (command == "decode") {
-        const std::string format = Format(line, false);
-        const std::int32_t code = ParseCode(line.operands[0]);
-        const std::vector<std::string> patterns = PatternsWithCode(code, wiring);
-        if (format == "json")
-            WritePatternsJson(out, code, patterns, glyphs, wiring);
-        else if (patterns.empty())
-            out << "no pattern gives " << code << '\n';
-        else
-            WritePatternsText(out, patterns, glyphs);
-        return patterns.empty() ? kNoPattern : kSuccess;
-    }
-    if (command == "table") {
-        WriteRows(line, CharacterRows(line.Value("--chars", std::string(kHexDigitChars)), glyphs, wiring), wiring,
-                  "segment_codes", out);
-        return kSuccess;
-    }
-    if (command == "text") {
-        const std::string &text = line.operands[0];
-        const std::string align = line.Value("--align", "right");
-        if (align != "left" && align != "right")
-            throw UsageError("unknown alignment '" + align + "' (left or right)");
-        std::vector<Row> rows = DisplayRows(text, DigitCount(line), align == "left", glyphs, wiring);
-        if (line.Has("--reverse"))
-            std::reverse(rows.begin(), rows.end());
-        WriteRows(line, rows, wiring, "display", out);
-        return kSuccess;
-    }
-    WriteGlyphsText(out, glyphs, wiring);
-    return kSuccess;
+    const Wiring wiring = WiringOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options);
+    const std::int32_t code = ParseCode(in.operands[0]);
+    const std::vector<std::string> patterns = PatternsWithCode(code, wiring);
+    if (in.options.format == Format::Json)
+        WritePatternsJson(out, code, patterns, glyphs, wiring);
+    else if (patterns.empty())
+        out << "no pattern gives " << code << '\n';
+    else
+        WritePatternsText(out, patterns, glyphs);
+    return patterns.empty() ? ExitStatus::NoPattern : ExitStatus::Success;
 }
+
+ExitStatus RunTable(const Invocation &in, std::ostream &out)
+{
+    const Wiring wiring = WiringOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options);
+    WriteRows(in.options, CharacterRows(in.options.chars.value_or(std::string(kHexDigitChars)), glyphs, wiring), wiring,
+              "segment_codes", out);
+    return ExitStatus::Success;
+}
+
+ExitStatus RunText(const Invocation &in, std::ostream &out)
+{
+    const Wiring wiring = WiringOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options);
+    std::vector<Row> rows = DisplayRows(in.operands[0], in.options.layout, glyphs, wiring);
+    if (in.options.reverse)
+        std::reverse(rows.begin(), rows.end());
+    WriteRows(in.options, rows, wiring, "display", out);
+    return ExitStatus::Success;
+}
+
+ExitStatus RunFont(const Invocation &in, std::ostream &out)
+{
+    const Wiring wiring = WiringOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options);
+    const std::vector<FontEntry> entries = FontEntries(in.options.range, glyphs, wiring);
+    if (in.options.format == Format::Text)
+        WriteFontText(out, entries);
+    else if (in.options.format == Format::Json)
+        WriteFontJson(out, in.options.range, entries, wiring);
+    else
+        WriteTable(in.options, EntriesOf(entries), wiring, "font", out);
+    return ExitStatus::Success;
+}
+
+ExitStatus RunGlyphs(const Invocation &in, std::ostream &out)
+{
+    const Wiring wiring = WiringOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options);
+    if (in.options.format == Format::Json)
+        WriteGlyphsJson(out, glyphs, wiring);
+    else
+        WriteGlyphsText(out, glyphs, wiring);
+    return ExitStatus::Success;
+}
+
+ExitStatus RunWirings(const Invocation &in, std::ostream &out)
+{
+    if (in.options.format == Format::Json)
+        WriteWiringsJson(out);
+    else
+        WriteWiringsText(out);
+    return ExitStatus::Success;
+}
+
+// Every command that computes codes takes the wiring options.
+std::vector<Option> WithWiring(std::initializer_list<Option> options)
+{
+    std::vector<Option> all{Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow};
+    all.insert(all.end(), options);
+    return all;
+}
+
+using O = Option;
+using F = Format;
+const std::vector<Command> kCommands{
+    {"encode", "PATTERN", "bc", WithWiring({O::Format}), {F::Text, F::Json},
+     "the code of PATTERN as DEC, HEX and BIN (at least sixteen binary digits, every set bit)",
+     "segcode encode abcdef --active-low", RunEncode},
+    {"decode", "CODE", "91 or $5B", WithWiring({O::Format, O::Glyph, O::Glyphs}), {F::Text, F::Json},
+     "every pattern whose code is exactly CODE, the characters it shows, and a drawing; exit status 1 "
+     "when there is none",
+     "segcode decode 0x5B --wiring MAX7219", RunDecode},
+    {"table", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs, O::Chars, O::Name, O::Storage, O::Definition}),
+     {F::Text, F::Json, F::C},
+     "the codes of a set of characters (default: 0123456789AbCdEF)",
+     "segcode table --chars 0123456789- --format c --name digits", RunTable},
+    {"text", "TEXT", "3.14",
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon, O::Name, O::Storage, O::Definition}),
+     {F::Text, F::Json, F::C},
+     "the codes of one line of a multi-digit display, digit by digit from the left",
+     "segcode text 12:34 --colon 1 --wiring TM1637 --format c", RunText},
+    {"font", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs, O::Range, O::Name, O::Storage, O::Definition}),
+     {F::Text, F::Json, F::C},
+     "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
+     "has no glyph",
+     "segcode font --format c --storage progmem > font.h", RunFont},
+    {"glyphs", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs}), {F::Text, F::Json},
+     "draws every glyph with its segments and code; approximations are marked",
+     "segcode glyphs --glyph 7=abcf", RunGlyphs},
+    {"wirings", "", "", {O::Format}, {F::Text, F::Json},
+     "the driver chips --wiring knows, with their bit orders",
+     "segcode wirings", RunWirings},
+};
 
 } // namespace
 
-int Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+std::span<const Command> Commands() { return kCommands; }
+
+ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     std::ostringstream buffer; // nothing reaches `out` unless the whole command succeeds
-    int status = kSuccess;
+    ExitStatus status = ExitStatus::Success;
     try {
-        const CommandLine line = ParseCommandLine(args);
-        if (line.help)
-            buffer << kHelp;
-        else if (line.version)
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (!IsValidUtf8(args[i]))
+                throw InputError("argument " + std::to_string(i + 1) + " is not UTF-8 text: " + Quote(args[i]));
+        const ParsedLine line = ParseCommandLine(args);
+        switch (line.action) {
+        case ParsedLine::Action::Help:
+            buffer << HelpText(line.invocation.command);
+            break;
+        case ParsedLine::Action::Version:
             buffer << "segcode " << dravik::Version << '\n';
-        else
-            status = RunCommand(line, buffer);
-    } catch (const UsageError &e) {
+            break;
+        case ParsedLine::Action::Run:
+            status = line.invocation.command->run(line.invocation, buffer);
+            break;
+        }
+    } catch (const InputError &e) {
         err << "segcode: " << e.what() << '\n';
-        return kBadInput;
-    } catch (const dravik::Exception &e) {
-        err << "segcode: " << dravik::WithFullStop(e.Message()) << '\n';
-        return kBadInput;
+        return ExitStatus::BadInput;
     }
     out << buffer.str();
     return status;

@@ -9,7 +9,7 @@
 #include "error_display.h"
 #include "program_icon.h"
 #include "ui_about_box.h"
-#include "version.h"
+#include "core/version.h"
 
 TAboutBox *AboutBox = nullptr;
 

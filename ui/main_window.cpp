@@ -17,9 +17,9 @@
 #include "about_box.h"
 #include "design_font.h"
 #include "error_display.h"
-#include "notation.h"
+#include "core/notation.h"
 #include "ui_main_window.h"
-#include "weight_entry.h"
+#include "core/weight_entry.h"
 
 TQuon *Quon = nullptr;
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 class QLineEdit;
 class SegmentPanel;

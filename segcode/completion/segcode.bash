@@ -10,30 +10,36 @@ _segcode()
     command=
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-            encode|decode|table|text|glyphs) command=$word; break ;;
+            encode|decode|table|text|font|glyphs|wirings) command=$word; break ;;
         esac
     done
 
     case $prev in
         --format)
             case $command in
-                table|text) COMPREPLY=($(compgen -W "c text json" -- "$cur")) ;;
+                table|text|font) COMPREPLY=($(compgen -W "c text json" -- "$cur")) ;;
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac
             return ;;
         --storage) COMPREPLY=($(compgen -W "const progmem extern" -- "$cur")); return ;;
         --align) COMPREPLY=($(compgen -W "left right" -- "$cur")); return ;;
-        --weights|--chars|--name|--glyph|--digits) return ;;
+        --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
+        --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
+        --glyphs) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range) return ;;
     esac
 
+    local wiring="--weights --bits --wiring --active-low --format" c="--name --storage --definition"
     local options
     case $command in
-        encode) options="--weights --active-low --format" ;;
-        decode) options="--weights --active-low --format --glyph" ;;
-        table) options="--weights --active-low --format --glyph --chars --name --storage --definition" ;;
-        text) options="--weights --active-low --format --glyph --digits --align --reverse --name --storage --definition" ;;
-        glyphs) options="--weights --active-low --glyph" ;;
-        *) COMPREPLY=($(compgen -W "encode decode table text glyphs --help --version" -- "$cur")); return ;;
+        encode) options=$wiring ;;
+        decode) options="$wiring --glyph --glyphs" ;;
+        table) options="$wiring --glyph --glyphs --chars $c" ;;
+        text) options="$wiring --glyph --glyphs --digits --align --reverse --digit-order --colon $c" ;;
+        font) options="$wiring --glyph --glyphs --range $c" ;;
+        glyphs) options="$wiring --glyph --glyphs" ;;
+        wirings) options="--format" ;;
+        *) COMPREPLY=($(compgen -W "encode decode table text font glyphs wirings --help --version" -- "$cur")); return ;;
     esac
     COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
 }

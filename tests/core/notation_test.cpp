@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "notation.h"
+#include "core/notation.h"
 
 using namespace dravik;
 
@@ -18,6 +18,7 @@ struct NotationCase {
     const char *dec;
     const char *hex;
     const char *bin;
+    const char *binAllBits;
 };
 void PrintTo(const NotationCase &c, std::ostream *os) { *os << c.name; }
 
@@ -29,23 +30,24 @@ TEST_P(NotationTest, FormatsAllThree)
     EXPECT_EQ(FormatDec(c.code), c.dec);
     EXPECT_EQ(FormatHex(c.code), c.hex);
     EXPECT_EQ(FormatBin(c.code), c.bin);
+    EXPECT_EQ(FormatBinAllBits(c.code), c.binAllBits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NotationTest,
     ::testing::Values(
-        NotationCase{"zero", 0, "0", "0x0000", "0b0000000000000000"},
-        NotationCase{"six", 6, "6", "0x0006", "0b0000000000000110"},
-        NotationCase{"digit_0", 63, "63", "0x003F", "0b0000000000111111"},
-        NotationCase{"all_lit", 255, "255", "0x00FF", "0b0000000011111111"},
-        NotationCase{"weight_256", 256, "256", "0x0100", "0b0000000100000000"},
-        NotationCase{"upper_case_letters", 0xABCD, "43981", "0xABCD", "0b1010101111001101"},
-        NotationCase{"max_16_bits", 65535, "65535", "0xFFFF", "0b1111111111111111"},
-        NotationCase{"bit_16_not_in_bin", 65536, "65536", "0x10000", "0b0000000000000000"},
-        NotationCase{"int_max", 2147483647, "2147483647", "0x7FFFFFFF", "0b1111111111111111"},
-        NotationCase{"minus_one", -1, "-1", "0xFFFFFFFF", "0b1111111111111111"},
-        NotationCase{"minus_two", -2, "-2", "0xFFFFFFFE", "0b1111111111111110"},
-        NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000"}),
+        NotationCase{"zero", 0, "0", "0x0000", "0b0000000000000000", "0b0000000000000000"},
+        NotationCase{"six", 6, "6", "0x0006", "0b0000000000000110", "0b0000000000000110"},
+        NotationCase{"digit_0", 63, "63", "0x003F", "0b0000000000111111", "0b0000000000111111"},
+        NotationCase{"all_lit", 255, "255", "0x00FF", "0b0000000011111111", "0b0000000011111111"},
+        NotationCase{"weight_256", 256, "256", "0x0100", "0b0000000100000000", "0b0000000100000000"},
+        NotationCase{"upper_case_letters", 0xABCD, "43981", "0xABCD", "0b1010101111001101", "0b1010101111001101"},
+        NotationCase{"max_16_bits", 65535, "65535", "0xFFFF", "0b1111111111111111", "0b1111111111111111"},
+        NotationCase{"bit_16_only_in_all_bits", 65536, "65536", "0x10000", "0b0000000000000000", "0b10000000000000000"},
+        NotationCase{"int_max", 2147483647, "2147483647", "0x7FFFFFFF", "0b1111111111111111", "0b1111111111111111111111111111111"},
+        NotationCase{"minus_one", -1, "-1", "0xFFFFFFFF", "0b1111111111111111", "0b11111111111111111111111111111111"},
+        NotationCase{"minus_two", -2, "-2", "0xFFFFFFFE", "0b1111111111111110", "0b11111111111111111111111111111110"},
+        NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000", "0b10000000000000000000000000000000"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NotationShape, HexKeepsFourToEightDigitsAndBinEighteenCharacters)

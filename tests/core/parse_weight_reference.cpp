@@ -3,7 +3,7 @@
 
 #include "parse_weight_reference.h"
 
-#include "weight_entry.h"
+#include "core/weight_entry.h"
 
 namespace dravik::testing {
 

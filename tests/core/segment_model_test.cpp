@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 using namespace dravik;
 

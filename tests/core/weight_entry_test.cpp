@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "weight_entry.h"
+#include "core/weight_entry.h"
 
 using namespace dravik;
 

@@ -39,14 +39,24 @@ segcode(digits.h table --format c --name digits --chars 0123456789.)
 segcode(wide.h table --format c --name wide --chars 8 --weights 1,2,4,8,16,32,$100,128)
 segcode(huge.h table --format c --name huge --chars 1 --weights 1,-1,4,8,16,32,64,128)
 segcode(line.h text "3.14" --digits 4 --format c --name line --active-low)
+segcode(font.h font --format c --wiring MAX7219)
+segcode(clock.h text "12:34" --colon 1 --digit-order 3,2,1,0 --format c --name clock)
 file(WRITE ${WORKDIR}/use_headers.c [=[
 #include "digits.h"
 #include "digits.h"
 #include "wide.h"
 #include "huge.h"
 #include "line.h"
+#include "font.h"
+#include "clock.h"
 int main(void)
 {
+    /* The font is indexed by character code from ' '; MAX7219 puts a at bit 6, g at bit 0. */
+    if (sizeof font != 95 || font['A' - ' '] != 0x77 || font['!' - ' '] != 0 || font['.' - ' '] != 0x80 ||
+        font['k' - ' '] != 0x57)
+        return 1;
+    if (clock[0] != 0x66 || clock[2] != 0xDB || clock[3] != 0x06) /* 4, 3, 2 with the colon, 1 */
+        return 1;
     return digits[0] == 0x3F && digits[9] == 0xEF && sizeof digits == 10 && wide[0] == 0x013F &&
            huge[0] == 0xFFFFFFFFUL && line[0] == 0xFF && line[1] == 0x30 && sizeof digits[0] == 1 &&
            sizeof wide[0] == 2 && sizeof huge[0] == 4 ? 0 : 1;

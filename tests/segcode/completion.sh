@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-# The bash completion offers the commands, each command's own options, and option values.
+# The bash completion offers the commands, each command's own options (exactly those its help
+# names), and option values. Arguments: the completion script, the segcode program.
 set -u
 source "$1"
+segcode=$2
 fails=0
 check() { # expected words, then the command line being completed
     local expected=$1; shift
@@ -14,11 +16,25 @@ check() { # expected words, then the command line being completed
     fi
 }
 check "table text" segcode t
+check "font" segcode f
+check "--weights --wiring" segcode font --w
+check "MAX7219 MAX7221" segcode text 1 --wiring M
+check "--digits --digit-order --definition" segcode text 1 --d
+check "c text json" segcode font --format ""
 check "--storage" segcode table --st
 check "--active-low" segcode encode bc --act
 check "" segcode encode bc --chars
 check "c text json" segcode text 3.14 --format ""
 check "text json" segcode decode 5 --format ""
 check "progmem" segcode table --storage p
-check "--digits --definition" segcode text 1 --d
+for command in $("$segcode" --help | sed -n 's/^  segcode \([a-z]*\) .*/\1/p'); do
+    expected=$("$segcode" "$command" --help | sed -n '/options:/,/example:/p' | sed 's/.*options://; /example:/d' |
+        tr ' ' '\n' | grep -- '^--' | sort | tr '\n' ' ')
+    COMP_WORDS=(segcode "$command" --); COMP_CWORD=2; COMPREPLY=()
+    _segcode
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | grep -vx -- --help | sort | tr '\n' ' ')
+    if [ "$offered" != "$expected" ]; then
+        echo "FAIL: $command: completion offers '$offered', its help names '$expected'"; fails=$((fails + 1))
+    fi
+done
 exit $fails

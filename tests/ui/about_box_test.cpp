@@ -16,8 +16,8 @@
 #include "about_box.h"
 #include "gui_test_support.h"
 #include "main_window.h"
-#include "segment_model.h"
-#include "version.h"
+#include "core/segment_model.h"
+#include "core/version.h"
 
 // Stands in for the browser: records every address the desktop is asked to open.
 class UrlRecorder : public QObject {

@@ -7,7 +7,7 @@
 
 #include "application_title.h"
 #include "error_display.h"
-#include "errors.h"
+#include "core/errors.h"
 #include "gui_test_support.h"
 
 Q_DECLARE_METATYPE(std::exception_ptr)

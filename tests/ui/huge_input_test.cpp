@@ -11,7 +11,7 @@
 
 #include "gui_test_support.h"
 #include "main_window.h"
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 // Huge and odd weight texts: the error box must come up promptly and readable, the error's
 // own message stays whole, and nothing applied before is lost.

@@ -22,7 +22,7 @@
 #include "application_title.h"
 #include "gui_test_support.h"
 #include "main_window.h"
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 namespace {
 const QColor kLime(0, 255, 0);

@@ -20,7 +20,7 @@
 #include "gui_test_support.h"
 #include "main_window.h"
 #include "parse_weight_reference.h"
-#include "segment_model.h"
+#include "core/segment_model.h"
 
 namespace {
 

@@ -1,0 +1,401 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/command_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "segcode/input_error.h"
+
+namespace segcode {
+
+namespace {
+
+using Setter = void (*)(Options &, std::string_view value, const Command &);
+
+struct OptionSpec {
+    Option id;
+    std::string_view name;
+    std::string_view value; // what the value is called; empty for a flag
+    std::string_view help;
+    Setter set;
+};
+
+constexpr std::string_view FormatName(Format format)
+{
+    return format == Format::C ? "c" : format == Format::Json ? "json" : "text";
+}
+
+std::string FormatList(const Command &command)
+{
+    std::string list;
+    for (const Format format : {Format::C, Format::Text, Format::Json}) {
+        if (std::find(command.formats.begin(), command.formats.end(), format) == command.formats.end())
+            continue;
+        list += list.empty() ? "" : "|";
+        list += FormatName(format);
+    }
+    return list;
+}
+
+// "0".."254": a digit's place on a display.
+std::size_t ReadIndex(std::string_view text, std::string_view option, std::string_view what)
+{
+    const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || std::stoi(std::string(text)) > 254)
+        throw InputError(std::string(option) + " takes " + std::string(what) + ", not " + Quote(text));
+    return static_cast<std::size_t>(std::stoi(std::string(text)));
+}
+
+std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view option, std::string_view what)
+{
+    std::vector<std::size_t> list;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (item.empty())
+            throw InputError(std::string(option) + " takes " + std::string(what) + ", not " + Quote(text));
+        list.push_back(ReadIndex(item, option, what));
+        if (comma == std::string_view::npos)
+            return list;
+        start = comma + 1;
+    }
+}
+
+const std::array<OptionSpec, 17> kOptions{{
+    {Option::Weights, "--weights", "LIST",
+     "eight comma-separated weights for a to h, each read like a weight field (default "
+     "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
+     [](Options &o, std::string_view v, const Command &) { o.weights = std::string(v); }},
+    {Option::Bits, "--bits", "ORDER",
+     "the segment letters from the most significant bit down, as datasheets write them: hgfedcba (the "
+     "default) or habcdefg for a chip whose bit 7 is the point and bit 6 is a",
+     [](Options &o, std::string_view v, const Command &) { o.bits = std::string(v); }},
+    {Option::Wiring, "--wiring", "NAME",
+     "the bit order of a driver chip by name, such as TM1637 or MAX7219 (see segcode wirings); "
+     "--weights, --bits and --wiring exclude each other",
+     [](Options &o, std::string_view v, const Command &) { o.wiring = std::string(v); }},
+    {Option::ActiveLow, "--active-low", "",
+     "for common-anode displays: every code inverted within the bits the eight weights use",
+     [](Options &o, std::string_view, const Command &) { o.activeLow = true; }},
+    {Option::Format, "--format", "FORMAT",
+     "text (default), json, or for table, text and font c: a C99 header",
+     [](Options &o, std::string_view v, const Command &command) {
+         for (const Format format : command.formats) {
+             if (v == FormatName(format)) {
+                 o.format = format;
+                 return;
+             }
+         }
+         const std::string list = FormatList(command);
+         throw InputError("unknown format " + Quote(v) +
+                          (list == "text|json" ? " (text or json)" : " (c, text or json)"));
+     }},
+    {Option::Glyph, "--glyph", "X=SEGS",
+     "draw the character X with the segments SEGS (letters a to g) for this run, e.g. 7=abcf or "
+     "g=abcdfg; once per character, and over a --glyphs file",
+     [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }},
+    {Option::Glyphs, "--glyphs", "FILE",
+     "read X=SEGS lines from FILE (# starts a comment line, blank lines are skipped)",
+     [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }},
+    {Option::Chars, "--chars", "TEXT",
+     "the characters of the table (default: 0123456789AbCdEF); a \".\" after one also lights its "
+     "point, a \".\" on its own is a blank digit with the point lit",
+     [](Options &o, std::string_view v, const Command &) { o.chars = std::string(v); }},
+    {Option::Range, "--range", "FIRST-LAST",
+     "the character codes of the font table (default 32-126, the printable ASCII characters); "
+     "decimal, or hexadecimal after $, x or 0x",
+     [](Options &o, std::string_view v, const Command &) { o.range = ParseRange(v); }},
+    {Option::Digits, "--digits", "N",
+     "the display's digits (default: as many as TEXT needs); blanks pad it",
+     [](Options &o, std::string_view v, const Command &) {
+         const bool number = !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string_view::npos;
+         const int digits = number ? std::stoi(std::string(v)) : 0;
+         if (digits < 1 || digits > 255)
+             throw InputError("--digits takes a number of digits from 1 to 255, not " + Quote(v));
+         o.layout.digits = static_cast<std::size_t>(digits);
+     }},
+    {Option::Align, "--align", "SIDE", "right (default) or left",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v != "left" && v != "right")
+             throw InputError("unknown alignment " + Quote(v) + " (left or right)");
+         o.layout.alignLeft = v == "left";
+     }},
+    {Option::Reverse, "--reverse", "", "list the digits from the right, for modules wired right to left",
+     [](Options &o, std::string_view, const Command &) { o.reverse = true; }},
+    {Option::DigitOrder, "--digit-order", "LIST",
+     "the display position of each output digit, e.g. 2,1,0,5,4,3 for a six-digit module wired "
+     "3-2-1-6-5-4; each position 0 to N-1 once",
+     [](Options &o, std::string_view v, const Command &) {
+         o.layout.order = ReadIndexList(v, "--digit-order", "display positions such as 2,1,0,5,4,3");
+     }},
+    {Option::Colon, "--colon", "DIGIT",
+     "a \":\" in TEXT lights the point of this digit (0 is the text's first); one DIGIT for each "
+     "\":\", comma-separated",
+     [](Options &o, std::string_view v, const Command &) {
+         o.layout.colons = ReadIndexList(v, "--colon", "the digit whose point lights the colon, such as 1");
+     }},
+    {Option::Name, "--name", "NAME", "the C array's name (default segment_codes, display or font)",
+     [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }},
+    {Option::Storage, "--storage", "KIND",
+     "const (default): a static const array; progmem: in AVR program memory (read with "
+     "pgm_read_byte); extern: the declaration, and with --definition the definition, for a "
+     "separate source file",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v == "const")
+             o.storage = Storage::Const;
+         else if (v == "progmem")
+             o.storage = Storage::Progmem;
+         else if (v == "extern")
+             o.storage = Storage::Extern;
+         else
+             throw InputError("unknown storage " + Quote(v) + " (const, progmem or extern)");
+     }},
+    {Option::Definition, "--definition", "", "with --storage extern: the source file with the definition",
+     [](Options &o, std::string_view, const Command &) { o.definition = true; }},
+}};
+
+const OptionSpec &Spec(Option id)
+{
+    return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionSpec &s) { return s.id == id; });
+}
+
+const OptionSpec *SpecNamed(std::string_view name)
+{
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec &s) { return s.name == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+const Command *CommandNamed(std::string_view name)
+{
+    const auto commands = Commands();
+    const auto found = std::find_if(commands.begin(), commands.end(), [name](const Command &c) { return c.name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+std::string CommandNames()
+{
+    std::string names;
+    const auto commands = Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == commands.size() ? " or " : ", ") + std::string(commands[i].name);
+    return names;
+}
+
+// The rules that concern several options at once.
+void CheckCombinations(const Invocation &invocation)
+{
+    const Options &o = invocation.options;
+    if (o.Has(Option::Weights) + o.Has(Option::Bits) + o.Has(Option::Wiring) > 1)
+        throw InputError("--weights, --bits and --wiring exclude each other: give one");
+    if (o.Has(Option::Reverse) && o.Has(Option::DigitOrder))
+        throw InputError("--reverse and --digit-order exclude each other: give one");
+    if (o.format != Format::C) {
+        for (const Option option : {Option::Name, Option::Storage, Option::Definition})
+            if (o.Has(option))
+                throw InputError(std::string(Spec(option).name) + " goes with --format c");
+    }
+    if (o.definition && o.storage != Storage::Extern)
+        throw InputError("--definition goes with --storage extern");
+}
+
+// Appends `text` wrapped at 79 columns from `column`, every further line indented by `indent`.
+void Wrapped(std::string &out, std::string_view text, std::size_t column, std::size_t indent)
+{
+    bool lineStart = true;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(at, end - at);
+        if (!lineStart && column + 1 + word.size() > 79) {
+            out += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+        at = end + 1;
+    }
+    out += '\n';
+}
+
+// "  HEAD    text", the text starting at one column for every entry of a list.
+void Entry(std::string &out, const std::string &head, std::string_view text, std::size_t textColumn)
+{
+    out += "  " + head;
+    const std::size_t column = 2 + head.size();
+    out += column + 2 > textColumn ? '\n' + std::string(textColumn, ' ') : std::string(textColumn - column, ' ');
+    Wrapped(out, text, textColumn, textColumn);
+}
+
+void CommandHelp(std::string &out, const Command &command)
+{
+    std::string head(command.name);
+    if (!command.operand.empty())
+        head += " " + std::string(command.operand);
+    Entry(out, head, command.summary, 18);
+    std::string options;
+    for (const Option option : command.options)
+        options += std::string(options.empty() ? "" : " ") + std::string(Spec(option).name) +
+                   (option == Option::Format ? " " + FormatList(command) : "");
+    out += std::string(18, ' ');
+    Wrapped(out, "options: " + options, 18, 27);
+    out += std::string(18, ' ') + "example: " + std::string(command.example) + '\n';
+}
+
+void OptionHelp(std::string &out, const OptionSpec &spec)
+{
+    Entry(out, std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value)), spec.help, 22);
+}
+
+const char *const kOperands = R"(
+PATTERN   the lit segments as letters a to h, each once, in any order (h is the point), e.g. bc
+CODE      a number as encode prints it or a weight field takes it: 91, -1, $5B, 0x5B, x5B,
+          0b1011011
+TEXT      characters with glyphs (see segcode glyphs); "." lights the point of the digit
+          before it
+)";
+
+const char *const kTrailer = R"(
+Each option may be given once; --glyph once for each character. An empty PATTERN lights
+nothing and an empty TEXT is a blank display; --chars must name at least one character.
+
+Glyphs: 0-9 A b C c d E F G H h I i J L n O o P q r S t U u y, the approximations
+K M V W X Z (drawn as best a digit can), and
+  -  g   (minus)           _  d   (underscore)      =  dg  (equals)
+  ?  abeg                  "  bf  (double quote)    '  b   (apostrophe)
+  [  adef   ]  abcd        (  adef   )  abcd        °  abfg (degree)    space: none
+A letter with only one form on the digit is accepted in either case (B is b, e is E).
+
+Exit status: 0 success; 1 decode found no pattern; 2 bad input (one line on standard
+error says what, nothing on standard output); 3 the output could not be written.
+)";
+
+} // namespace
+
+ParsedLine ParseCommandLine(const std::vector<std::string> &args)
+{
+    ParsedLine parsed;
+    Invocation &invocation = parsed.invocation;
+    std::vector<std::string> positional;
+    std::vector<std::pair<const OptionSpec *, std::string>> given; // checked once the command is known
+    bool help = false, version = false, optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (!optionsEnded && arg == "-h") {
+            help = true;
+            continue;
+        }
+        if (optionsEnded || arg.rfind("--", 0) != 0) {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        if (name == "--help" || name == "--version") {
+            if (eq != std::string::npos)
+                throw InputError("option " + Quote(name) + " takes no value");
+            (name == "--help" ? help : version) = true;
+            continue;
+        }
+        const OptionSpec *spec = SpecNamed(name);
+        if (!spec)
+            throw InputError("unknown option " + Quote(name) + " (see segcode --help)");
+        std::string value;
+        if (spec->value.empty()) {
+            if (eq != std::string::npos)
+                throw InputError("option " + Quote(name) + " takes no value");
+        } else if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+            value = args[++i];
+        } else {
+            throw InputError("option " + Quote(name) + " needs a value");
+        }
+        given.emplace_back(spec, value);
+    }
+
+    if (version) {
+        if (help || !positional.empty() || !given.empty())
+            throw InputError("--version stands alone");
+        parsed.action = ParsedLine::Action::Version;
+        return parsed;
+    }
+    if (positional.empty()) {
+        if (help && given.empty()) {
+            parsed.action = ParsedLine::Action::Help;
+            return parsed;
+        }
+        throw InputError("no command given (" + CommandNames() + "; see segcode --help)");
+    }
+    invocation.command = CommandNamed(positional[0]);
+    if (!invocation.command)
+        throw InputError("unknown command " + Quote(positional[0]) + " (" + CommandNames() + ")");
+    const Command &command = *invocation.command;
+    if (help) {
+        if (positional.size() > 1 || !given.empty())
+            throw InputError("--help takes nothing but a command name (segcode " + std::string(command.name) +
+                             " --help)");
+        parsed.action = ParsedLine::Action::Help;
+        return parsed;
+    }
+
+    invocation.options.format = command.formats.front();
+    for (const auto &[spec, value] : given) {
+        if (std::find(command.options.begin(), command.options.end(), spec->id) == command.options.end())
+            throw InputError(std::string(command.name) + " does not take " + std::string(spec->name) +
+                             " (see segcode --help)");
+        if (!invocation.options.given.insert(spec->id).second && spec->id != Option::Glyph)
+            throw InputError("option " + Quote(spec->name) + " is given twice");
+        spec->set(invocation.options, value, command);
+    }
+    invocation.operands.assign(positional.begin() + 1, positional.end());
+    const std::size_t operands = command.operand.empty() ? 0 : 1;
+    if (invocation.operands.size() < operands)
+        throw InputError(std::string(command.name) + " needs a " + std::string(command.operand) + " such as " +
+                         std::string(command.operandExample));
+    if (invocation.operands.size() > operands)
+        throw InputError("unexpected argument " + Quote(invocation.operands[operands]));
+    CheckCombinations(invocation);
+    return parsed;
+}
+
+std::string HelpText(const Command *only)
+{
+    std::string text;
+    if (only) {
+        text += "Usage: segcode " + std::string(only->name) +
+                (only->operand.empty() ? "" : " " + std::string(only->operand)) + " [options]\n\n";
+        CommandHelp(text, *only);
+        text += "\nOptions:\n";
+        for (const Option option : only->options)
+            OptionHelp(text, Spec(option));
+        return text;
+    }
+    text += "segcode: seven-segment codes on the command line, with Dravik's rules.\n\nUsage:\n";
+    for (const Command &command : Commands())
+        text += "  segcode " + std::string(command.name) +
+                (command.operand.empty() ? "" : " " + std::string(command.operand)) + " [options]\n";
+    text += "  segcode [COMMAND] --help | --version\n";
+    text += kOperands;
+    text += "\nCommands:\n";
+    for (const Command &command : Commands())
+        CommandHelp(text, command);
+    text += "\nOptions:\n";
+    for (const OptionSpec &spec : kOptions)
+        OptionHelp(text, spec);
+    Entry(text, "--", "ends the options", 22);
+    text += kTrailer;
+    return text;
+}
+
+} // namespace segcode

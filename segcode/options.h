@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "segcode/codes.h"
+
+namespace segcode {
+
+enum class Format { Text, Json, C };
+
+// Where a C table lives.
+enum class Storage {
+    Const,   // a static const array in a header
+    Progmem, // the same in AVR program memory
+    Extern,  // an extern declaration in a header; the definition goes in a source file
+};
+
+enum class Option {
+    Weights, Bits, Wiring, ActiveLow, Format, Glyph, Glyphs, Chars, Range,
+    Digits, Align, Reverse, DigitOrder, Colon, Name, Storage, Definition,
+};
+
+// The options of one command line, each read into its type.
+struct Options {
+    std::set<Option> given;
+
+    // How the segments are wired: at most one of the three.
+    std::optional<std::string> weights;
+    std::optional<std::string> bits;
+    std::optional<std::string> wiring;
+    bool activeLow = false;
+
+    Format format = Format::Text;
+    std::vector<std::string> glyphs; // every --glyph, in order
+    std::optional<std::string> glyphFile;
+
+    std::optional<std::string> chars; // table
+    CodeRange range;                  // font
+    DisplayLayout layout;             // text: digits, alignment, digit order, colons
+    bool reverse = false;
+
+    std::optional<std::string> name; // format c
+    Storage storage = Storage::Const;
+    bool definition = false;
+
+    bool Has(Option option) const { return given.count(option) != 0; }
+};
+
+} // namespace segcode

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace segcode {
+
+// The UTF-8 character that starts at text[at] (one byte for a stray or invalid byte).
+std::string_view Utf8CharAt(std::string_view text, std::size_t at);
+
+// The code point of `character` when it is exactly one well-formed UTF-8 character (no
+// overlong form, no surrogate, nothing above U+10FFFF), otherwise nothing.
+std::optional<char32_t> CodePointOf(std::string_view character);
+
+// True when every character of `text` is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+// The UTF-8 form of a code point; empty for a surrogate or a value beyond U+10FFFF.
+std::string Utf8Of(char32_t codePoint);
+
+// C0 and C1 control characters and DEL: never shown as they are.
+bool IsControl(char32_t codePoint);
+
+} // namespace segcode

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "segcode/utf8.h"
+
+namespace {
+
+TEST(Utf8, CharAtTakesWholeCharactersAndStrayBytesAlone)
+{
+    const std::string text = "a\u00E9\u20AC\U0001F600\x80z";
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size(); i += segcode::Utf8CharAt(text, i).size())
+        characters.emplace_back(segcode::Utf8CharAt(text, i));
+    EXPECT_EQ(characters, (std::vector<std::string>{"a", "\u00E9", "\u20AC", "\U0001F600", "\x80", "z"}));
+}
+
+TEST(Utf8, OnlyWellFormedTextIsValid)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+        bool valid;
+    };
+    for (const Case &c : {
+             Case{"ascii", "abc", true},
+             Case{"empty", "", true},
+             Case{"two_to_four_bytes", "\u00E9\u20AC\U0010FFFF", true},
+             Case{"lone_continuation", "a\x80", false},
+             Case{"cut_short", "\xE2\x82", false},
+             Case{"overlong_slash", "\xC0\xAF", false},
+             Case{"overlong_three_bytes", "\xE0\x80\xAF", false},
+             Case{"surrogate", "\xED\xA0\x80", false},
+             Case{"beyond_unicode", "\xF4\x90\x80\x80", false},
+             Case{"byte_ff", "\xFF", false},
+         })
+        EXPECT_EQ(segcode::IsValidUtf8(c.text), c.valid) << c.name;
+}
+
+TEST(Utf8, EncodesCodePointsAndRefusesSurrogates)
+{
+    EXPECT_EQ(segcode::Utf8Of(0x41), "A");
+    EXPECT_EQ(segcode::Utf8Of(0xB0), "\u00B0");
+    EXPECT_EQ(segcode::Utf8Of(0x20AC), "\u20AC");
+    EXPECT_EQ(segcode::Utf8Of(0x1F600), "\U0001F600");
+    EXPECT_EQ(segcode::Utf8Of(0xD800), "");
+    EXPECT_EQ(segcode::Utf8Of(0x110000), "");
+    for (char32_t c : {0x0u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xFFFFu, 0x10000u, 0x10FFFFu})
+        EXPECT_EQ(segcode::CodePointOf(segcode::Utf8Of(c)), c) << static_cast<unsigned>(c);
+}
+
+} // namespace
