@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "application_title.h"
+#include "app/application_title.h"
+
+namespace dravik {
 
 QString ApplicationTitle(const QString &executablePath)
 {
@@ -12,3 +14,5 @@ QString ApplicationTitle(const QString &executablePath)
     const int firstLength = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
     return name.left(firstLength) + name.mid(firstLength).toLower();
 }
+
+} // namespace dravik

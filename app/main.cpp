@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "startup.h"
+#include "app/startup.h"
 
-int main(int argc, char *argv[]) { return RunApplication(argc, argv); }
+int main(int argc, char *argv[]) { return dravik::RunApplication(argc, argv); }

@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
-#include "about_box.h"
-#include "application_title.h"
-#include "error_display.h"
-#include "interface_language.h"
-#include "main_window.h"
-#include "program_icon.h"
-#include "segment_panel.h"
+#include "ui/about_box.h"
+#include "app/application_title.h"
+#include "error_display/error_display.h"
+#include "ui/interface_language.h"
+#include "ui/main_window.h"
+#include "resources/program_icon.h"
+#include "ui/segment_panel.h"
+
+namespace dravik {
 
 int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow &)> &afterShow)
 {
@@ -21,7 +23,7 @@ int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow 
         // Lets the desktop match the windows to the launcher (Wayland's app id).
         QGuiApplication::setDesktopFileName(QStringLiteral(DRAVIK_DESKTOP_ID));
         QApplication::setWindowIcon(ApplicationIcon());
-        SegmentPanel::installAccessibility();
+        SegmentPanel::InstallAccessibility();
         InstallInterfaceLanguage();
 
         struct Forms {
@@ -41,3 +43,5 @@ int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow 
     }
     return 0;
 }
+
+} // namespace dravik

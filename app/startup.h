@@ -7,7 +7,11 @@
 
 class QMainWindow;
 
+namespace dravik {
+
 // Runs the program: the application object, the main window, the hidden About box, the
 // run loop. Returns the exit code, always 0. The hook, when given, is called with the main
 // window once it is shown (the start-up benchmark uses it to stop there).
 int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow &)> &afterShow = {});
+
+} // namespace dravik

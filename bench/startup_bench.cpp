@@ -6,9 +6,9 @@
 #include <QMainWindow>
 
 #include "expose_probe.h"
-#include "startup.h"
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {
-    return RunApplication(argc, argv, [](QMainWindow &window) { QuitWhenExposed(window); });
+    return dravik::RunApplication(argc, argv, [](QMainWindow &window) { QuitWhenExposed(window); });
 }

@@ -5,7 +5,7 @@
 
 namespace dravik {
 
-WeightTable Weights = InitialWeights;
+WeightTable Weights = kInitialWeights;
 std::int32_t Code = 0;
 
 void SegmentModel::ToggleSegment(Segment s)
@@ -21,7 +21,7 @@ void SegmentModel::LightAll() { states_.fill(SegmentState::clLime); }
 SegmentMask SegmentModel::Lit() const
 {
     SegmentMask lit = 0;
-    for (Segment s : AllSegments)
+    for (Segment s : kAllSegments)
         if (IsLit(s))
             lit |= static_cast<SegmentMask>(1u << Index(s));
     return lit;
@@ -30,7 +30,7 @@ SegmentMask SegmentModel::Lit() const
 std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights)
 {
     std::uint32_t code = 0;
-    for (Segment s : AllSegments)
+    for (Segment s : kAllSegments)
         if (lit & (1u << Index(s)))
             code |= static_cast<std::uint32_t>(weights[Index(s)]);
     return static_cast<std::int32_t>(code);

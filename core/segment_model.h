@@ -10,8 +10,8 @@ namespace dravik {
 
 // The eight segments of one digit, in the order every table uses; h is the decimal point.
 enum class Segment : int { a, b, c, d, e, f, g, h };
-inline constexpr int SegmentCount = 8;
-inline constexpr std::array<Segment, SegmentCount> AllSegments{
+inline constexpr int kSegmentCount = 8;
+inline constexpr std::array<Segment, kSegmentCount> kAllSegments{
     Segment::a, Segment::b, Segment::c, Segment::d,
     Segment::e, Segment::f, Segment::g, Segment::h};
 
@@ -24,8 +24,8 @@ enum class SegmentState : std::uint8_t { clBtnFace, clLime };
 // The lit segments as a mask: bit Index(s) set for each lit segment s.
 using SegmentMask = std::uint8_t;
 
-using WeightTable = std::array<std::int32_t, SegmentCount>;
-inline constexpr WeightTable InitialWeights{1, 2, 4, 8, 16, 32, 64, 128};
+using WeightTable = std::array<std::int32_t, kSegmentCount>;
+inline constexpr WeightTable kInitialWeights{1, 2, 4, 8, 16, 32, 64, 128};
 
 // Program-wide: created with the program, changed only by ApplyWeights, never saved.
 extern WeightTable Weights;
@@ -43,7 +43,7 @@ public:
     SegmentMask Lit() const;
 
 private:
-    std::array<SegmentState, SegmentCount> states_{}; // all clBtnFace
+    std::array<SegmentState, kSegmentCount> states_{}; // all clBtnFace
 };
 
 // The code of the segments in `lit` under `weights`: the bitwise OR of their weights (OR, not

@@ -82,9 +82,9 @@ std::int32_t ParseWeight(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-void ApplyWeights(const std::array<std::string, SegmentCount> &texts)
+void ApplyWeights(const std::array<std::string, kSegmentCount> &texts)
 {
-    for (Segment s : AllSegments)
+    for (Segment s : kAllSegments)
         Weights[Index(s)] = ParseWeight(texts[Index(s)]);
 }
 

@@ -25,6 +25,6 @@ std::string InvalidIntegerMessage(std::string_view text);
 // Converts the texts of fields a..h in order, storing each weight in Weights as soon as
 // it converts. The first bad text throws; weights before it stay stored, it and the
 // later ones keep their old values.
-void ApplyWeights(const std::array<std::string, SegmentCount> &texts);
+void ApplyWeights(const std::array<std::string, kSegmentCount> &texts);
 
 } // namespace dravik

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "error_display.h"
+#include "error_display/error_display.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +13,8 @@
 #include "core/errors.h"
 
 #include <algorithm>
+
+namespace dravik {
 
 QString ErrorBoxText(const QString &message)
 {
@@ -104,3 +106,5 @@ void ShowError(std::exception_ptr error)
         // Nothing sensible is left to show; the program carries on.
     }
 }
+
+} // namespace dravik

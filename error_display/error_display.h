@@ -8,6 +8,10 @@
 #include <exception>
 #include <utility>
 
+class QFontMetrics;
+
+namespace dravik {
+
 // The application's central error display.
 
 // The box text for an error message: a full stop is added unless the message is empty or
@@ -18,8 +22,6 @@ QString ErrorBoxText(const QString &message);
 // stall the box's measuring; ElideForBox then fits it to the box.
 inline constexpr qsizetype kBoxTextLimit = 1000;
 QString ShortenForBox(const QString &text);
-
-class QFontMetrics;
 
 // The box text as the box can show it whole: unchanged when it wraps at `width` pixels into
 // at most kBoxMaxLines lines with no word wider than that; otherwise one line shortened in
@@ -46,3 +48,5 @@ void HandleEvent(Handler &&handler) noexcept
         ShowError(std::current_exception());
     }
 }
+
+} // namespace dravik

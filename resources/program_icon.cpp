@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "program_icon.h"
+#include "resources/program_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
 #include <array>
+
+namespace dravik {
 
 namespace {
 
@@ -55,3 +57,5 @@ QIcon ApplicationIcon()
     // The sizes a window needs; the larger ones are for desktop icon themes.
     return QIcon(new ProgramIconEngine);
 }
+
+} // namespace dravik

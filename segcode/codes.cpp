@@ -116,7 +116,7 @@ std::vector<std::string> PatternsWithCode(std::int32_t code, const Wiring &wirin
     std::vector<std::string> patterns;
     for (int bits = 0; bits < 256; ++bits) {
         std::string segments;
-        for (int s = 0; s < dravik::SegmentCount; ++s)
+        for (int s = 0; s < dravik::kSegmentCount; ++s)
             if (bits & (1 << s))
                 segments += static_cast<char>('a' + s);
         if (CodeOf(segments, wiring) == code)

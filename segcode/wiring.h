@@ -14,7 +14,7 @@ namespace segcode {
 
 // How the segments reach the port: the eight weights and the polarity.
 struct Wiring {
-    dravik::WeightTable weights = dravik::InitialWeights;
+    dravik::WeightTable weights = dravik::kInitialWeights;
     bool activeLow = false;
     std::string origin = "weights a..h: 1,2,4,8,16,32,64,128"; // how it was given, for a C table's comment
 };

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QScreen>
 
-#include "design_font.h"
-#include "error_display.h"
-#include "program_icon.h"
+#include "ui/design_font.h"
+#include "error_display/error_display.h"
+#include "resources/program_icon.h"
 #include "ui_about_box.h"
 #include "core/version.h"
 
@@ -18,12 +18,12 @@ TAboutBox::TAboutBox(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TAboutBox>())
 {
-    setFont(DesignFont());
+    setFont(dravik::DesignFont());
     ui_->setupUi(this);
     ui_->Version->setText(QStringLiteral("Version ") + QLatin1String(dravik::Version));
     setFixedSize(141, 173);
     setModal(false);
-    connect(ui_->OKButton, &QPushButton::clicked, this, [this] { HandleEvent([this] { OKButtonClick(); }); });
+    connect(ui_->OKButton, &QPushButton::clicked, this, [this] { dravik::HandleEvent([this] { OKButtonClick(); }); });
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -34,8 +34,8 @@ void TAboutBox::showEvent(QShowEvent *event)
     // engines and image decoding, are settled when it first appears.
     if (!dressed_) {
         dressed_ = true;
-        FitFontToCaptions(this, font());
-        ui_->ProgramIcon->setPixmap(ApplicationIcon().pixmap(QSize(40, 40)));
+        dravik::FitFontToCaptions(this, font());
+        ui_->ProgramIcon->setPixmap(dravik::ApplicationIcon().pixmap(QSize(40, 40)));
     }
     QDialog::showEvent(event);
 }

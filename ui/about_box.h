@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "author_page.h"
+#include "ui/author_page.h"
 
 namespace Ui {
 class TAboutBox;

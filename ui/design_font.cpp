@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "design_font.h"
+#include "ui/design_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace dravik {
 
 namespace {
 
@@ -102,3 +104,5 @@ QFont DesignFont()
         font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
     return font;
 }
+
+} // namespace dravik

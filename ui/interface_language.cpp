@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "interface_language.h"
+#include "ui/interface_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
+
+namespace dravik {
 
 QLocale::Language InstallInterfaceLanguage()
 {
@@ -21,3 +23,5 @@ QLocale::Language InstallInterfaceLanguage()
     }
     return QLocale::Russian;
 }
+
+} // namespace dravik

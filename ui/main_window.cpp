@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "about_box.h"
-#include "design_font.h"
-#include "error_display.h"
+#include "ui/about_box.h"
+#include "ui/design_font.h"
+#include "error_display/error_display.h"
 #include "core/notation.h"
 #include "ui_main_window.h"
 #include "core/weight_entry.h"
@@ -25,20 +25,38 @@ TQuon *Quon = nullptr;
 
 using dravik::Segment;
 
+const std::array<TQuon::Handler, dravik::kSegmentCount> TQuon::kSegmentClicks{
+    &TQuon::saClick, &TQuon::sbClick, &TQuon::scClick, &TQuon::sdClick,
+    &TQuon::seClick, &TQuon::sfClick, &TQuon::sgClick, &TQuon::shClick};
+
 TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQuon>())
 {
-    setFont(DesignFont());
+    setFont(dravik::DesignFont());
     ui_->setupUi(this);
-    FitFontToCaptions(this, font());
-    // The client area below the menu bar is exactly the layout's 385 x 241; never smaller.
+    dravik::FitFontToCaptions(this, font());
+    panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
+    weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
+    PlaceWindow();
+    SetUpFields();
+    WireHandlers();
+    SetUpKeyboard();
+    ShowSegments();
+}
+
+// The client area below the menu bar is exactly the layout's 385 x 241, never smaller, at
+// the layout's position as far as the screen allows.
+void TQuon::PlaceWindow()
+{
     resize(385, 241 + menuBar()->sizeHint().height());
     setMinimumSize(size());
     move(324, 218);
     KeepOnScreen();
+}
 
-    panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
-    weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
-    for (Segment s : dravik::AllSegments) {
+// Names for screen readers, and no length cap on the fields.
+void TQuon::SetUpFields()
+{
+    for (Segment s : dravik::kAllSegments) {
         const QString letter(QChar::fromLatin1(dravik::Letter(s)));
         panels_[dravik::Index(s)]->setAccessibleName(tr("Сегмент %1").arg(letter));
         weightFields_[dravik::Index(s)]->setAccessibleName(tr("Вес %1").arg(letter));
@@ -49,48 +67,47 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     ui_->hexh->setAccessibleName(QStringLiteral("HEX"));
     ui_->bin->setAccessibleName(QStringLiteral("BIN"));
     ui_->dec->setAccessibleName(QStringLiteral("DEC"));
+}
 
-    // Our event boundary: every handler runs inside HandleEvent, so an error reaches the
-    // error display without unwinding through the toolkit.
-    const auto wire = [this](auto *sender, auto signal, void (TQuon::*handler)()) {
-        connect(sender, signal, this, [this, handler] { HandleEvent([this, handler] { (this->*handler)(); }); });
-    };
-    wire(ui_->sa, &SegmentPanel::clicked, &TQuon::saClick);
-    wire(ui_->sb, &SegmentPanel::clicked, &TQuon::sbClick);
-    wire(ui_->sc, &SegmentPanel::clicked, &TQuon::scClick);
-    wire(ui_->sd, &SegmentPanel::clicked, &TQuon::sdClick);
-    wire(ui_->se, &SegmentPanel::clicked, &TQuon::seClick);
-    wire(ui_->sf, &SegmentPanel::clicked, &TQuon::sfClick);
-    wire(ui_->sg, &SegmentPanel::clicked, &TQuon::sgClick);
-    wire(ui_->sh, &SegmentPanel::clicked, &TQuon::shClick);
-    wire(ui_->Button1, &QPushButton::clicked, &TQuon::Button1Click);
-    wire(ui_->Button2, &QPushButton::clicked, &TQuon::Button2Click);
-    wire(ui_->Button3, &QPushButton::clicked, &TQuon::Button3Click);
-    wire(ui_->Button4, &QPushButton::clicked, &TQuon::Button4Click);
-    wire(ui_->N2, &QAction::triggered, &TQuon::N2Click);
-    wire(ui_->N3, &QAction::triggered, &TQuon::N3Click);
+// Our event boundary: every handler runs inside HandleEvent, so an error reaches the error
+// display without unwinding through the toolkit.
+void TQuon::Wire(const QObject *sender, auto signal, Handler handler)
+{
+    connect(static_cast<const typename QtPrivate::FunctionPointer<decltype(signal)>::Object *>(sender), signal, this,
+            [this, handler] { dravik::HandleEvent([this, handler] { (this->*handler)(); }); });
+}
 
-    // The keyboard's way to the panels, which take no focus: Alt+A ... Alt+H toggle the
-    // segments from anywhere in the window, through the same handlers as a click. Shortcuts
-    // match on the key, so they work under a non-Latin layout too.
-    static constexpr void (TQuon::*segmentClicks[])() = {&TQuon::saClick, &TQuon::sbClick, &TQuon::scClick,
-                                                         &TQuon::sdClick, &TQuon::seClick, &TQuon::sfClick,
-                                                         &TQuon::sgClick, &TQuon::shClick};
-    for (Segment s : dravik::AllSegments) {
+// A segment toggles on a click of its panel or on Alt and its letter, from anywhere in the
+// window (the panels take no focus); shortcuts match on the key, so they work under a
+// non-Latin layout too.
+void TQuon::WireHandlers()
+{
+    for (Segment s : dravik::kAllSegments) {
+        dravik::SegmentPanel *panel = panels_[dravik::Index(s)];
+        const Handler click = kSegmentClicks[dravik::Index(s)];
+        Wire(panel, &dravik::SegmentPanel::clicked, click);
         const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + dravik::Index(s)));
-        auto *shortcut = new QShortcut(keys, this);
-        wire(shortcut, &QShortcut::activated, segmentClicks[dravik::Index(s)]);
+        Wire(new QShortcut(keys, this), &QShortcut::activated, click);
         const QString name = keys.toString(QKeySequence::NativeText);
-        panels_[dravik::Index(s)]->setToolTip(name);
-        panels_[dravik::Index(s)]->setAccessibleDescription(name);
+        panel->setToolTip(name);
+        panel->setAccessibleDescription(name);
     }
+    Wire(ui_->Button1, &QPushButton::clicked, &TQuon::Button1Click);
+    Wire(ui_->Button2, &QPushButton::clicked, &TQuon::Button2Click);
+    Wire(ui_->Button3, &QPushButton::clicked, &TQuon::Button3Click);
+    Wire(ui_->Button4, &QPushButton::clicked, &TQuon::Button4Click);
+    Wire(ui_->N2, &QAction::triggered, &TQuon::N2Click);
+    Wire(ui_->N3, &QAction::triggered, &TQuon::N3Click);
+}
+
+void TQuon::SetUpKeyboard()
+{
     // Return or Enter presses the focused button; no button is the window's default.
     for (QPushButton *button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4})
         button->installEventFilter(this);
     // F10 opens the first menu; the menu's own Escape closes it again.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { ui_->MainMenu1->setActiveAction(ui_->N1->menuAction()); });
-    ShowSegments();
 }
 
 TQuon::~TQuon() = default;
@@ -103,8 +120,8 @@ void TQuon::Toggle(Segment s)
 
 void TQuon::ShowSegments()
 {
-    for (Segment s : dravik::AllSegments)
-        panels_[dravik::Index(s)]->setLit(model_.IsLit(s));
+    for (Segment s : dravik::kAllSegments)
+        panels_[dravik::Index(s)]->SetLit(model_.IsLit(s));
 }
 
 void TQuon::saClick() { Toggle(Segment::a); }
@@ -118,8 +135,8 @@ void TQuon::shClick() { Toggle(Segment::h); }
 
 void TQuon::Button1Click()
 {
-    std::array<std::string, dravik::SegmentCount> texts;
-    for (Segment s : dravik::AllSegments)
+    std::array<std::string, dravik::kSegmentCount> texts;
+    for (Segment s : dravik::kAllSegments)
         texts[dravik::Index(s)] = weightFields_[dravik::Index(s)]->text().toStdString();
     dravik::ApplyWeights(texts);
 }
@@ -147,7 +164,7 @@ void TQuon::Button4Click()
 void TQuon::N2Click()
 {
     // Whatever became of the request, the box is shown.
-    OpenAuthorPage(AuthorPageAddress());
+    dravik::OpenAuthorPage(dravik::AuthorPageAddress());
     if (AboutBox)
         AboutBox->ShowOrRaise();
 }

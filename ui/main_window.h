@@ -11,7 +11,9 @@
 #include "core/segment_model.h"
 
 class QLineEdit;
+namespace dravik {
 class SegmentPanel;
+}
 namespace Ui {
 class TQuon;
 }
@@ -27,20 +29,20 @@ public:
     const dravik::SegmentModel &Segments() const { return model_; }
 
     // Event handlers; each runs behind the error boundary when wired to its control.
-    void saClick();
-    void sbClick();
+    void saClick(); // a click on panel sa (or Alt+A): toggles segment a
+    void sbClick(); // ... and so on for b to h; h is the decimal point
     void scClick();
     void sdClick();
     void seClick();
     void sfClick();
     void sgClick();
     void shClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void N2Click();
-    void N3Click();
+    void Button1Click(); // «Использовать»: the eight weight texts become the weights
+    void Button2Click(); // «Перевести»: computes the code and writes DEC, HEX and BIN
+    void Button3Click(); // «Очистить»: every segment off
+    void Button4Click(); // «Все горят»: every segment on
+    void N2Click();      // «О авторе»: the author's page, then the About box
+    void N3Click();      // «Закрыть»: ends the program
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -48,14 +50,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using Handler = void (TQuon::*)();
+    // The handlers of the segments a..h, in the order of every segment table.
+    static const std::array<Handler, dravik::kSegmentCount> kSegmentClicks;
+
+    void PlaceWindow();
+    void SetUpFields();
+    void WireHandlers();
+    void Wire(const QObject *sender, auto signal, Handler handler);
+    void SetUpKeyboard();
     void KeepOnScreen();
     void Toggle(dravik::Segment s);
     void ShowSegments();
 
     std::unique_ptr<Ui::TQuon> ui_;
     dravik::SegmentModel model_;
-    std::array<SegmentPanel *, dravik::SegmentCount> panels_{};
-    std::array<QLineEdit *, dravik::SegmentCount> weightFields_{};
+    std::array<dravik::SegmentPanel *, dravik::kSegmentCount> panels_{};
+    std::array<QLineEdit *, dravik::kSegmentCount> weightFields_{};
 };
 
 // The one main window, set while the application runs.

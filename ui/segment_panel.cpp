@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segment_panel.h"
+#include "ui/segment_panel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace dravik {
 
 namespace {
 
@@ -45,7 +47,7 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = panel()->isLit();
+        s.checked = panel()->IsLit();
         return s;
     }
     QStringList actionNames() const override { return {toggleAction()}; }
@@ -61,7 +63,7 @@ private:
 
 QAccessibleInterface *AccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SegmentPanel") && object && object->isWidgetType())
+    if (className == QLatin1String(SegmentPanel::staticMetaObject.className()) && object && object->isWidgetType())
         return new SegmentPanelAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
@@ -76,11 +78,11 @@ SegmentPanel::SegmentPanel(QWidget *parent) : QFrame(parent)
     setLineWidth(2);
 }
 
-void SegmentPanel::installAccessibility() { QAccessible::installFactory(AccessibleFactory); }
+void SegmentPanel::InstallAccessibility() { QAccessible::installFactory(AccessibleFactory); }
 
-QColor SegmentPanel::fillColor() const { return lit_ ? kLime : palette().color(QPalette::Button); }
+QColor SegmentPanel::FillColor() const { return lit_ ? kLime : palette().color(QPalette::Button); }
 
-QColor SegmentPanel::outlineColor() const
+QColor SegmentPanel::OutlineColor() const
 {
     const QColor window = palette().color(QPalette::Window);
     const QColor text = palette().color(QPalette::WindowText);
@@ -92,7 +94,7 @@ QColor SegmentPanel::outlineColor() const
     return text;
 }
 
-void SegmentPanel::setLit(bool lit)
+void SegmentPanel::SetLit(bool lit)
 {
     if (lit == lit_)
         return;
@@ -108,8 +110,8 @@ void SegmentPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, fillColor());
-    p.setPen(outlineColor());
+    p.fillRect(r, FillColor());
+    p.setPen(OutlineColor());
     p.drawRect(r.adjusted(0, 0, -1, -1));
     // Raised: light above and to the left, dark below and to the right.
     const QRect bevel = r.adjusted(1, 1, -2, -2);
@@ -145,3 +147,5 @@ void SegmentPanel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+} // namespace dravik

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFrame>
 
+namespace dravik {
+
 // One bar (or the point) of the on-screen digit: a raised panel filled with the segment's
 // colour that reports clicks. It never takes the keyboard focus.
 class SegmentPanel : public QFrame {
@@ -13,15 +15,15 @@ class SegmentPanel : public QFrame {
 public:
     explicit SegmentPanel(QWidget *parent = nullptr);
 
-    void setLit(bool lit);
-    bool isLit() const { return lit_; }
+    void SetLit(bool lit);
+    bool IsLit() const { return lit_; }
     // clLime when lit, the palette's button face (clBtnFace) when not.
-    QColor fillColor() const;
+    QColor FillColor() const;
     // The ring around the bevel: the window text colour mixed into the window colour just
     // enough to stand out 3:1 against the window, so an unlit segment is still seen.
-    QColor outlineColor() const;
+    QColor OutlineColor() const;
 
-    static void installAccessibility();
+    static void InstallAccessibility();
 
 signals:
     void clicked();
@@ -36,3 +38,5 @@ private:
     bool lit_ = false;
     bool pressed_ = false;
 };
+
+} // namespace dravik

@@ -17,7 +17,7 @@ class SegmentModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Weights = InitialWeights;
+        Weights = kInitialWeights;
         Code = 0;
     }
     void Light(std::initializer_list<Segment> segments)
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(SegmentModelTest, StartsUnlitWithInitialWeightsAndCodeZero)
 {
-    for (Segment s : AllSegments)
+    for (Segment s : kAllSegments)
         EXPECT_EQ(model.State(s), SegmentState::clBtnFace) << Letter(s);
     EXPECT_EQ(Weights, (WeightTable{1, 2, 4, 8, 16, 32, 64, 128}));
     EXPECT_EQ(ComputeCode(model), 0);
@@ -40,7 +40,7 @@ TEST_F(SegmentModelTest, ToggleFlipsOnlyItsSegmentAndLeavesCode)
 {
     Code = 77;
     model.ToggleSegment(Segment::c);
-    for (Segment s : AllSegments)
+    for (Segment s : kAllSegments)
         EXPECT_EQ(model.IsLit(s), s == Segment::c) << Letter(s);
     model.ToggleSegment(Segment::c);
     EXPECT_FALSE(model.IsLit(Segment::c));
@@ -79,7 +79,7 @@ TEST_P(ComputeCodeTest, IsTheOrOfLitWeights)
     EXPECT_EQ(Code, c.code);
 }
 
-constexpr WeightTable kInit = InitialWeights;
+constexpr WeightTable kInit = kInitialWeights;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComputeCodeTest,

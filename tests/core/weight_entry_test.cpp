@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ApplyWeightsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Weights = InitialWeights; }
+    void SetUp() override { Weights = kInitialWeights; }
 };
 
 TEST_F(ApplyWeightsTest, StoresAllEight)

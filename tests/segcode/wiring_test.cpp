@@ -24,7 +24,7 @@ TEST(Wiring, BitOrderGivesOneBitToEachSegmentFromTheTop)
 TEST(Wiring, NamedChipsFollowTheirDatasheets)
 {
     for (const char *chip : {"TM1637", "TM1638", "TM1650", "HT16K33"})
-        EXPECT_EQ(segcode::WiringFromName(chip).weights, dravik::InitialWeights) << chip;
+        EXPECT_EQ(segcode::WiringFromName(chip).weights, dravik::kInitialWeights) << chip;
     for (const char *chip : {"MAX7219", "MAX7221", "max7219", "Max7221"})
         EXPECT_EQ(segcode::WiringFromName(chip).weights, (WeightTable{64, 32, 16, 8, 4, 2, 1, 128})) << chip;
     EXPECT_THROW(segcode::WiringFromName("MAX72"), segcode::InputError);

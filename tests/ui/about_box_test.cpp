@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "about_box.h"
+#include "ui/about_box.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "core/segment_model.h"
 #include "core/version.h"
 
@@ -52,10 +52,10 @@ private:
 
     // Every scheme a request could use, the empty one included: an empty address must not
     // become a request at all.
-    QStringList schemes() const { return {QString(), "http", "https", "file", QUrl(AuthorPageAddress()).scheme()}; }
+    QStringList schemes() const { return {QString(), "http", "https", "file", QUrl(dravik::AuthorPageAddress()).scheme()}; }
     QList<QUrl> expectedRequests(int count) const
     {
-        return AuthorPageAddress().isEmpty() ? QList<QUrl>() : QList<QUrl>(count, QUrl(AuthorPageAddress()));
+        return dravik::AuthorPageAddress().isEmpty() ? QList<QUrl>() : QList<QUrl>(count, QUrl(dravik::AuthorPageAddress()));
     }
 
 private slots:
@@ -72,13 +72,13 @@ private slots:
 #ifdef ODD_AUTHOR_PAGE_TEST
     void addressReachesTheProgramUnchanged()
     {
-        QCOMPARE(AuthorPageAddress(), QString::fromUtf8("https://example.test/a\"b\\c?q='x'&r=\u00fc#$(HOME)"));
+        QCOMPARE(dravik::AuthorPageAddress(), QString::fromUtf8("https://example.test/a\"b\\c?q='x'&r=\u00fc#$(HOME)"));
     }
 #endif
     void init()
     {
         recorder.requests.clear();
-        dravik::Weights = dravik::InitialWeights;
+        dravik::Weights = dravik::kInitialWeights;
         window = std::make_unique<TQuon>();
         box = std::make_unique<TAboutBox>(window.get());
         Quon = window.get();
@@ -171,7 +171,7 @@ private slots:
 
     void noAddressMeansNoRequest()
     {
-        OpenAuthorPage(QString());
+        dravik::OpenAuthorPage(QString());
         QVERIFY(recorder.requests.isEmpty());
     }
 
@@ -195,19 +195,19 @@ private slots:
 
     void mainWindowIsUntouchedAndStaysUsable()
     {
-        QTest::mouseClick(window->findChild<SegmentPanel *>(QStringLiteral("sb")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<dravik::SegmentPanel *>(QStringLiteral("sb")), Qt::LeftButton);
         auto *field = window->findChild<QLineEdit *>(QStringLiteral("c"));
         field->setText(QStringLiteral("12"));
         activateAboutCommand();
         QVERIFY(box->isVisible());
         // Modeless: the main window takes clicks while the box is open.
-        QTest::mouseClick(window->findChild<SegmentPanel *>(QStringLiteral("sc")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<dravik::SegmentPanel *>(QStringLiteral("sc")), Qt::LeftButton);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
         QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
         QVERIFY(window->Segments().IsLit(dravik::Segment::b) && window->Segments().IsLit(dravik::Segment::c));
         QCOMPARE(field->text(), QStringLiteral("12"));
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("dec"))->text(), QStringLiteral("6"));
-        QCOMPARE(dravik::Weights, dravik::InitialWeights);
+        QCOMPARE(dravik::Weights, dravik::kInitialWeights);
     }
 };
 

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "about_box.h"
-#include "design_font.h"
+#include "ui/about_box.h"
+#include "ui/design_font.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 
 // Whatever face a form gets, every caption fits its control as drawn: faces wider and
 // narrower than the layout's, proportional and fixed.
@@ -37,10 +37,10 @@ private slots:
         QFETCH(int, pointSize);
         const QFont font(family, pointSize);
         TQuon window;
-        FitFontToCaptions(&window, font);
+        dravik::FitFontToCaptions(&window, font);
         QCOMPARE(ClippedCaptions(&window), QStringList());
         TAboutBox box;
-        FitFontToCaptions(&box, font);
+        dravik::FitFontToCaptions(&box, font);
         QCOMPARE(ClippedCaptions(&box), QStringList());
     }
 

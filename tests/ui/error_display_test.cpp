@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "application_title.h"
-#include "error_display.h"
+#include "app/application_title.h"
+#include "error_display/error_display.h"
 #include "core/errors.h"
 #include "gui_test_support.h"
 
@@ -42,7 +42,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorBoxText(message), shown);
+        QCOMPARE(dravik::ErrorBoxText(message), shown);
     }
 
     void applicationTitle_data()
@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(ApplicationTitle(path), title);
+        QCOMPARE(dravik::ApplicationTitle(path), title);
     }
 
     void showsEachKindOfError_data()
@@ -81,7 +81,7 @@ private slots:
         QFETCH(std::exception_ptr, error);
         QFETCH(bool, shown);
         QFETCH(QString, text);
-        const SeenBox box = DismissBoxDuring([&] { ShowError(error); });
+        const SeenBox box = DismissBoxDuring([&] { dravik::ShowError(error); });
         QCOMPARE(box.shown, shown);
         if (!shown)
             return;
@@ -107,14 +107,14 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(ShortenForBox(text), shown);
+        QCOMPARE(dravik::ShortenForBox(text), shown);
     }
 
     void boundaryKeepsTheStateTheHandlerReached()
     {
         int steps = 0;
         const SeenBox box = DismissBoxDuring([&] {
-            HandleEvent([&] {
+            dravik::HandleEvent([&] {
                 ++steps;
                 throw dravik::EConvertError("'x' is not a valid integer value");
                 ++steps; // never reached

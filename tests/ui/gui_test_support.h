@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "segment_panel.h"
+#include "ui/segment_panel.h"
 
 // Set while a test expects a modal box and dismisses it itself.
 inline bool g_expectingModalBox = false;
@@ -109,7 +109,7 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
 }
 
 // A panel is lit when it is drawn in pure green and tells assistive technology it is checked.
-inline QColor PanelColour(SegmentPanel *panel)
+inline QColor PanelColour(dravik::SegmentPanel *panel)
 {
     return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
 }

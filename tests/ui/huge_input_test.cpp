@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "core/segment_model.h"
 
 // Huge and odd weight texts: the error box must come up promptly and readable, the error's
@@ -33,7 +33,7 @@ private:
 private slots:
     void init()
     {
-        dravik::Weights = dravik::InitialWeights;
+        dravik::Weights = dravik::kInitialWeights;
         window = std::make_unique<TQuon>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(dravik::Weights[0], 3);
         QCOMPARE(dravik::Weights[1], 2);
         QCOMPARE(field("b")->text(), text);
-        QTest::mouseClick(window->findChild<SegmentPanel *>(QStringLiteral("sa")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<dravik::SegmentPanel *>(QStringLiteral("sa")), Qt::LeftButton);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
         QCOMPARE(field("dec")->text(), QStringLiteral("3"));
     }

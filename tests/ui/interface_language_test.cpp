@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "about_box.h"
+#include "ui/about_box.h"
 #include "gui_test_support.h"
-#include "interface_language.h"
-#include "main_window.h"
+#include "ui/interface_language.h"
+#include "ui/main_window.h"
 
 // The interface in the language of the user's locale: run under LANG=C, ru_RU.UTF-8 and
 // en_US.UTF-8, naming the language expected in DRAVIK_EXPECT ("ru" or "en").
@@ -48,7 +48,7 @@ private slots:
         const QByteArray expected = qgetenv("DRAVIK_EXPECT");
         QVERIFY2(expected == "ru" || expected == "en", "set DRAVIK_EXPECT to ru or en");
         english = expected == "en";
-        QCOMPARE(InstallInterfaceLanguage(), english ? QLocale::English : QLocale::Russian);
+        QCOMPARE(dravik::InstallInterfaceLanguage(), english ? QLocale::English : QLocale::Russian);
         window = std::make_unique<TQuon>();
         box = std::make_unique<TAboutBox>(window.get());
         window->show();

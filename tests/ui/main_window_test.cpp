@@ -19,9 +19,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "application_title.h"
+#include "app/application_title.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "core/segment_model.h"
 
 namespace {
@@ -55,7 +55,7 @@ private:
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    SegmentPanel *panel(const QString &name) { return child<SegmentPanel>(name); }
+    dravik::SegmentPanel *panel(const QString &name) { return child<dravik::SegmentPanel>(name); }
     void clickButton(const QString &name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     void type(const QString &field, const QString &text)
     {
@@ -68,7 +68,7 @@ private:
         for (const QString &name : kSegments) {
             const bool green = PanelColour(panel(name)) == kLime;
             QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(panel(name));
-            if (green != acc->state().checked || green != panel(name)->isLit())
+            if (green != acc->state().checked || green != panel(name)->IsLit())
                 return QStringLiteral("inconsistent ") + name;
             if (green)
                 lit += name.at(1);
@@ -83,12 +83,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));
-        SegmentPanel::installAccessibility();
+        QApplication::setApplicationName(dravik::ApplicationTitle(QCoreApplication::applicationFilePath()));
+        dravik::SegmentPanel::InstallAccessibility();
     }
     void init()
     {
-        dravik::Weights = dravik::InitialWeights;
+        dravik::Weights = dravik::kInitialWeights;
         dravik::Code = 0;
         window = std::make_unique<TQuon>();
         Quon = window.get();
@@ -128,13 +128,13 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent) << QRect(x, y, w, h)
                                 << text;
         };
-        row("sa", "SegmentPanel", "window", 56, 24, 97, 25, {});
-        row("sf", "SegmentPanel", "window", 40, 32, 25, 97, {});
-        row("sb", "SegmentPanel", "window", 136, 32, 25, 97, {});
-        row("sg", "SegmentPanel", "window", 56, 120, 97, 25, {});
-        row("se", "SegmentPanel", "window", 40, 136, 25, 97, {});
-        row("sc", "SegmentPanel", "window", 136, 136, 25, 97, {});
-        row("sd", "SegmentPanel", "window", 56, 216, 97, 25, {});
+        row("sa", "dravik::SegmentPanel", "window", 56, 24, 97, 25, {});
+        row("sf", "dravik::SegmentPanel", "window", 40, 32, 25, 97, {});
+        row("sb", "dravik::SegmentPanel", "window", 136, 32, 25, 97, {});
+        row("sg", "dravik::SegmentPanel", "window", 56, 120, 97, 25, {});
+        row("se", "dravik::SegmentPanel", "window", 40, 136, 25, 97, {});
+        row("sc", "dravik::SegmentPanel", "window", 136, 136, 25, 97, {});
+        row("sd", "dravik::SegmentPanel", "window", 56, 216, 97, 25, {});
         row("e", "QLineEdit", "window", 0, 176, 41, 21, "16");
         row("d", "QLineEdit", "window", 80, 192, 41, 21, "8");
         row("b", "QLineEdit", "window", 160, 64, 41, 21, "2");
@@ -153,7 +153,7 @@ private slots:
         row("Button2", "QPushButton", "GroupBox1", 96, 122, 73, 56, "Перевести");
         row("Button3", "QPushButton", "GroupBox1", 8, 185, 75, 44, "Очистить");
         row("Button4", "QPushButton", "GroupBox1", 88, 185, 81, 44, "Все горят");
-        row("sh", "SegmentPanel", "window", 168, 216, 25, 25, {});
+        row("sh", "dravik::SegmentPanel", "window", 168, 216, 25, 25, {});
         row("h", "QLineEdit", "window", 160, 192, 41, 21, "128");
     }
     void layout()
@@ -350,7 +350,7 @@ private slots:
     // A click is a left press and a release on the same panel; the press alone does nothing.
     void clickNeedsPressAndReleaseOnThePanel()
     {
-        SegmentPanel *sb = panel("sb");
+        dravik::SegmentPanel *sb = panel("sb");
         QTest::mousePress(sb, Qt::LeftButton);
         QCOMPARE(litSegments(), QString()); // not on the press
         QTest::mouseRelease(sb, Qt::LeftButton);
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(litSegments(), QString());
         type("a", "3");
         QTest::keyClick(child("a"), Qt::Key(key)); // Enter in a weight field applies nothing
-        QCOMPARE(dravik::Weights, dravik::InitialWeights);
+        QCOMPARE(dravik::Weights, dravik::kInitialWeights);
         press("Button1");
         QCOMPARE(dravik::Weights[0], 3);
     }
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(background, palette.color(QPalette::Window));
         for (const QString &name : kSegments) {
             // The panel as it draws itself: the layout lets neighbouring bars overlap.
-            SegmentPanel *p = panel(name);
+            dravik::SegmentPanel *p = panel(name);
             const QImage drawn = p->grab().toImage();
             const int w = p->width(), h = p->height();
             const auto pixel = [&](int x, int y) { return drawn.pixelColor(x, y); };

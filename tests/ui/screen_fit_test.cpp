@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 
 // The window opens at the layout's position, moved only as far as it takes to be wholly on
 // the screen. Run at scale 1 (room to spare) and at scale 2 (a 400 x 300 screen).

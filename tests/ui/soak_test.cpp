@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "about_box.h"
+#include "ui/about_box.h"
 #include "gui_test_support.h"
-#include "main_window.h"
+#include "ui/main_window.h"
 #include "parse_weight_reference.h"
 #include "core/segment_model.h"
 
@@ -45,7 +45,7 @@ public:
     Soak(TQuon &window, TAboutBox &about, std::uint64_t seed) : window_(window), about_(about), rng_(seed)
     {
         for (int i = 0; i < 8; ++i) {
-            panels_[i] = window.findChild<SegmentPanel *>(QStringLiteral("s") + QChar('a' + i));
+            panels_[i] = window.findChild<dravik::SegmentPanel *>(QStringLiteral("s") + QChar('a' + i));
             fields_[i] = window.findChild<QLineEdit *>(QString(QChar('a' + i)));
             texts_[i] = fields_[i]->text();
         }
@@ -61,7 +61,7 @@ public:
             const int i = Pick(8);
             QTest::mouseClick(panels_[i], Qt::LeftButton);
             lit_[i] = !lit_[i];
-            if (panels_[i]->isLit() != lit_[i])
+            if (panels_[i]->IsLit() != lit_[i])
                 return QStringLiteral("panel %1 did not toggle").arg(i);
         } else if (roll < 60) {
             Type(Pick(8), RandomText());
@@ -158,12 +158,12 @@ private:
     TQuon &window_;
     TAboutBox &about_;
     std::mt19937_64 rng_;
-    std::array<SegmentPanel *, 8> panels_{};
+    std::array<dravik::SegmentPanel *, 8> panels_{};
     std::array<QLineEdit *, 8> fields_{};
     QList<QPushButton *> buttons_;
     std::array<QString, 8> texts_;
     std::array<bool, 8> lit_{};
-    dravik::WeightTable weights_ = dravik::InitialWeights;
+    dravik::WeightTable weights_ = dravik::kInitialWeights;
 };
 
 } // namespace
@@ -182,7 +182,7 @@ int main(int argc, char *argv[])
     const long actions = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215;
     NoBrowser noBrowser;
-    QDesktopServices::setUrlHandler(QUrl(AuthorPageAddress()).scheme(), &noBrowser, "open");
+    QDesktopServices::setUrlHandler(QUrl(dravik::AuthorPageAddress()).scheme(), &noBrowser, "open");
 
     TQuon window;
     TAboutBox about;
@@ -199,7 +199,7 @@ int main(int argc, char *argv[])
         if (!fault.isEmpty()) {
             std::printf("action %ld (seed %llu): %s\n0 passed, 1 failed\n", n, static_cast<unsigned long long>(seed),
                         qPrintable(fault));
-            QDesktopServices::unsetUrlHandler(QUrl(AuthorPageAddress()).scheme());
+            QDesktopServices::unsetUrlHandler(QUrl(dravik::AuthorPageAddress()).scheme());
             return 1;
         }
     }
@@ -207,7 +207,7 @@ int main(int argc, char *argv[])
                 static_cast<unsigned long long>(seed));
     Quon = nullptr;
     AboutBox = nullptr;
-    QDesktopServices::unsetUrlHandler(QUrl(AuthorPageAddress()).scheme());
+    QDesktopServices::unsetUrlHandler(QUrl(dravik::AuthorPageAddress()).scheme());
     return 0;
 }
 

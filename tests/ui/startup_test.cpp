@@ -12,9 +12,9 @@
 
 #include <cstdio>
 
-#include "about_box.h"
-#include "main_window.h"
-#include "startup.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void CloseThroughTheMenu(QMainWindow &window)
 int main(int argc, char *argv[])
 {
     bool hookRan = false;
-    const int code = RunApplication(argc, argv, [&](QMainWindow &window) {
+    const int code = dravik::RunApplication(argc, argv, [&](QMainWindow &window) {
         hookRan = true;
         Check(&window == Quon, "the main window is the first form and is shown");
         Check(window.isVisible(), "the main window is visible when the loop starts");

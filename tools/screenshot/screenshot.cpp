@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "about_box.h"
-#include "interface_language.h"
-#include "main_window.h"
-#include "program_icon.h"
-#include "segment_panel.h"
+#include "ui/about_box.h"
+#include "ui/interface_language.h"
+#include "ui/main_window.h"
+#include "resources/program_icon.h"
+#include "ui/segment_panel.h"
 
 int main(int argc, char *argv[])
 {
@@ -21,12 +21,12 @@ int main(int argc, char *argv[])
         qWarning("usage: %s OUTPUT.png [about.png]", argv[0]);
         return 2;
     }
-    QApplication::setWindowIcon(ApplicationIcon());
-    InstallInterfaceLanguage(); // the locale's language, as the program does
+    QApplication::setWindowIcon(dravik::ApplicationIcon());
+    dravik::InstallInterfaceLanguage(); // the locale's language, as the program does
     TQuon quon;
     quon.show();
-    emit quon.findChild<SegmentPanel *>(QStringLiteral("sb"))->clicked();
-    emit quon.findChild<SegmentPanel *>(QStringLiteral("sc"))->clicked();
+    emit quon.findChild<dravik::SegmentPanel *>(QStringLiteral("sb"))->clicked();
+    emit quon.findChild<dravik::SegmentPanel *>(QStringLiteral("sc"))->clicked();
     quon.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     bool ok = quon.grab().save(QString::fromLocal8Bit(argv[1]));
     if (argc > 2) {
