@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
-#include "ui/about_box.h"
 #include "app/application_title.h"
 #include "error_display/error_display.h"
+#include "resources/program_icon.h"
+#include "ui/about_box.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
-#include "resources/program_icon.h"
 #include "ui/segment_panel.h"
 
 namespace dravik {
@@ -29,8 +29,16 @@ int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow 
         struct Forms {
             TQuon quon;
             TAboutBox aboutBox{&quon}; // a dialog of the main window: above it, no taskbar entry
-            Forms() { Quon = &quon; AboutBox = &aboutBox; }
-            ~Forms() { Quon = nullptr; AboutBox = nullptr; }
+            Forms()
+            {
+                Quon = &quon;
+                AboutBox = &aboutBox;
+            }
+            ~Forms()
+            {
+                Quon = nullptr;
+                AboutBox = nullptr;
+            }
         };
         Forms forms;
         forms.quon.show();

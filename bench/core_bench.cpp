@@ -75,7 +75,8 @@ void BM_Snprintf_Hex(benchmark::State &state)
     for (auto _ : state)
         for (std::int32_t c : kCodes) {
             char buf[16];
-            benchmark::DoNotOptimize(std::string(buf, std::snprintf(buf, sizeof buf, "0x%04X", static_cast<unsigned>(c))));
+            benchmark::DoNotOptimize(
+                std::string(buf, std::snprintf(buf, sizeof buf, "0x%04X", static_cast<unsigned>(c))));
         }
 }
 void BM_FormatBin(benchmark::State &state)

@@ -32,6 +32,6 @@ inline void QuitWhenExposed(QWidget &window)
             return false;
         }
     };
-    window.winId(); // make sure the native window exists to watch
+    window.winId();                                       // make sure the native window exists to watch
     window.windowHandle()->installEventFilter(new Probe); // lives until the process ends
 }

@@ -5,8 +5,8 @@
 // since DRAVIK_BENCH_T0 (CLOCK_MONOTONIC nanoseconds, set by the launcher) in microseconds.
 #include <QMainWindow>
 
-#include "expose_probe.h"
 #include "app/startup.h"
+#include "expose_probe.h"
 
 int main(int argc, char *argv[])
 {

@@ -11,9 +11,8 @@ namespace dravik {
 // The eight segments of one digit, in the order every table uses; h is the decimal point.
 enum class Segment : int { a, b, c, d, e, f, g, h };
 inline constexpr int kSegmentCount = 8;
-inline constexpr std::array<Segment, kSegmentCount> kAllSegments{
-    Segment::a, Segment::b, Segment::c, Segment::d,
-    Segment::e, Segment::f, Segment::g, Segment::h};
+inline constexpr std::array<Segment, kSegmentCount> kAllSegments{Segment::a, Segment::b, Segment::c, Segment::d,
+                                                                 Segment::e, Segment::f, Segment::g, Segment::h};
 
 constexpr int Index(Segment s) { return static_cast<int>(s); }
 constexpr char Letter(Segment s) { return static_cast<char>('a' + Index(s)); }

@@ -20,6 +20,47 @@ int HexDigit(char c)
 
 [[noreturn]] void Fail(std::string_view text) { throw EConvertError(InvalidIntegerMessage(text)); }
 
+// The hexadecimal digits of `text` from `at` on: the value is the 32-bit pattern, so
+// $FFFFFFFF is -1.
+std::int32_t ParseHex(std::string_view text, std::size_t at)
+{
+    if (at == text.size())
+        Fail(text);
+    std::uint32_t value = 0;
+    for (std::size_t k = at; k < text.size(); ++k) {
+        const int digit = HexDigit(text[k]);
+        if (digit < 0 || value > 0x0FFFFFFFu)
+            Fail(text);
+        value = (value << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// A decimal number with an optional sign from `at` on.
+std::int32_t ParseDecimal(std::string_view text, std::size_t at)
+{
+    const std::size_t n = text.size();
+    const bool negative = text[at] == '-';
+    if (text[at] == '+' || text[at] == '-')
+        ++at;
+    if (at == n)
+        Fail(text);
+    // Prefixes only grow, so stopping as soon as the value passes the largest magnitude
+    // allowed (2147483648, for the minus sign) accepts exactly what the 32-bit rules accept.
+    std::uint64_t value = 0;
+    for (; at < n; ++at) {
+        const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        value = value * 10u + digit;
+        if (digit > 9 || value > 2147483648u)
+            Fail(text);
+    }
+    if (negative)
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
+    if (value > 2147483647u)
+        Fail(text);
+    return static_cast<std::int32_t>(value);
+}
+
 } // namespace
 
 std::string InvalidIntegerMessage(std::string_view text)
@@ -41,45 +82,11 @@ std::int32_t ParseWeight(std::string_view text)
     if (i == n)
         Fail(text);
 
-    // Hexadecimal: the value is the 32-bit pattern, so $FFFFFFFF is -1.
-    std::size_t digitsAt = 0; // 0: not the hexadecimal form
     if (text[i] == '$' || text[i] == 'x' || text[i] == 'X')
-        digitsAt = i + 1;
-    else if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-        digitsAt = i + 2;
-    if (digitsAt != 0) {
-        if (digitsAt == n)
-            Fail(text);
-        std::uint32_t value = 0;
-        for (std::size_t k = digitsAt; k < n; ++k) {
-            const int digit = HexDigit(text[k]);
-            if (digit < 0 || value > 0x0FFFFFFFu)
-                Fail(text);
-            value = (value << 4) | static_cast<std::uint32_t>(digit);
-        }
-        return static_cast<std::int32_t>(value);
-    }
-
-    // Decimal with an optional sign.
-    const bool negative = text[i] == '-';
-    if (text[i] == '+' || text[i] == '-')
-        ++i;
-    if (i == n)
-        Fail(text);
-    // Prefixes only grow, so stopping as soon as the value passes the largest magnitude
-    // allowed (2147483648, for the minus sign) accepts exactly what the 32-bit rules accept.
-    std::uint64_t value = 0;
-    for (; i < n; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-        value = value * 10u + digit;
-        if (digit > 9 || value > 2147483648u)
-            Fail(text);
-    }
-    if (negative)
-        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
-    if (value > 2147483647u)
-        Fail(text);
-    return static_cast<std::int32_t>(value);
+        return ParseHex(text, i + 1);
+    if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        return ParseHex(text, i + 2);
+    return ParseDecimal(text, i);
 }
 
 void ApplyWeights(const std::array<std::string, kSegmentCount> &texts)

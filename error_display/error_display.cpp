@@ -72,8 +72,7 @@ QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
 void ShowError(const QString &message)
 {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString(), QMessageBox::Ok,
-                    wasActive);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, wasActive);
     // One line that the box shows whole: it wraps its text past half the screen (at most
     // 500 pixels), and the icon and margins take their share of that.
     const QScreen *screen = wasActive ? wasActive->screen() : QGuiApplication::primaryScreen();

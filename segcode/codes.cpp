@@ -218,8 +218,8 @@ std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, cons
             segments = "h";
         else if (!character.empty() && !IsControl(c))
             segments = glyphs.Find(character);
-        entries.push_back({c, {CharacterName(c), segments.value_or(""), CodeOf(segments.value_or(""), wiring)},
-                           !segments});
+        entries.push_back(
+            {c, {CharacterName(c), segments.value_or(""), CodeOf(segments.value_or(""), wiring)}, !segments});
         if (c == range.last)
             break;
     }

@@ -42,7 +42,8 @@ std::string FormatList(const Command &command)
 // "0".."254": a digit's place on a display.
 std::size_t ReadIndex(std::string_view text, std::string_view option, std::string_view what)
 {
-    const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits =
+        !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string_view::npos;
     if (!digits || std::stoi(std::string(text)) > 254)
         throw InputError(std::string(option) + " takes " + std::string(what) + ", not " + Quote(text));
     return static_cast<std::size_t>(std::stoi(std::string(text)));
@@ -79,8 +80,7 @@ const std::array<OptionSpec, 17> kOptions{{
     {Option::ActiveLow, "--active-low", "",
      "for common-anode displays: every code inverted within the bits the eight weights use",
      [](Options &o, std::string_view, const Command &) { o.activeLow = true; }},
-    {Option::Format, "--format", "FORMAT",
-     "text (default), json, or for table, text and font c: a C99 header",
+    {Option::Format, "--format", "FORMAT", "text (default), json, or for table, text and font c: a C99 header",
      [](Options &o, std::string_view v, const Command &command) {
          for (const Format format : command.formats) {
              if (v == FormatName(format)) {
@@ -107,8 +107,7 @@ const std::array<OptionSpec, 17> kOptions{{
      "the character codes of the font table (default 32-126, the printable ASCII characters); "
      "decimal, or hexadecimal after $, x or 0x",
      [](Options &o, std::string_view v, const Command &) { o.range = ParseRange(v); }},
-    {Option::Digits, "--digits", "N",
-     "the display's digits (default: as many as TEXT needs); blanks pad it",
+    {Option::Digits, "--digits", "N", "the display's digits (default: as many as TEXT needs); blanks pad it",
      [](Options &o, std::string_view v, const Command &) {
          const bool number = !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string_view::npos;
          const int digits = number ? std::stoi(std::string(v)) : 0;
@@ -163,14 +162,16 @@ const OptionSpec &Spec(Option id)
 
 const OptionSpec *SpecNamed(std::string_view name)
 {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec &s) { return s.name == name; });
+    const auto found =
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec &s) { return s.name == name; });
     return found == kOptions.end() ? nullptr : &*found;
 }
 
 const Command *CommandNamed(std::string_view name)
 {
     const auto commands = Commands();
-    const auto found = std::find_if(commands.begin(), commands.end(), [name](const Command &c) { return c.name == name; });
+    const auto found =
+        std::find_if(commands.begin(), commands.end(), [name](const Command &c) { return c.name == name; });
     return found == commands.end() ? nullptr : &*found;
 }
 
@@ -278,79 +279,69 @@ error says what, nothing on standard output); 3 the output could not be written.
 
 } // namespace
 
-ParsedLine ParseCommandLine(const std::vector<std::string> &args)
-{
-    ParsedLine parsed;
-    Invocation &invocation = parsed.invocation;
+namespace {
+
+// The arguments sorted, before the command is known: operands, options with their values.
+struct Arguments {
     std::vector<std::string> positional;
-    std::vector<std::pair<const OptionSpec *, std::string>> given; // checked once the command is known
-    bool help = false, version = false, optionsEnded = false;
+    std::vector<std::pair<const OptionSpec *, std::string>> given;
+    bool help = false;
+    bool version = false;
+};
+
+// The value of the option in args[i], which may be the next argument (then i moves past it).
+std::string OptionValue(const OptionSpec &spec, const std::vector<std::string> &args, std::size_t &i)
+{
+    const std::string &arg = args[i];
+    const std::size_t eq = arg.find('=');
+    if (spec.value.empty()) {
+        if (eq != std::string::npos)
+            throw InputError("option " + Quote(spec.name) + " takes no value");
+        return {};
+    }
+    if (eq != std::string::npos)
+        return arg.substr(eq + 1);
+    if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+        return args[++i];
+    throw InputError("option " + Quote(spec.name) + " needs a value");
+}
+
+Arguments SortArguments(const std::vector<std::string> &args)
+{
+    Arguments sorted;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        if (!optionsEnded && arg == "-h") {
-            help = true;
-            continue;
-        }
         if (optionsEnded || arg.rfind("--", 0) != 0) {
-            positional.push_back(arg);
+            if (!optionsEnded && arg == "-h")
+                sorted.help = true;
+            else
+                sorted.positional.push_back(arg);
             continue;
         }
+        const std::string name = arg.substr(0, arg.find('='));
         if (arg == "--") {
             optionsEnded = true;
-            continue;
-        }
-        const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
-        if (name == "--help" || name == "--version") {
-            if (eq != std::string::npos)
+        } else if (name == "--help" || name == "--version") {
+            if (name != arg)
                 throw InputError("option " + Quote(name) + " takes no value");
-            (name == "--help" ? help : version) = true;
-            continue;
-        }
-        const OptionSpec *spec = SpecNamed(name);
-        if (!spec)
-            throw InputError("unknown option " + Quote(name) + " (see segcode --help)");
-        std::string value;
-        if (spec->value.empty()) {
-            if (eq != std::string::npos)
-                throw InputError("option " + Quote(name) + " takes no value");
-        } else if (eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-        } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-            value = args[++i];
+            (name == "--help" ? sorted.help : sorted.version) = true;
+        } else if (const OptionSpec *spec = SpecNamed(name)) {
+            std::string value = OptionValue(*spec, args, i);
+            sorted.given.emplace_back(spec, std::move(value));
         } else {
-            throw InputError("option " + Quote(name) + " needs a value");
+            throw InputError("unknown option " + Quote(name) + " (see segcode --help)");
         }
-        given.emplace_back(spec, value);
     }
+    return sorted;
+}
 
-    if (version) {
-        if (help || !positional.empty() || !given.empty())
-            throw InputError("--version stands alone");
-        parsed.action = ParsedLine::Action::Version;
-        return parsed;
-    }
-    if (positional.empty()) {
-        if (help && given.empty()) {
-            parsed.action = ParsedLine::Action::Help;
-            return parsed;
-        }
-        throw InputError("no command given (" + CommandNames() + "; see segcode --help)");
-    }
-    invocation.command = CommandNamed(positional[0]);
-    if (!invocation.command)
-        throw InputError("unknown command " + Quote(positional[0]) + " (" + CommandNames() + ")");
+// Reads each option into its type, now that the command is known.
+void ApplyOptions(Invocation &invocation, const Arguments &sorted)
+{
     const Command &command = *invocation.command;
-    if (help) {
-        if (positional.size() > 1 || !given.empty())
-            throw InputError("--help takes nothing but a command name (segcode " + std::string(command.name) +
-                             " --help)");
-        parsed.action = ParsedLine::Action::Help;
-        return parsed;
-    }
-
     invocation.options.format = command.formats.front();
-    for (const auto &[spec, value] : given) {
+    for (const auto &[spec, value] : sorted.given) {
         if (std::find(command.options.begin(), command.options.end(), spec->id) == command.options.end())
             throw InputError(std::string(command.name) + " does not take " + std::string(spec->name) +
                              " (see segcode --help)");
@@ -358,7 +349,40 @@ ParsedLine ParseCommandLine(const std::vector<std::string> &args)
             throw InputError("option " + Quote(spec->name) + " is given twice");
         spec->set(invocation.options, value, command);
     }
-    invocation.operands.assign(positional.begin() + 1, positional.end());
+}
+
+} // namespace
+
+ParsedLine ParseCommandLine(const std::vector<std::string> &args)
+{
+    const Arguments sorted = SortArguments(args);
+    ParsedLine parsed;
+    Invocation &invocation = parsed.invocation;
+    if (sorted.version) {
+        if (sorted.help || !sorted.positional.empty() || !sorted.given.empty())
+            throw InputError("--version stands alone");
+        parsed.action = ParsedLine::Action::Version;
+        return parsed;
+    }
+    if (sorted.positional.empty()) {
+        if (!sorted.help || !sorted.given.empty())
+            throw InputError("no command given (" + CommandNames() + "; see segcode --help)");
+        parsed.action = ParsedLine::Action::Help;
+        return parsed;
+    }
+    invocation.command = CommandNamed(sorted.positional[0]);
+    if (!invocation.command)
+        throw InputError("unknown command " + Quote(sorted.positional[0]) + " (" + CommandNames() + ")");
+    const Command &command = *invocation.command;
+    if (sorted.help) {
+        if (sorted.positional.size() > 1 || !sorted.given.empty())
+            throw InputError("--help takes nothing but a command name (segcode " + std::string(command.name) +
+                             " --help)");
+        parsed.action = ParsedLine::Action::Help;
+        return parsed;
+    }
+    ApplyOptions(invocation, sorted);
+    invocation.operands.assign(sorted.positional.begin() + 1, sorted.positional.end());
     const std::size_t operands = command.operand.empty() ? 0 : 1;
     if (invocation.operands.size() < operands)
         throw InputError(std::string(command.name) + " needs a " + std::string(command.operand) + " such as " +

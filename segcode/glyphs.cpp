@@ -24,20 +24,20 @@ struct BuiltIn {
 // The conventional shapes, as display driver libraries draw them; the approximations are the
 // forms the widely copied ASCII tables give letters that no digit can really show.
 constexpr BuiltIn kBuiltIn[] = {
-    {"0", "abcdef", false}, {"1", "bc", false},     {"2", "abdeg", false},  {"3", "abcdg", false},
-    {"4", "bcfg", false},   {"5", "acdfg", false},  {"6", "acdefg", false}, {"7", "abc", false},
-    {"8", "abcdefg", false}, {"9", "abcdfg", false}, {"A", "abcefg", false}, {"b", "cdefg", false},
-    {"C", "adef", false},   {"c", "deg", false},    {"d", "bcdeg", false},  {"E", "adefg", false},
-    {"F", "aefg", false},   {"G", "acdef", false},  {"H", "bcefg", false},  {"h", "cefg", false},
-    {"I", "ef", false},     {"i", "e", false},      {"J", "bcde", false},   {"L", "def", false},
-    {"n", "ceg", false},    {"O", "abcdef", false}, {"o", "cdeg", false},   {"P", "abefg", false},
-    {"q", "abcfg", false},  {"r", "eg", false},     {"S", "acdfg", false},  {"t", "defg", false},
-    {"U", "bcdef", false},  {"u", "cde", false},    {"y", "bcdfg", false},  {"-", "g", false},
-    {"_", "d", false},      {"=", "dg", false},     {"?", "abeg", false},   {"\"", "bf", false},
-    {"'", "b", false},      {"[", "adef", false},   {"]", "abcd", false},   {"(", "adef", false},
-    {")", "abcd", false},   {"\u00B0", "abfg", false}, {" ", "", false},
-    {"K", "acefg", true},   {"M", "ace", true},     {"V", "bcdef", true},   {"W", "bdf", true},
-    {"X", "bcefg", true},   {"Z", "abdeg", true},
+    {"0", "abcdef", false},  {"1", "bc", false},        {"2", "abdeg", false},  {"3", "abcdg", false},
+    {"4", "bcfg", false},    {"5", "acdfg", false},     {"6", "acdefg", false}, {"7", "abc", false},
+    {"8", "abcdefg", false}, {"9", "abcdfg", false},    {"A", "abcefg", false}, {"b", "cdefg", false},
+    {"C", "adef", false},    {"c", "deg", false},       {"d", "bcdeg", false},  {"E", "adefg", false},
+    {"F", "aefg", false},    {"G", "acdef", false},     {"H", "bcefg", false},  {"h", "cefg", false},
+    {"I", "ef", false},      {"i", "e", false},         {"J", "bcde", false},   {"L", "def", false},
+    {"n", "ceg", false},     {"O", "abcdef", false},    {"o", "cdeg", false},   {"P", "abefg", false},
+    {"q", "abcfg", false},   {"r", "eg", false},        {"S", "acdfg", false},  {"t", "defg", false},
+    {"U", "bcdef", false},   {"u", "cde", false},       {"y", "bcdfg", false},  {"-", "g", false},
+    {"_", "d", false},       {"=", "dg", false},        {"?", "abeg", false},   {"\"", "bf", false},
+    {"'", "b", false},       {"[", "adef", false},      {"]", "abcd", false},   {"(", "adef", false},
+    {")", "abcd", false},    {"\u00B0", "abfg", false}, {" ", "", false},       {"K", "acefg", true},
+    {"M", "ace", true},      {"V", "bcdef", true},      {"W", "bdf", true},     {"X", "bcefg", true},
+    {"Z", "abdeg", true},
 };
 
 constexpr std::size_t kLargestFile = 1 << 20;
@@ -77,8 +77,8 @@ std::string GlyphSet::Override(std::string_view definition)
             throw InputError("segment " + Quote(letter) + " is given twice");
     }
     const Glyph glyph{std::string(character), SortedSegments(segments), false};
-    const auto existing = std::find_if(glyphs_.begin(), glyphs_.end(),
-                                       [&character](const Glyph &g) { return g.character == character; });
+    const auto existing =
+        std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
     if (existing != glyphs_.end())
         *existing = glyph;
     else
@@ -88,8 +88,8 @@ std::string GlyphSet::Override(std::string_view definition)
 
 const Glyph *GlyphSet::FindExact(std::string_view character) const
 {
-    const auto found = std::find_if(glyphs_.begin(), glyphs_.end(),
-                                    [&character](const Glyph &g) { return g.character == character; });
+    const auto found =
+        std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
     return found == glyphs_.end() ? nullptr : &*found;
 }
 

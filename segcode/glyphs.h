@@ -11,8 +11,8 @@
 namespace segcode {
 
 struct Glyph {
-    std::string character; // one UTF-8 character
-    std::string segments;  // letters a..g in order; none for a blank
+    std::string character;      // one UTF-8 character
+    std::string segments;       // letters a..g in order; none for a blank
     bool approximation = false; // a letter the digit cannot really show, drawn as best it can
 };
 

@@ -11,7 +11,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#include <shellapi.h>
+
+#include <shellapi.h> // needs <windows.h> first
 #endif
 
 #include "segcode/segcode.h"

@@ -22,8 +22,23 @@ enum class Storage {
 };
 
 enum class Option {
-    Weights, Bits, Wiring, ActiveLow, Format, Glyph, Glyphs, Chars, Range,
-    Digits, Align, Reverse, DigitOrder, Colon, Name, Storage, Definition,
+    Weights,
+    Bits,
+    Wiring,
+    ActiveLow,
+    Format,
+    Glyph,
+    Glyphs,
+    Chars,
+    Range, // one line a group
+    Digits,
+    Align,
+    Reverse,
+    DigitOrder,
+    Colon,
+    Name,
+    Storage,
+    Definition,
 };
 
 // The options of one command line, each read into its type.

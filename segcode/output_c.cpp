@@ -17,18 +17,112 @@ namespace segcode {
 namespace {
 
 // Keywords of C (up to C23) and C++ (up to C++20), and names the standard headers define.
-const std::set<std::string> kReserved{
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast",
-    "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
-    "typename", "typeof", "typeof_unqual", "union", "unsigned", "using", "virtual", "void", "volatile",
-    "wchar_t", "while", "xor", "xor_eq", "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t",
-    "uint32_t", "uint64_t", "main", "NULL", "PROGMEM"};
+const std::set<std::string> kReserved{"alignas",
+                                      "alignof",
+                                      "and",
+                                      "and_eq",
+                                      "asm",
+                                      "auto",
+                                      "bitand",
+                                      "bitor",
+                                      "bool",
+                                      "break",
+                                      "case",
+                                      "catch",
+                                      "char",
+                                      "char8_t",
+                                      "char16_t",
+                                      "char32_t",
+                                      "class",
+                                      "compl",
+                                      "concept",
+                                      "const",
+                                      "consteval",
+                                      "constexpr",
+                                      "constinit",
+                                      "const_cast",
+                                      "continue",
+                                      "co_await",
+                                      "co_return",
+                                      "co_yield",
+                                      "decltype",
+                                      "default",
+                                      "delete",
+                                      "do",
+                                      "double",
+                                      "dynamic_cast",
+                                      "else",
+                                      "enum",
+                                      "explicit",
+                                      "export",
+                                      "extern",
+                                      "false",
+                                      "float",
+                                      "for",
+                                      "friend",
+                                      "goto",
+                                      "if",
+                                      "inline",
+                                      "int",
+                                      "long",
+                                      "mutable",
+                                      "namespace",
+                                      "new",
+                                      "noexcept",
+                                      "not",
+                                      "not_eq",
+                                      "nullptr",
+                                      "operator",
+                                      "or",
+                                      "or_eq",
+                                      "private",
+                                      "protected",
+                                      "public",
+                                      "register",
+                                      "reinterpret_cast",
+                                      "requires",
+                                      "restrict",
+                                      "return",
+                                      "short",
+                                      "signed",
+                                      "sizeof",
+                                      "static",
+                                      "static_assert",
+                                      "static_cast",
+                                      "struct",
+                                      "switch",
+                                      "template",
+                                      "this",
+                                      "thread_local",
+                                      "throw",
+                                      "true",
+                                      "try",
+                                      "typedef",
+                                      "typeid",
+                                      "typename",
+                                      "typeof",
+                                      "typeof_unqual",
+                                      "union",
+                                      "unsigned",
+                                      "using",
+                                      "virtual",
+                                      "void",
+                                      "volatile",
+                                      "wchar_t",
+                                      "while",
+                                      "xor",
+                                      "xor_eq",
+                                      "int8_t",
+                                      "int16_t",
+                                      "int32_t",
+                                      "int64_t",
+                                      "uint8_t",
+                                      "uint16_t",
+                                      "uint32_t",
+                                      "uint64_t",
+                                      "main",
+                                      "NULL",
+                                      "PROGMEM"};
 
 struct CType {
     const char *name;
@@ -65,16 +159,18 @@ std::vector<CEntry> EntriesOf(const std::vector<FontEntry> &font)
         const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
         entries.push_back({e.row.code, std::to_string(e.codePoint) + " " +
                                            (named ? e.row.character : "'" + e.row.character + "'") + " " +
-                                           (e.missing ? "missing" : e.row.segments.empty() ? "-" : e.row.segments)});
+                                           (e.missing                ? "missing"
+                                            : e.row.segments.empty() ? "-"
+                                                                     : e.row.segments)});
     }
     return entries;
 }
 
 void CheckCName(const std::string &name)
 {
-    const bool identifier =
-        !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
-        std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    const bool identifier = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                            std::all_of(name.begin(), name.end(),
+                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     if (!identifier)
         throw InputError(Quote(name) + " is not a C identifier");
     if (kReserved.count(name))
@@ -113,8 +209,8 @@ void WriteCTable(std::ostream &out, const CTable &table)
     } else {
         out << "static const ";
     }
-    out << type.name << ' ' << table.name << '[' << size << ']'
-        << (table.storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
+    out << type.name << ' ' << table.name << '[' << size << ']' << (table.storage == Storage::Progmem ? " PROGMEM" : "")
+        << " = {\n";
     for (const CEntry &e : table.entries) {
         char value[16];
         std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));

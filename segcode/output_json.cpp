@@ -23,7 +23,8 @@ std::string WeightsArray(const dravik::WeightTable &weights)
 
 std::string WiringFields(const Wiring &wiring)
 {
-    return "\"weights\": " + WeightsArray(wiring.weights) + ", \"active_low\": " + (wiring.activeLow ? "true" : "false");
+    return "\"weights\": " + WeightsArray(wiring.weights) +
+           ", \"active_low\": " + (wiring.activeLow ? "true" : "false");
 }
 
 std::string CodeFields(std::int32_t code)
@@ -85,7 +86,8 @@ void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring
 
 void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring)
 {
-    out << "{\"first\": " << static_cast<std::uint32_t>(range.first) << ", \"last\": " << static_cast<std::uint32_t>(range.last) << ", " << WiringFields(wiring)
+    out << "{\"first\": " << static_cast<std::uint32_t>(range.first)
+        << ", \"last\": " << static_cast<std::uint32_t>(range.last) << ", " << WiringFields(wiring)
         << ", \"entries\": [\n";
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const FontEntry &e = entries[k];

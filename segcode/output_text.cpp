@@ -31,9 +31,8 @@ std::string Padded(const std::string &text, std::size_t width)
 // A row's columns; `label` names its character.
 std::string RowText(const std::string &label, const Row &r)
 {
-    return Padded(label, 4) + "  " + Padded(r.segments, 8) + "  " +
-           Padded(dravik::FormatDec(r.code), 11) + "  " + Padded(dravik::FormatHex(r.code), 10) + "  " +
-           dravik::FormatBinAllBits(r.code);
+    return Padded(label, 4) + "  " + Padded(r.segments, 8) + "  " + Padded(dravik::FormatDec(r.code), 11) + "  " +
+           Padded(dravik::FormatHex(r.code), 10) + "  " + dravik::FormatBinAllBits(r.code);
 }
 
 } // namespace
@@ -70,8 +69,8 @@ void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
         // A control character or a code that is no character is named, not quoted.
         const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
         const std::string label = named ? e.row.character : "'" + e.row.character + "'";
-        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(label, 6), e.row) << (e.missing ? "  missing" : "")
-            << '\n';
+        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(label, 6), e.row)
+            << (e.missing ? "  missing" : "") << '\n';
     }
 }
 
@@ -107,7 +106,8 @@ std::string DrawDigit(const std::string &segments)
     std::string lines[3] = {
         std::string(" ") + (lit('a') ? '_' : ' '),
         std::string() + (lit('f') ? '|' : ' ') + (lit('g') ? '_' : ' ') + (lit('b') ? '|' : ' '),
-        std::string() + (lit('e') ? '|' : ' ') + (lit('d') ? '_' : ' ') + (lit('c') ? '|' : ' ') + (lit('h') ? '.' : ' '),
+        std::string() + (lit('e') ? '|' : ' ') + (lit('d') ? '_' : ' ') + (lit('c') ? '|' : ' ') +
+            (lit('h') ? '.' : ' '),
     };
     std::string drawing;
     for (std::string &line : lines) {

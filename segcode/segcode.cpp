@@ -21,9 +21,10 @@ namespace {
 
 Wiring WiringOf(const Options &o)
 {
-    Wiring wiring = o.bits ? WiringFromBits(*o.bits) : o.wiring ? WiringFromName(*o.wiring)
-                            : o.weights                         ? WiringFromWeights(*o.weights)
-                                                                : Wiring();
+    Wiring wiring = o.bits      ? WiringFromBits(*o.bits)
+                    : o.wiring  ? WiringFromName(*o.wiring)
+                    : o.weights ? WiringFromWeights(*o.weights)
+                                : Wiring();
     wiring.activeLow = o.activeLow;
     return wiring;
 }
@@ -154,33 +155,65 @@ std::vector<Option> WithWiring(std::initializer_list<Option> options)
 using O = Option;
 using F = Format;
 const std::vector<Command> kCommands{
-    {"encode", "PATTERN", "bc", WithWiring({O::Format}), {F::Text, F::Json},
+    {"encode",
+     "PATTERN",
+     "bc",
+     WithWiring({O::Format}),
+     {F::Text, F::Json},
      "the code of PATTERN as DEC, HEX and BIN (at least sixteen binary digits, every set bit)",
-     "segcode encode abcdef --active-low", RunEncode},
-    {"decode", "CODE", "91 or $5B", WithWiring({O::Format, O::Glyph, O::Glyphs}), {F::Text, F::Json},
+     "segcode encode abcdef --active-low",
+     RunEncode},
+    {"decode",
+     "CODE",
+     "91 or $5B",
+     WithWiring({O::Format, O::Glyph, O::Glyphs}),
+     {F::Text, F::Json},
      "every pattern whose code is exactly CODE, the characters it shows, and a drawing; exit status 1 "
      "when there is none",
-     "segcode decode 0x5B --wiring MAX7219", RunDecode},
-    {"table", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs, O::Chars, O::Name, O::Storage, O::Definition}),
+     "segcode decode 0x5B --wiring MAX7219",
+     RunDecode},
+    {"table",
+     "",
+     "",
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Chars, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
-     "segcode table --chars 0123456789- --format c --name digits", RunTable},
-    {"text", "TEXT", "3.14",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon, O::Name, O::Storage, O::Definition}),
+     "segcode table --chars 0123456789- --format c --name digits",
+     RunTable},
+    {"text",
+     "TEXT",
+     "3.14",
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon, O::Name,
+                 O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of one line of a multi-digit display, digit by digit from the left",
-     "segcode text 12:34 --colon 1 --wiring TM1637 --format c", RunText},
-    {"font", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs, O::Range, O::Name, O::Storage, O::Definition}),
+     "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
+     RunText},
+    {"font",
+     "",
+     "",
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Range, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
-     "segcode font --format c --storage progmem > font.h", RunFont},
-    {"glyphs", "", "", WithWiring({O::Format, O::Glyph, O::Glyphs}), {F::Text, F::Json},
+     "segcode font --format c --storage progmem > font.h",
+     RunFont},
+    {"glyphs",
+     "",
+     "",
+     WithWiring({O::Format, O::Glyph, O::Glyphs}),
+     {F::Text, F::Json},
      "draws every glyph with its segments and code; approximations are marked",
-     "segcode glyphs --glyph 7=abcf", RunGlyphs},
-    {"wirings", "", "", {O::Format}, {F::Text, F::Json},
+     "segcode glyphs --glyph 7=abcf",
+     RunGlyphs},
+    {"wirings",
+     "",
+     "",
+     {O::Format},
+     {F::Text, F::Json},
      "the driver chips --wiring knows, with their bit orders",
-     "segcode wirings", RunWirings},
+     "segcode wirings",
+     RunWirings},
 };
 
 } // namespace

@@ -5,17 +5,17 @@
 
 #include <QScreen>
 
-#include "ui/design_font.h"
+#include "core/version.h"
 #include "error_display/error_display.h"
 #include "resources/program_icon.h"
+#include "ui/design_font.h"
 #include "ui_about_box.h"
-#include "core/version.h"
 
 TAboutBox *AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TAboutBox>())
 {
     setFont(dravik::DesignFont());

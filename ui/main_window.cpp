@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/notation.h"
+#include "core/weight_entry.h"
+#include "error_display/error_display.h"
 #include "ui/about_box.h"
 #include "ui/design_font.h"
-#include "error_display/error_display.h"
-#include "core/notation.h"
 #include "ui_main_window.h"
-#include "core/weight_entry.h"
 
 TQuon *Quon = nullptr;
 

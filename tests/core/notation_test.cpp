@@ -44,10 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"upper_case_letters", 0xABCD, "43981", "0xABCD", "0b1010101111001101", "0b1010101111001101"},
         NotationCase{"max_16_bits", 65535, "65535", "0xFFFF", "0b1111111111111111", "0b1111111111111111"},
         NotationCase{"bit_16_only_in_all_bits", 65536, "65536", "0x10000", "0b0000000000000000", "0b10000000000000000"},
-        NotationCase{"int_max", 2147483647, "2147483647", "0x7FFFFFFF", "0b1111111111111111", "0b1111111111111111111111111111111"},
+        NotationCase{"int_max", 2147483647, "2147483647", "0x7FFFFFFF", "0b1111111111111111",
+                     "0b1111111111111111111111111111111"},
         NotationCase{"minus_one", -1, "-1", "0xFFFFFFFF", "0b1111111111111111", "0b11111111111111111111111111111111"},
         NotationCase{"minus_two", -2, "-2", "0xFFFFFFFE", "0b1111111111111110", "0b11111111111111111111111111111110"},
-        NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000", "0b10000000000000000000000000000000"}),
+        NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000",
+                     "0b10000000000000000000000000000000"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NotationShape, HexKeepsFourToEightDigitsAndBinEighteenCharacters)

@@ -14,10 +14,11 @@ namespace {
 
 // Pieces that matter to the rules, so random texts hit the edges far more often than bytes would.
 constexpr std::array<std::string_view, 34> kPieces{
-    "0", "1", "7", "9", "a", "f", "F", "g", "+", "-", "$", "x", "X", "0x", "0X", " ", "  ",
-    "\t", "\n", "\xC2\xA0", std::string_view("\0", 1), "2147483647", "2147483648", "214748364",
-    "214748365", "2147483649", "FFFFFFFF", "0FFFFFFF", "10000000", "00000000", "80000000",
-    "7FFFFFFF", ".", "e"};
+    "0",          "1",          "7",         "9",         "a",          "f",        "F",
+    "g",          "+",          "-",         "$",         "x",          "X",        "0x",
+    "0X",         " ",          "  ",        "\t",        "\n",         "\xC2\xA0", std::string_view("\0", 1),
+    "2147483647", "2147483648", "214748364", "214748365", "2147483649", "FFFFFFFF", "0FFFFFFF",
+    "10000000",   "00000000",   "80000000",  "7FFFFFFF",  ".",          "e"};
 
 std::string RandomText(std::mt19937_64 &rng)
 {
@@ -58,9 +59,8 @@ TEST(ParseWeightDifferential, AgreesWithTheReferenceOnGeneratedTexts)
 TEST(ParseWeightDifferential, AgreesAroundEveryBoundary)
 {
     for (std::string_view prefix : {"", " ", "+", "-", "$", "x", "X", "0x", "0X", "-0", "  -"}) {
-        for (std::string_view number : {"2147483647", "2147483648", "2147483649", "2147483650",
-                                        "4294967295", "4294967296", "FFFFFFFF", "100000000",
-                                        "0FFFFFFFF", "0", "00", ""}) {
+        for (std::string_view number : {"2147483647", "2147483648", "2147483649", "2147483650", "4294967295",
+                                        "4294967296", "FFFFFFFF", "100000000", "0FFFFFFFF", "0", "00", ""}) {
             const std::string text = std::string(prefix) + std::string(number);
             const auto diff = dravik::testing::CompareWithReference(text);
             EXPECT_FALSE(diff) << "text '" << text << "': " << diff.value_or("");

@@ -31,30 +31,9 @@ ReferenceResult Reject(std::string_view text)
     return {false, 0, message};
 }
 
-} // namespace
-
-ReferenceResult ReferenceParseWeight(std::string_view text)
+// The value of the digits after the prefix and the sign.
+ReferenceResult ReferenceValue(std::string_view text, std::string_view digits, bool hex, bool negative)
 {
-    std::string_view rest = text;
-    while (!rest.empty() && rest.front() == ' ')
-        rest.remove_prefix(1);
-
-    bool hex = true;
-    bool negative = false;
-    std::string_view digits;
-    if (StartsWith(rest, "0x") || StartsWith(rest, "0X"))
-        digits = rest.substr(2);
-    else if (StartsWith(rest, "$") || StartsWith(rest, "x") || StartsWith(rest, "X"))
-        digits = rest.substr(1);
-    else {
-        hex = false;
-        if (StartsWith(rest, "+") || StartsWith(rest, "-")) {
-            negative = rest.front() == '-';
-            rest.remove_prefix(1);
-        }
-        digits = rest;
-    }
-
     const std::string_view allowed = hex ? kHexDigits : kDecimalDigits;
     if (digits.empty())
         return Reject(text);
@@ -84,6 +63,33 @@ ReferenceResult ReferenceParseWeight(std::string_view text)
     if (value < INT32_MIN || value > INT32_MAX)
         return Reject(text);
     return {true, value, {}};
+}
+
+} // namespace
+
+ReferenceResult ReferenceParseWeight(std::string_view text)
+{
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+
+    bool hex = true;
+    bool negative = false;
+    std::string_view digits;
+    if (StartsWith(rest, "0x") || StartsWith(rest, "0X"))
+        digits = rest.substr(2);
+    else if (StartsWith(rest, "$") || StartsWith(rest, "x") || StartsWith(rest, "X"))
+        digits = rest.substr(1);
+    else {
+        hex = false;
+        if (StartsWith(rest, "+") || StartsWith(rest, "-")) {
+            negative = rest.front() == '-';
+            rest.remove_prefix(1);
+        }
+        digits = rest;
+    }
+
+    return ReferenceValue(text, digits, hex, negative);
 }
 
 std::optional<std::string> CompareWithReference(std::string_view text)

@@ -83,19 +83,16 @@ constexpr WeightTable kInit = kInitialWeights;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComputeCodeTest,
-    ::testing::Values(
-        CodeCase{"none_lit", {9, 9, 9, 9, 9, 9, 9, 9}, "", 0},
-        CodeCase{"all_lit", kInit, "abcdefgh", 255},
-        CodeCase{"digit_0", kInit, "abcdef", 63},
-        CodeCase{"digit_1", kInit, "bc", 6},
-        CodeCase{"digit_2", kInit, "abged", 91},
-        CodeCase{"point_only", kInit, "h", 128},
-        CodeCase{"shared_bits_do_not_carry", {3, 1, 4, 8, 16, 32, 64, 128}, "ab", 3},
-        CodeCase{"equal_weights", {1, 1, 4, 8, 16, 32, 64, 128}, "ab", 1},
-        CodeCase{"zero_weight_adds_nothing", {0, 2, 4, 8, 16, 32, 64, 128}, "ab", 2},
-        CodeCase{"minus_one_sets_every_bit", {1, -1, 4, 8, 16, 32, 64, 128}, "abc", -1},
-        CodeCase{"int_min_pattern", {INT32_MIN, 2, 4, 8, 16, 32, 64, 128}, "ab", INT32_MIN | 2},
-        CodeCase{"above_16_bits", {1, 2, 4, 8, 16, 32, 64, 65536}, "h", 65536}),
+    ::testing::Values(CodeCase{"none_lit", {9, 9, 9, 9, 9, 9, 9, 9}, "", 0},
+                      CodeCase{"all_lit", kInit, "abcdefgh", 255}, CodeCase{"digit_0", kInit, "abcdef", 63},
+                      CodeCase{"digit_1", kInit, "bc", 6}, CodeCase{"digit_2", kInit, "abged", 91},
+                      CodeCase{"point_only", kInit, "h", 128},
+                      CodeCase{"shared_bits_do_not_carry", {3, 1, 4, 8, 16, 32, 64, 128}, "ab", 3},
+                      CodeCase{"equal_weights", {1, 1, 4, 8, 16, 32, 64, 128}, "ab", 1},
+                      CodeCase{"zero_weight_adds_nothing", {0, 2, 4, 8, 16, 32, 64, 128}, "ab", 2},
+                      CodeCase{"minus_one_sets_every_bit", {1, -1, 4, 8, 16, 32, 64, 128}, "abc", -1},
+                      CodeCase{"int_min_pattern", {INT32_MIN, 2, 4, 8, 16, 32, 64, 128}, "ab", INT32_MIN | 2},
+                      CodeCase{"above_16_bits", {1, 2, 4, 8, 16, 32, 64, 65536}, "h", 65536}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

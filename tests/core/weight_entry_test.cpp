@@ -21,34 +21,21 @@ void PrintTo(const Accepted &c, std::ostream *os) { *os << c.name; }
 
 class ParseWeightAccepts : public ::testing::TestWithParam<Accepted> {};
 
-TEST_P(ParseWeightAccepts, GivesTheValue)
-{
-    EXPECT_EQ(ParseWeight(GetParam().text), GetParam().value);
-}
+TEST_P(ParseWeightAccepts, GivesTheValue) { EXPECT_EQ(ParseWeight(GetParam().text), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseWeightAccepts,
-    ::testing::Values(
-        Accepted{"leading_space", " 42", 42},
-        Accepted{"many_leading_spaces", "    7", 7},
-        Accepted{"plus", "+7", 7},
-        Accepted{"minus_zero", "-0", 0},
-        Accepted{"zero", "0", 0},
-        Accepted{"leading_zeros", "007", 7},
-        Accepted{"dollar", "$ff", 255},
-        Accepted{"x_lower", "x10", 16},
-        Accepted{"x_upper", "X10", 16},
-        Accepted{"zero_x_lower", "0x1f", 31},
-        Accepted{"zero_x_upper", "0X1f", 31},
-        Accepted{"hex_mixed_case", "$aBcD", 0xABCD},
-        Accepted{"space_then_hex", "  $10", 16},
-        Accepted{"int_max", "2147483647", 2147483647},
-        Accepted{"int_min", "-2147483648", INT32_MIN},
-        Accepted{"int_max_zero_padded", "0002147483647", 2147483647},
-        Accepted{"hex_all_ones", "$FFFFFFFF", -1},
-        Accepted{"hex_int_min", "$80000000", INT32_MIN},
-        Accepted{"hex_leading_zeros_do_not_count", "$0000000FF", 255},
-        Accepted{"hex_eight_digits_after_zeros", "0x0000FFFFFFFF", -1}),
+    ::testing::Values(Accepted{"leading_space", " 42", 42}, Accepted{"many_leading_spaces", "    7", 7},
+                      Accepted{"plus", "+7", 7}, Accepted{"minus_zero", "-0", 0}, Accepted{"zero", "0", 0},
+                      Accepted{"leading_zeros", "007", 7}, Accepted{"dollar", "$ff", 255},
+                      Accepted{"x_lower", "x10", 16}, Accepted{"x_upper", "X10", 16},
+                      Accepted{"zero_x_lower", "0x1f", 31}, Accepted{"zero_x_upper", "0X1f", 31},
+                      Accepted{"hex_mixed_case", "$aBcD", 0xABCD}, Accepted{"space_then_hex", "  $10", 16},
+                      Accepted{"int_max", "2147483647", 2147483647}, Accepted{"int_min", "-2147483648", INT32_MIN},
+                      Accepted{"int_max_zero_padded", "0002147483647", 2147483647},
+                      Accepted{"hex_all_ones", "$FFFFFFFF", -1}, Accepted{"hex_int_min", "$80000000", INT32_MIN},
+                      Accepted{"hex_leading_zeros_do_not_count", "$0000000FF", 255},
+                      Accepted{"hex_eight_digits_after_zeros", "0x0000FFFFFFFF", -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct Rejected {
@@ -72,42 +59,26 @@ TEST_P(ParseWeightRejects, WithTheTextVerbatimInTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseWeightRejects,
-    ::testing::Values(
-        Rejected{"empty", ""},
-        Rejected{"spaces_only", "   "},
-        Rejected{"trailing_space", "42 "},
-        Rejected{"space_kept_in_message", "  12a"},
-        Rejected{"tab_before", "\t5"},
-        Rejected{"line_break_before", "\n5"},
-        Rejected{"no_break_space_before", "\xC2\xA0" "5"},
-        Rejected{"sign_only", "-"},
-        Rejected{"two_signs", "+-1"},
-        Rejected{"space_after_sign", "- 1"},
-        Rejected{"dollar_only", "$"},
-        Rejected{"x_only", "x"},
-        Rejected{"zero_x_only", "0x"},
-        Rejected{"minus_before_dollar", "-$10"},
-        Rejected{"plus_before_zero_x", "+0x10"},
-        Rejected{"minus_before_x", "-x10"},
-        Rejected{"sign_after_dollar", "$-1"},
-        Rejected{"sign_after_zero_x", "0x+1"},
-        Rejected{"above_int_max", "2147483648"},
-        Rejected{"below_int_min", "-2147483649"},
-        Rejected{"eleven_digits", "99999999999"},
-        Rejected{"nine_hex_digits", "$100000000"},
-        Rejected{"nine_hex_digits_zero_x", "0x123456789"},
-        Rejected{"exponent", "1e3"},
-        Rejected{"decimal_point", "1.0"},
-        Rejected{"decimal_comma", "1,0"},
-        Rejected{"letter_after_digits", "12a"},
-        Rejected{"hex_letter_without_prefix", "ff"},
-        Rejected{"bad_hex_digit", "$fg"},
-        Rejected{"hash_prefix", "#10"},
-        Rejected{"h_suffix", "10h"},
-        Rejected{"double_prefix", "0x$1"},
-        Rejected{"cyrillic", "\xD0\xB0\xD0\xB1"},
-        Rejected{"nul_inside", std::string("1\0" "2", 3)},
-        Rejected{"markup", "<b>1</b>"}),
+    ::testing::Values(Rejected{"empty", ""}, Rejected{"spaces_only", "   "}, Rejected{"trailing_space", "42 "},
+                      Rejected{"space_kept_in_message", "  12a"}, Rejected{"tab_before", "\t5"},
+                      Rejected{"line_break_before", "\n5"},
+                      Rejected{"no_break_space_before", "\xC2\xA0"
+                                                        "5"},
+                      Rejected{"sign_only", "-"}, Rejected{"two_signs", "+-1"}, Rejected{"space_after_sign", "- 1"},
+                      Rejected{"dollar_only", "$"}, Rejected{"x_only", "x"}, Rejected{"zero_x_only", "0x"},
+                      Rejected{"minus_before_dollar", "-$10"}, Rejected{"plus_before_zero_x", "+0x10"},
+                      Rejected{"minus_before_x", "-x10"}, Rejected{"sign_after_dollar", "$-1"},
+                      Rejected{"sign_after_zero_x", "0x+1"}, Rejected{"above_int_max", "2147483648"},
+                      Rejected{"below_int_min", "-2147483649"}, Rejected{"eleven_digits", "99999999999"},
+                      Rejected{"nine_hex_digits", "$100000000"}, Rejected{"nine_hex_digits_zero_x", "0x123456789"},
+                      Rejected{"exponent", "1e3"}, Rejected{"decimal_point", "1.0"}, Rejected{"decimal_comma", "1,0"},
+                      Rejected{"letter_after_digits", "12a"}, Rejected{"hex_letter_without_prefix", "ff"},
+                      Rejected{"bad_hex_digit", "$fg"}, Rejected{"hash_prefix", "#10"}, Rejected{"h_suffix", "10h"},
+                      Rejected{"double_prefix", "0x$1"}, Rejected{"cyrillic", "\xD0\xB0\xD0\xB1"},
+                      Rejected{"nul_inside", std::string("1\0"
+                                                         "2",
+                                                         3)},
+                      Rejected{"markup", "<b>1</b>"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class ApplyWeightsTest : public ::testing::Test {

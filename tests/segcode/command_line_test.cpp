@@ -38,7 +38,8 @@ TEST(CommandLine, ValuesFollowOrJoinTheirOptionAndAreReadIntoTheirTypes)
 
 TEST(CommandLine, DoubleDashEndsTheOptionsAndNegativeNumbersAreOperands)
 {
-    EXPECT_EQ(ParseCommandLine({"text", "--digits", "4", "--", "--x"}).invocation.operands, std::vector<std::string>{"--x"});
+    EXPECT_EQ(ParseCommandLine({"text", "--digits", "4", "--", "--x"}).invocation.operands,
+              std::vector<std::string>{"--x"});
     const ParsedLine line = ParseCommandLine({"decode", "-1", "--weights", "-1,2,4,8,16,32,64,128"});
     EXPECT_EQ(line.invocation.operands, std::vector<std::string>{"-1"});
     EXPECT_EQ(line.invocation.options.weights, "-1,2,4,8,16,32,64,128");
@@ -50,9 +51,13 @@ TEST(CommandLine, HelpMayFollowACommandAndVersionStandsAlone)
     EXPECT_EQ(ParseCommandLine({"-h"}).invocation.command, nullptr);
     EXPECT_EQ(ParseCommandLine({"font", "--help"}).invocation.command->name, "font");
     EXPECT_EQ(ParseCommandLine({"--version"}).action, ParsedLine::Action::Version);
-    for (const std::vector<std::string> &bad : std::vector<std::vector<std::string>>{
-             {"--version=2"}, {"--version", "encode"}, {"--help", "--version"}, {"encode", "bc", "-h"},
-             {"table", "--chars", "1", "--help"}, {"--help=x"}})
+    for (const std::vector<std::string> &bad :
+         std::vector<std::vector<std::string>>{{"--version=2"},
+                                               {"--version", "encode"},
+                                               {"--help", "--version"},
+                                               {"encode", "bc", "-h"},
+                                               {"table", "--chars", "1", "--help"},
+                                               {"--help=x"}})
         EXPECT_THROW(ParseCommandLine(bad), segcode::InputError) << bad[0];
 }
 
@@ -62,22 +67,31 @@ TEST(CommandLine, EveryCommandTakesOnlyItsOwnOptions)
         Option id;
         std::vector<std::string> args; // with what it needs beside it
     };
-    const std::vector<Given> all{
-        {Option::Weights, {"--weights", "1,2,4,8,16,32,64,128"}}, {Option::Bits, {"--bits", "hgfedcba"}},
-        {Option::Wiring, {"--wiring", "TM1637"}}, {Option::ActiveLow, {"--active-low"}},
-        {Option::Format, {"--format", "json"}}, {Option::Glyph, {"--glyph", "7=abc"}},
-        {Option::Glyphs, {"--glyphs", "f"}}, {Option::Chars, {"--chars", "1"}}, {Option::Range, {"--range", "32-40"}},
-        {Option::Digits, {"--digits", "4"}}, {Option::Align, {"--align", "left"}}, {Option::Reverse, {"--reverse"}},
-        {Option::DigitOrder, {"--digit-order", "0"}}, {Option::Colon, {"--colon", "0"}},
-        {Option::Name, {"--name", "x", "--format", "c"}}, {Option::Storage, {"--storage", "const", "--format", "c"}},
-        {Option::Definition, {"--definition", "--storage", "extern", "--format", "c"}}};
+    const std::vector<Given> all{{Option::Weights, {"--weights", "1,2,4,8,16,32,64,128"}},
+                                 {Option::Bits, {"--bits", "hgfedcba"}},
+                                 {Option::Wiring, {"--wiring", "TM1637"}},
+                                 {Option::ActiveLow, {"--active-low"}},
+                                 {Option::Format, {"--format", "json"}},
+                                 {Option::Glyph, {"--glyph", "7=abc"}},
+                                 {Option::Glyphs, {"--glyphs", "f"}},
+                                 {Option::Chars, {"--chars", "1"}},
+                                 {Option::Range, {"--range", "32-40"}},
+                                 {Option::Digits, {"--digits", "4"}},
+                                 {Option::Align, {"--align", "left"}},
+                                 {Option::Reverse, {"--reverse"}},
+                                 {Option::DigitOrder, {"--digit-order", "0"}},
+                                 {Option::Colon, {"--colon", "0"}},
+                                 {Option::Name, {"--name", "x", "--format", "c"}},
+                                 {Option::Storage, {"--storage", "const", "--format", "c"}},
+                                 {Option::Definition, {"--definition", "--storage", "extern", "--format", "c"}}};
     for (const segcode::Command &command : segcode::Commands()) {
         for (const Given &given : all) {
             std::vector<std::string> args{std::string(command.name)};
             if (!command.operand.empty())
                 args.push_back("1");
             args.insert(args.end(), given.args.begin(), given.args.end());
-            const bool takes = std::find(command.options.begin(), command.options.end(), given.id) != command.options.end();
+            const bool takes =
+                std::find(command.options.begin(), command.options.end(), given.id) != command.options.end();
             if (takes) {
                 EXPECT_NO_THROW(ParseCommandLine(args)) << command.name << ' ' << given.args[0];
                 continue;

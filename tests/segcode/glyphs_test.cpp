@@ -33,8 +33,13 @@ TEST(GlyphSet, EveryAsciiLetterHasAGlyphThroughTheApproximations)
         EXPECT_TRUE(glyphs.Find(std::string(1, letter))) << letter;
         EXPECT_TRUE(glyphs.Find(std::string(1, static_cast<char>(letter - 'a' + 'A')))) << letter;
     }
-    for (const auto &[letter, segments] : {std::pair{"K", "acefg"}, {"M", "ace"}, {"V", "bcdef"}, {"W", "bdf"},
-                                           {"X", "bcefg"}, {"Z", "abdeg"}, {"m", "ace"}})
+    for (const auto &[letter, segments] : {std::pair{"K", "acefg"},
+                                           {"M", "ace"},
+                                           {"V", "bcdef"},
+                                           {"W", "bdf"},
+                                           {"X", "bcefg"},
+                                           {"Z", "abdeg"},
+                                           {"m", "ace"}})
         EXPECT_EQ(glyphs.Find(letter), segments) << letter;
     // An approximation only stands in for its letter: the pattern still shows H, not X.
     EXPECT_EQ(glyphs.CharactersFor("bcefg"), std::vector<std::string>{"H"});

@@ -25,10 +25,11 @@ TEST(Quote, ShowsTextSafelyOnOneLine)
              Case{"c1_control", "\u009B", "'\\u009B'"},
              Case{"invalid_bytes", "a\xff\xc3", "'a\\xFF\\xC3'"},
              Case{"sixty_four_kept_whole", std::string(64, 'x'), "'" + std::string(64, 'x') + "'"},
-             Case{"longer_shortened_in_the_middle", start + std::string(5, 'm') + end, "'" + start + "\u2026" + end + "'"},
+             Case{"longer_shortened_in_the_middle", start + std::string(5, 'm') + end,
+                  "'" + start + "\u2026" + end + "'"},
              // Characters, not bytes: a multi-byte character at either cut is kept whole or left out whole.
-             Case{"cut_between_characters", std::string(29, 's') + "\u0436\u0436" + std::string(40, 'm') + "\U0001F600" +
-                                                std::string(29, 'e'),
+             Case{"cut_between_characters",
+                  std::string(29, 's') + "\u0436\u0436" + std::string(40, 'm') + "\U0001F600" + std::string(29, 'e'),
                   "'" + std::string(29, 's') + "\u0436\u2026\U0001F600" + std::string(29, 'e') + "'"},
          })
         EXPECT_EQ(segcode::Quote(c.text), c.quoted) << c.name;

@@ -55,9 +55,10 @@ TEST_P(SegcodeGolden, PrintsExactly)
     if (g.out == "@GLYPHS@") { // long: its first and last entries show the shape
         EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1) + 1),
                   "{\"weights\": [1, 2, 4, 8, 16, 32, 64, 0], \"active_low\": false, \"glyphs\": [\n"
-                  "  {\"char\": \"0\", \"segments\": \"abcdef\", \"code\": 63, \"hex\": \"0x003F\", \"approximation\": false},\n");
-        EXPECT_EQ(r.out.substr(r.out.rfind("  {")),
-                  "  {\"char\": \"Z\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"approximation\": true}\n]}\n");
+                  "  {\"char\": \"0\", \"segments\": \"abcdef\", \"code\": 63, \"hex\": \"0x003F\", \"approximation\": "
+                  "false},\n");
+        EXPECT_EQ(r.out.substr(r.out.rfind("  {")), "  {\"char\": \"Z\", \"segments\": \"abdeg\", \"code\": 91, "
+                                                    "\"hex\": \"0x005B\", \"approximation\": true}\n]}\n");
     } else {
         EXPECT_EQ(r.out, WithVersion(g.out));
     }
@@ -69,13 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Golden{"encode_digit_1", {"encode", "bc"}, 0, "DEC 6\nHEX 0x0006\nBIN 0b0000000000000110\n"},
         Golden{"encode_any_order_with_point", {"encode", "hgedba"}, 0, "DEC 219\nHEX 0x00DB\nBIN 0b0000000011011011\n"},
-        Golden{"encode_bin_shows_every_set_bit", {"encode", "h", "--weights", "1,2,4,8,16,32,64,$10000"}, 0,
+        Golden{"encode_bin_shows_every_set_bit",
+               {"encode", "h", "--weights", "1,2,4,8,16,32,64,$10000"},
+               0,
                "DEC 65536\nHEX 0x10000\nBIN 0b10000000000000000\n"},
-        Golden{"encode_negative_bin_is_32_bits", {"encode", "a", "--weights", "-1,2,4,8,16,32,64,128"}, 0,
+        Golden{"encode_negative_bin_is_32_bits",
+               {"encode", "a", "--weights", "-1,2,4,8,16,32,64,128"},
+               0,
                "DEC -1\nHEX 0xFFFFFFFF\nBIN 0b11111111111111111111111111111111\n"},
-        Golden{"encode_active_low", {"encode", "abcdef", "--active-low"}, 0,
+        Golden{"encode_active_low",
+               {"encode", "abcdef", "--active-low"},
+               0,
                "DEC 192\nHEX 0x00C0\nBIN 0b0000000011000000\n"},
-        Golden{"encode_json", {"encode", "cb", "--format", "json", "--active-low", "--weights", "1,2,4,8,16,32,64,0"}, 0,
+        Golden{"encode_json",
+               {"encode", "cb", "--format", "json", "--active-low", "--weights", "1,2,4,8,16,32,64,0"},
+               0,
                "{\"pattern\": \"bc\", \"code\": 121, \"dec\": \"121\", \"hex\": \"0x0079\", "
                "\"bin\": \"0b0000000001111001\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 0], \"active_low\": true}\n"},
         Golden{"options_end_at_double_dash", {"--", "encode", "bc"}, 0, "DEC 6\nHEX 0x0006\nBIN 0b0000000000000110\n"},
@@ -85,20 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"decode_with_point", {"decode", "255"}, 0, "abcdefgh  '8.'\n _\n|_|\n|_|.\n"},
         Golden{"decode_active_low", {"decode", "0xC0", "--active-low"}, 0, "abcdef  '0' 'O'\n _\n| |\n|_|\n"},
         Golden{"decode_overridden_glyph", {"decode", "7", "--glyph", "7=abcf"}, 0, "abc\n _\n  |\n  |\n"},
-        Golden{"decode_json", {"decode", "6", "--format", "json"}, 0,
+        Golden{"decode_json",
+               {"decode", "6", "--format", "json"},
+               0,
                "{\"code\": 6, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, "
                "\"patterns\": [{\"segments\": \"bc\", \"characters\": [\"1\"]}]}\n"},
-        Golden{"decode_json_none", {"decode", "256", "--format", "json"}, 1,
-               "{\"code\": 256, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, \"patterns\": []}\n"},
-        Golden{"decode_overlapping_weights", {"decode", "1", "--weights=1,1,4,8,16,32,64,128"}, 0,
+        Golden{
+            "decode_json_none",
+            {"decode", "256", "--format", "json"},
+            1,
+            "{\"code\": 256, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, \"patterns\": []}\n"},
+        Golden{"decode_overlapping_weights",
+               {"decode", "1", "--weights=1,1,4,8,16,32,64,128"},
+               0,
                "a\n _\n\n\n\nb  '\''\n\n  |\n\n\nab\n _\n  |\n\n"},
         Golden{"decode_none", {"decode", "256"}, 1, "no pattern gives 256\n"},
-        Golden{"table_text", {"table", "--chars", "0-8."}, 0,
+        Golden{"table_text",
+               {"table", "--chars", "0-8."},
+               0,
                "char  segments  DEC          HEX         BIN\n"
                "'0'   abcdef    63           0x003F      0b0000000000111111\n"
                "'-'   g         64           0x0040      0b0000000001000000\n"
                "'8.'  abcdefgh  255          0x00FF      0b0000000011111111\n"},
-        Golden{"table_c", {"table", "--format", "c", "--chars", "1 P", "--name", "digits"}, 0,
+        Golden{"table_c",
+               {"table", "--format", "c", "--chars", "1 P", "--name", "digits"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_digits_H\n#define SEGCODE_digits_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t digits[3] = {\n"
@@ -106,125 +126,189 @@ INSTANTIATE_TEST_SUITE_P(
                "    0x00, /* ' ' - */\n"
                "    0x73, /* 'P' abefg */\n"
                "};\n\n#endif\n"},
-        Golden{"table_c_sixteen_bits", {"table", "--format", "c", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"}, 0,
-               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,256,4,8,16,32,64,128; active high. */\n"
-               "#ifndef SEGCODE_segment_codes_H\n#define SEGCODE_segment_codes_H\n\n#include <stdint.h>\n\n"
-               "static const uint16_t segment_codes[1] = {\n"
-               "    0x0104, /* '1' bc */\n"
-               "};\n\n#endif\n"},
-        Golden{"table_c_wide_codes", {"table", "--format", "c", "--chars", "1", "--weights", "1,-1,4,8,16,32,64,128"}, 0,
-               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,-1,4,8,16,32,64,128; active high. */\n"
-               "#ifndef SEGCODE_segment_codes_H\n#define SEGCODE_segment_codes_H\n\n#include <stdint.h>\n\n"
-               "static const uint32_t segment_codes[1] = {\n"
-               "    0xFFFFFFFFUL, /* '1' bc */\n"
-               "};\n\n#endif\n"},
-        Golden{"table_c_progmem", {"table", "--format", "c", "--chars", "1", "--storage", "progmem", "--name", "d"}, 0,
+        Golden{
+            "table_c_sixteen_bits",
+            {"table", "--format", "c", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"},
+            0,
+            "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,256,4,8,16,32,64,128; active high. */\n"
+            "#ifndef SEGCODE_segment_codes_H\n#define SEGCODE_segment_codes_H\n\n#include <stdint.h>\n\n"
+            "static const uint16_t segment_codes[1] = {\n"
+            "    0x0104, /* '1' bc */\n"
+            "};\n\n#endif\n"},
+        Golden{
+            "table_c_wide_codes",
+            {"table", "--format", "c", "--chars", "1", "--weights", "1,-1,4,8,16,32,64,128"},
+            0,
+            "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,-1,4,8,16,32,64,128; active high. */\n"
+            "#ifndef SEGCODE_segment_codes_H\n#define SEGCODE_segment_codes_H\n\n#include <stdint.h>\n\n"
+            "static const uint32_t segment_codes[1] = {\n"
+            "    0xFFFFFFFFUL, /* '1' bc */\n"
+            "};\n\n#endif\n"},
+        Golden{"table_c_progmem",
+               {"table", "--format", "c", "--chars", "1", "--storage", "progmem", "--name", "d"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_d_H\n#define SEGCODE_d_H\n\n#include <stdint.h>\n#include <avr/pgmspace.h>\n\n"
                "/* In program memory: read an entry with pgm_read_byte(&d[i]). */\n"
                "static const uint8_t d[1] PROGMEM = {\n"
                "    0x06, /* '1' bc */\n"
                "};\n\n#endif\n"},
-        Golden{"table_c_extern_declaration", {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--name", "d"}, 0,
+        Golden{"table_c_extern_declaration",
+               {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--name", "d"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_d_H\n#define SEGCODE_d_H\n\n#include <stdint.h>\n\n"
                "extern const uint8_t d[1];\n\n#endif\n"},
         Golden{"table_c_extern_definition",
-               {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--definition", "--name", "d"}, 0,
+               {"table", "--format", "c", "--chars", "1", "--storage", "extern", "--definition", "--name", "d"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#include <stdint.h>\n\n"
                "extern const uint8_t d[1];\n"
                "const uint8_t d[1] = {\n"
                "    0x06, /* '1' bc */\n"
                "};\n"},
-        Golden{"text_right_aligned_with_points", {"text", "3.14", "--digits", "4", "--format", "json"}, 0,
+        Golden{"text_right_aligned_with_points",
+               {"text", "3.14", "--digits", "4", "--format", "json"},
+               0,
                "[\n"
-               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"3.\", \"segments\": \"abcdgh\", \"code\": 207, \"hex\": \"0x00CF\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"1\", \"segments\": \"bc\", \"code\": 6, \"hex\": \"0x0006\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"4\", \"segments\": \"bcfg\", \"code\": 102, \"hex\": \"0x0066\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, "
+               "16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"3.\", \"segments\": \"abcdgh\", \"code\": 207, \"hex\": \"0x00CF\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"1\", \"segments\": \"bc\", \"code\": 6, \"hex\": \"0x0006\", \"weights\": [1, 2, 4, 8, "
+               "16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"4\", \"segments\": \"bcfg\", \"code\": 102, \"hex\": \"0x0066\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
-        Golden{"text_left_reversed_lone_point", {"text", "1..", "--digits", "3", "--align", "left", "--reverse"}, 0,
+        Golden{"text_left_reversed_lone_point",
+               {"text", "1..", "--digits", "3", "--align", "left", "--reverse"},
+               0,
                "char  segments  DEC          HEX         BIN\n"
                "' '             0            0x0000      0b0000000000000000\n"
                "'.'   h         128          0x0080      0b0000000010000000\n"
                "'1.'  bch       134          0x0086      0b0000000010000110\n"},
-        Golden{"text_c_active_low", {"text", "-", "--format", "c", "--active-low"}, 0,
+        Golden{"text_c_active_low",
+               {"text", "-", "--format", "c", "--active-low"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active low. */\n"
                "#ifndef SEGCODE_display_H\n#define SEGCODE_display_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t display[1] = {\n"
                "    0xBF, /* '-' g */\n"
                "};\n\n#endif\n"},
         Golden{"version", {"--version"}, 0, "segcode @VERSION@\n"},
-        Golden{"json_escapes_quote_and_backslash", {"table", "--format", "json", "--chars", "\"\\", "--glyph", "\\=cfg"}, 0,
+        Golden{"json_escapes_quote_and_backslash",
+               {"table", "--format", "json", "--chars", "\"\\", "--glyph", "\\=cfg"},
+               0,
                "[\n"
-               "  {\"char\": \"\\\"\", \"segments\": \"bf\", \"code\": 34, \"hex\": \"0x0022\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"\\\\\", \"segments\": \"cfg\", \"code\": 100, \"hex\": \"0x0064\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \"\\\"\", \"segments\": \"bf\", \"code\": 34, \"hex\": \"0x0022\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"\\\\\", \"segments\": \"cfg\", \"code\": 100, \"hex\": \"0x0064\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
-        Golden{"text_uses_overridden_glyph", {"text", "7", "--glyph", "7=abcf"}, 0,
+        Golden{"text_uses_overridden_glyph",
+               {"text", "7", "--glyph", "7=abcf"},
+               0,
                "char  segments  DEC          HEX         BIN\n"
                "'7'   abcf      39           0x0027      0b0000000000100111\n"},
-        Golden{"c_type_for_code_256_is_16_bits", {"table", "--format", "c", "--chars", "8", "--weights", "1,2,4,8,16,32,256,0"}, 0,
+        Golden{"c_type_for_code_256_is_16_bits",
+               {"table", "--format", "c", "--chars", "8", "--weights", "1,2,4,8,16,32,256,0"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,256,0; active high. */\n"
                "#ifndef SEGCODE_segment_codes_H\n#define SEGCODE_segment_codes_H\n\n#include <stdint.h>\n\n"
                "static const uint16_t segment_codes[1] = {\n"
                "    0x013F, /* '8' abcdefg */\n"
                "};\n\n#endif\n"},
-        Golden{"guard_keeps_the_name_case", {"table", "--format", "c", "--chars", "1", "--name", "DIGITS"}, 0,
+        Golden{"guard_keeps_the_name_case",
+               {"table", "--format", "c", "--chars", "1", "--name", "DIGITS"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
                "#ifndef SEGCODE_DIGITS_H\n#define SEGCODE_DIGITS_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t DIGITS[1] = {\n"
                "    0x06, /* '1' bc */\n"
                "};\n\n#endif\n"},
-        Golden{"bits_msb_first", {"encode", "ah", "--bits", "habcdefg"}, 0, "DEC 192\nHEX 0x00C0\nBIN 0b0000000011000000\n"},
-        Golden{"wiring_by_name_any_case", {"encode", "g", "--wiring", "max7219", "--format", "json"}, 0,
-               "{\"pattern\": \"g\", \"code\": 1, \"dec\": \"1\", \"hex\": \"0x0001\", \"bin\": \"0b0000000000000001\", "
-               "\"weights\": [64, 32, 16, 8, 4, 2, 1, 128], \"active_low\": false}\n"},
-        Golden{"wiring_named_in_c_comment", {"table", "--format", "c", "--chars", "1", "--wiring", "TM1637", "--name", "d"}, 0,
+        Golden{"bits_msb_first",
+               {"encode", "ah", "--bits", "habcdefg"},
+               0,
+               "DEC 192\nHEX 0x00C0\nBIN 0b0000000011000000\n"},
+        Golden{
+            "wiring_by_name_any_case",
+            {"encode", "g", "--wiring", "max7219", "--format", "json"},
+            0,
+            "{\"pattern\": \"g\", \"code\": 1, \"dec\": \"1\", \"hex\": \"0x0001\", \"bin\": \"0b0000000000000001\", "
+            "\"weights\": [64, 32, 16, 8, 4, 2, 1, 128], \"active_low\": false}\n"},
+        Golden{"wiring_named_in_c_comment",
+               {"table", "--format", "c", "--chars", "1", "--wiring", "TM1637", "--name", "d"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; TM1637, bits 7..0: hgfedcba (weights a..h: "
                "1,2,4,8,16,32,64,128); active high. */\n"
                "#ifndef SEGCODE_d_H\n#define SEGCODE_d_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t d[1] = {\n"
                "    0x06, /* '1' bc */\n"
                "};\n\n#endif\n"},
-        Golden{"digit_order_permutes_the_output", {"text", "123456", "--digit-order", "2,1,0,5,4,3", "--format", "json"}, 0,
+        Golden{"digit_order_permutes_the_output",
+               {"text", "123456", "--digit-order", "2,1,0,5,4,3", "--format", "json"},
+               0,
                "[\n"
-               "  {\"char\": \"3\", \"segments\": \"abcdg\", \"code\": 79, \"hex\": \"0x004F\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"2\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"1\", \"segments\": \"bc\", \"code\": 6, \"hex\": \"0x0006\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"6\", \"segments\": \"acdefg\", \"code\": 125, \"hex\": \"0x007D\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"5\", \"segments\": \"acdfg\", \"code\": 109, \"hex\": \"0x006D\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"4\", \"segments\": \"bcfg\", \"code\": 102, \"hex\": \"0x0066\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \"3\", \"segments\": \"abcdg\", \"code\": 79, \"hex\": \"0x004F\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"2\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"1\", \"segments\": \"bc\", \"code\": 6, \"hex\": \"0x0006\", \"weights\": [1, 2, 4, 8, "
+               "16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"6\", \"segments\": \"acdefg\", \"code\": 125, \"hex\": \"0x007D\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"5\", \"segments\": \"acdfg\", \"code\": 109, \"hex\": \"0x006D\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"4\", \"segments\": \"bcfg\", \"code\": 102, \"hex\": \"0x0066\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
-        Golden{"digit_order_counts_padding", {"text", "1", "--digits", "2", "--digit-order", "1,0"}, 0,
+        Golden{"digit_order_counts_padding",
+               {"text", "1", "--digits", "2", "--digit-order", "1,0"},
+               0,
                "char  segments  DEC          HEX         BIN\n"
                "'1'   bc        6            0x0006      0b0000000000000110\n"
                "' '             0            0x0000      0b0000000000000000\n"},
-        Golden{"colon_lights_the_named_point", {"text", "12:34", "--colon", "1", "--digits", "5"}, 0,
+        Golden{"colon_lights_the_named_point",
+               {"text", "12:34", "--colon", "1", "--digits", "5"},
+               0,
                "char  segments  DEC          HEX         BIN\n"
                "' '             0            0x0000      0b0000000000000000\n"
                "'1'   bc        6            0x0006      0b0000000000000110\n"
                "'2:'  abdegh    219          0x00DB      0b0000000011011011\n"
                "'3'   abcdg     79           0x004F      0b0000000001001111\n"
                "'4'   bcfg      102          0x0066      0b0000000001100110\n"},
-        Golden{"colon_digits_one_per_colon", {"text", "1:2:3", "--colon", "0,2", "--format", "json"}, 0,
+        Golden{"colon_digits_one_per_colon",
+               {"text", "1:2:3", "--colon", "0,2", "--format", "json"},
+               0,
                "[\n"
-               "  {\"char\": \"1:\", \"segments\": \"bch\", \"code\": 134, \"hex\": \"0x0086\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"2\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"3:\", \"segments\": \"abcdgh\", \"code\": 207, \"hex\": \"0x00CF\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \"1:\", \"segments\": \"bch\", \"code\": 134, \"hex\": \"0x0086\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"2\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"3:\", \"segments\": \"abcdgh\", \"code\": 207, \"hex\": \"0x00CF\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
-        Golden{"approximations_in_text", {"text", "kz", "--format", "json"}, 0,
+        Golden{"approximations_in_text",
+               {"text", "kz", "--format", "json"},
+               0,
                "[\n"
-               "  {\"char\": \"k\", \"segments\": \"acefg\", \"code\": 117, \"hex\": \"0x0075\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"z\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \"k\", \"segments\": \"acefg\", \"code\": 117, \"hex\": \"0x0075\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"z\", \"segments\": \"abdeg\", \"code\": 91, \"hex\": \"0x005B\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
         Golden{"decode_ignores_approximations", {"decode", "0x5B"}, 0, "abdeg  '2'\n _\n _|\n|_\n"},
-        Golden{"font_text", {"font", "--range", "44-46"}, 0,
+        Golden{"font_text",
+               {"font", "--range", "44-46"},
+               0,
                "code     char    segments  DEC          HEX         BIN\n"
                "44       ','               0            0x0000      0b0000000000000000  missing\n"
                "45       '-'     g         64           0x0040      0b0000000001000000\n"
                "46       '.'     h         128          0x0080      0b0000000010000000\n"},
-        Golden{"font_c_active_low_blanks", {"font", "--range", "$1F-$21", "--format", "c", "--active-low"}, 0,
+        Golden{"font_c_active_low_blanks",
+               {"font", "--range", "$1F-$21", "--format", "c", "--active-low"},
+               0,
                "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active low. */\n"
                "#ifndef SEGCODE_font_H\n#define SEGCODE_font_H\n\n#include <stdint.h>\n\n"
                "static const uint8_t font[3] = {\n"
@@ -232,13 +316,20 @@ INSTANTIATE_TEST_SUITE_P(
                "    0xFF, /* 32 ' ' - */\n"
                "    0xFF, /* 33 '!' missing */\n"
                "};\n\n#endif\n"},
-        Golden{"font_json_names_what_is_missing", {"font", "--range", "0xDFFF-0xE000", "--format", "json"}, 0,
-               "{\"first\": 57343, \"last\": 57344, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, \"entries\": [\n"
-               "  {\"code_point\": 57343, \"char\": null, \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"missing\": true},\n"
-               "  {\"code_point\": 57344, \"char\": \"\uE000\", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"missing\": true}\n"
+        Golden{"font_json_names_what_is_missing",
+               {"font", "--range", "0xDFFF-0xE000", "--format", "json"},
+               0,
+               "{\"first\": 57343, \"last\": 57344, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false, "
+               "\"entries\": [\n"
+               "  {\"code_point\": 57343, \"char\": null, \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", "
+               "\"missing\": true},\n"
+               "  {\"code_point\": 57344, \"char\": \"\uE000\", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", "
+               "\"missing\": true}\n"
                "]}\n"},
         Golden{"glyphs_json", {"glyphs", "--format", "json", "--weights", "1,2,4,8,16,32,64,0"}, 0, "@GLYPHS@"},
-        Golden{"wirings", {"wirings"}, 0,
+        Golden{"wirings",
+               {"wirings"},
+               0,
                "name     bits 7..0  weights a..h          note\n"
                "TM1637   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point or colon\n"
                "TM1638   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point\n"
@@ -246,12 +337,18 @@ INSTANTIATE_TEST_SUITE_P(
                "HT16K33  hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point or colon\n"
                "MAX7219  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
                "MAX7221  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"},
-        Golden{"text_empty_is_a_blank_display", {"text", "", "--digits", "2", "--format", "json"}, 0,
+        Golden{"text_empty_is_a_blank_display",
+               {"text", "", "--digits", "2", "--format", "json"},
+               0,
                "[\n"
-               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, "
+               "16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \" \", \"segments\": \"\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, "
+               "16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"},
-        Golden{"help_for_one_command", {"wirings", "--help"}, 0,
+        Golden{"help_for_one_command",
+               {"wirings", "--help"},
+               0,
                "Usage: segcode wirings [options]\n\n"
                "  wirings         the driver chips --wiring knows, with their bit orders\n"
                "                  options: --format text|json\n"
@@ -259,18 +356,28 @@ INSTANTIATE_TEST_SUITE_P(
                "Options:\n"
                "  --format FORMAT     text (default), json, or for table, text and font c: a\n"
                "                      C99 header\n"},
-        Golden{"table_json_active_low", {"table", "--format", "json", "--chars", "1.u", "--active-low"}, 0,
+        Golden{"table_json_active_low",
+               {"table", "--format", "json", "--chars", "1.u", "--active-low"},
+               0,
                "[\n"
-               "  {\"char\": \"1.\", \"segments\": \"bch\", \"code\": 121, \"hex\": \"0x0079\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": true},\n"
-               "  {\"char\": \"u\", \"segments\": \"cde\", \"code\": 227, \"hex\": \"0x00E3\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": true}\n"
+               "  {\"char\": \"1.\", \"segments\": \"bch\", \"code\": 121, \"hex\": \"0x0079\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": true},\n"
+               "  {\"char\": \"u\", \"segments\": \"cde\", \"code\": 227, \"hex\": \"0x00E3\", \"weights\": [1, 2, 4, "
+               "8, 16, 32, 64, 128], \"active_low\": true}\n"
                "]\n"},
-        Golden{"active_low_within_used_bits", {"table", "--format", "json", "--chars", "8", "--active-low",
-                                               "--weights", "1,2,4,8,16,32,64,0"}, 0,
-               "[\n  {\"char\": \"8\", \"segments\": \"abcdefg\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 0], \"active_low\": true}\n]\n"},
-        Golden{"letters_in_either_case", {"table", "--format", "json", "--chars", "eB"}, 0,
+        Golden{"active_low_within_used_bits",
+               {"table", "--format", "json", "--chars", "8", "--active-low", "--weights", "1,2,4,8,16,32,64,0"},
+               0,
+               "[\n  {\"char\": \"8\", \"segments\": \"abcdefg\", \"code\": 0, \"hex\": \"0x0000\", \"weights\": [1, "
+               "2, 4, 8, 16, 32, 64, 0], \"active_low\": true}\n]\n"},
+        Golden{"letters_in_either_case",
+               {"table", "--format", "json", "--chars", "eB"},
+               0,
                "[\n"
-               "  {\"char\": \"e\", \"segments\": \"adefg\", \"code\": 121, \"hex\": \"0x0079\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
-               "  {\"char\": \"B\", \"segments\": \"cdefg\", \"code\": 124, \"hex\": \"0x007C\", \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
+               "  {\"char\": \"e\", \"segments\": \"adefg\", \"code\": 121, \"hex\": \"0x0079\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false},\n"
+               "  {\"char\": \"B\", \"segments\": \"cdefg\", \"code\": 124, \"hex\": \"0x007C\", \"weights\": [1, 2, "
+               "4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -279,7 +386,8 @@ TEST(Segcode, DefaultTableIsTheSixteenHexDigits)
     const Result r = RunSegcode({"table", "--format", "c"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("segment_codes[16]"), std::string::npos);
-    for (const char *row : {"0x3F, /* '0'", "0x77, /* 'A'", "0x7C, /* 'b'", "0x39, /* 'C'", "0x5E, /* 'd'", "0x71, /* 'F'"})
+    for (const char *row :
+         {"0x3F, /* '0'", "0x77, /* 'A'", "0x7C, /* 'b'", "0x39, /* 'C'", "0x5E, /* 'd'", "0x71, /* 'F'"})
         EXPECT_NE(r.out.find(row), std::string::npos) << row;
 }
 
@@ -345,73 +453,111 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknown_segment_letter", {"encode", "bz"}, "'z' is not a segment letter (a to h)"},
         BadInput{"repeated_segment_letter", {"encode", "aa"}, "segment 'a' is given twice"},
         BadInput{"repeated_glyph_segment", {"glyphs", "--glyph", "7=aab"}, "segment 'a' is given twice"},
-        BadInput{"repeated_flag", {"encode", "a", "--active-low", "--active-low"}, "option '--active-low' is given twice"},
+        BadInput{
+            "repeated_flag", {"encode", "a", "--active-low", "--active-low"}, "option '--active-low' is given twice"},
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
-        BadInput{"help_with_an_operand", {"-h", "x"}, "unknown command 'x' (encode, decode, table, text, font, glyphs or wirings)"},
-        BadInput{"command_help_with_an_operand", {"encode", "bc", "--help"},
+        BadInput{"help_with_an_operand",
+                 {"-h", "x"},
+                 "unknown command 'x' (encode, decode, table, text, font, glyphs or wirings)"},
+        BadInput{"command_help_with_an_operand",
+                 {"encode", "bc", "--help"},
                  "--help takes nothing but a command name (segcode encode --help)"},
         BadInput{"version_with_an_operand", {"--version", "x"}, "--version stands alone"},
         BadInput{"invalid_utf8_byte", {"table", "--chars", "1\xff"}, "argument 3 is not UTF-8 text: '1\\xFF'"},
-        BadInput{"encoded_surrogate", {"table", "--glyph", "\xed\xa0\x80=abc"}, "argument 3 is not UTF-8 text: '\\xED\\xA0\\x80=abc'"},
+        BadInput{"encoded_surrogate",
+                 {"table", "--glyph", "\xed\xa0\x80=abc"},
+                 "argument 3 is not UTF-8 text: '\\xED\\xA0\\x80=abc'"},
         BadInput{"overlong_utf8", {"encode", "\xc1\xa1"}, "argument 2 is not UTF-8 text: '\\xC1\\xA1'"},
-        BadInput{"control_bytes_escaped", {"table", "--chars", "\x1b[2J"}, "no seven-segment glyph for '\\x1B' (see segcode glyphs)"},
-        BadInput{"c1_control_escaped", {"table", "--chars", "\xc2\x9b"}, "no seven-segment glyph for '\\u009B' (see segcode glyphs)"},
+        BadInput{"control_bytes_escaped",
+                 {"table", "--chars", "\x1b[2J"},
+                 "no seven-segment glyph for '\\x1B' (see segcode glyphs)"},
+        BadInput{"c1_control_escaped",
+                 {"table", "--chars", "\xc2\x9b"},
+                 "no seven-segment glyph for '\\u009B' (see segcode glyphs)"},
         BadInput{"control_glyph", {"glyphs", "--glyph", "\t=abc"}, "the control character '\\x09' cannot be a glyph"},
-        BadInput{"long_text_shortened", {"text", std::string(30, '1') + std::string(1000, '8') + std::string(30, '2'), "--digits", "4"},
-                 "'" + std::string(30, '1') + "\u2026" + std::string(30, '2') + "' needs 1060 digits, the display has 4"},
-        BadInput{"two_wirings", {"encode", "a", "--bits", "hgfedcba", "--weights", "1,2,4,8,16,32,64,128"},
+        BadInput{"long_text_shortened",
+                 {"text", std::string(30, '1') + std::string(1000, '8') + std::string(30, '2'), "--digits", "4"},
+                 "'" + std::string(30, '1') + "\u2026" + std::string(30, '2') +
+                     "' needs 1060 digits, the display has 4"},
+        BadInput{"two_wirings",
+                 {"encode", "a", "--bits", "hgfedcba", "--weights", "1,2,4,8,16,32,64,128"},
                  "--weights, --bits and --wiring exclude each other: give one"},
-        BadInput{"bits_not_a_permutation", {"encode", "a", "--bits", "hgfedcbb"},
+        BadInput{"bits_not_a_permutation",
+                 {"encode", "a", "--bits", "hgfedcbb"},
                  "--bits takes the segment letters a to h, each once, from the most significant bit down (such as "
                  "habcdefg), not 'hgfedcbb'"},
-        BadInput{"unknown_wiring", {"encode", "a", "--wiring", "TM9999"}, "unknown wiring 'TM9999' (see segcode wirings)"},
-        BadInput{"digit_order_not_a_permutation", {"text", "12", "--digit-order", "0,0"},
+        BadInput{
+            "unknown_wiring", {"encode", "a", "--wiring", "TM9999"}, "unknown wiring 'TM9999' (see segcode wirings)"},
+        BadInput{"digit_order_not_a_permutation",
+                 {"text", "12", "--digit-order", "0,0"},
                  "--digit-order must name each display position 0 to 1 once, for the 2 digits"},
-        BadInput{"digit_order_too_short", {"text", "123", "--digit-order", "1,0"},
+        BadInput{"digit_order_too_short",
+                 {"text", "123", "--digit-order", "1,0"},
                  "--digit-order must name each display position 0 to 2 once, for the 3 digits"},
-        BadInput{"digit_order_not_numbers", {"text", "12", "--digit-order", "1,x"},
+        BadInput{"digit_order_not_numbers",
+                 {"text", "12", "--digit-order", "1,x"},
                  "--digit-order takes display positions such as 2,1,0,5,4,3, not 'x'"},
-        BadInput{"reverse_and_digit_order", {"text", "12", "--reverse", "--digit-order", "1,0"},
+        BadInput{"reverse_and_digit_order",
+                 {"text", "12", "--reverse", "--digit-order", "1,0"},
                  "--reverse and --digit-order exclude each other: give one"},
-        BadInput{"colon_without_option", {"text", "12:34"}, "':' needs --colon DIGIT: the digit whose point lights the colon"},
-        BadInput{"colon_beyond_the_text", {"text", "12:34", "--colon", "4"},
+        BadInput{"colon_without_option",
+                 {"text", "12:34"},
+                 "':' needs --colon DIGIT: the digit whose point lights the colon"},
+        BadInput{"colon_beyond_the_text",
+                 {"text", "12:34", "--colon", "4"},
                  "--colon names digit 4, but '12:34' has only 4 digit(s), counted from 0"},
-        BadInput{"more_colons_than_digits_named", {"text", "1:2:3", "--colon", "0"},
+        BadInput{"more_colons_than_digits_named",
+                 {"text", "1:2:3", "--colon", "0"},
                  "'1:2:3' has 2 ':' but --colon names 1 digit(s) to light for them"},
         BadInput{"range_backwards", {"font", "--range", "126-32"}, "--range '126-32' ends before it starts"},
-        BadInput{"range_negative", {"font", "--range", "-1-5"}, "--range takes FIRST-LAST, two character codes from 0 to 0x10FFFF such as 32-126, not '-1'"},
-        BadInput{"range_beyond_unicode", {"font", "--range", "0-0x110000"},
+        BadInput{"range_negative",
+                 {"font", "--range", "-1-5"},
+                 "--range takes FIRST-LAST, two character codes from 0 to 0x10FFFF such as 32-126, not '-1'"},
+        BadInput{"range_beyond_unicode",
+                 {"font", "--range", "0-0x110000"},
                  "--range takes FIRST-LAST, two character codes from 0 to 0x10FFFF such as 32-126, not '0x110000'"},
         BadInput{"range_too_large", {"font", "--range", "0-65536"}, "--range '0-65536' has more than 65536 codes"},
-        BadInput{"glyph_file_missing", {"glyphs", "--glyphs", "/nonexistent/glyphs.txt"},
+        BadInput{"glyph_file_missing",
+                 {"glyphs", "--glyphs", "/nonexistent/glyphs.txt"},
                  "cannot read the glyph file '/nonexistent/glyphs.txt'"},
         BadInput{"colon_not_for_table", {"table", "--colon", "1"}, "table does not take --colon (see segcode --help)"},
         BadInput{"upper_case_segment_letter", {"encode", "B"}, "'B' is not a segment letter (a to h)"},
         BadInput{"no_glyph", {"table", "--chars", "12#"}, "no seven-segment glyph for '#' (see segcode glyphs)"},
-        BadInput{"no_glyph_non_ascii", {"table", "--chars", "ж"}, "no seven-segment glyph for 'ж' (see segcode glyphs)"},
+        BadInput{
+            "no_glyph_non_ascii", {"table", "--chars", "ж"}, "no seven-segment glyph for 'ж' (see segcode glyphs)"},
         BadInput{"whole_utf8_character_named", {"encode", "bж"}, "'ж' is not a segment letter (a to h)"},
-        BadInput{"no_characters", {"table", "--chars", "", "--format", "c"}, "--chars is empty: there is nothing to encode"},
-        BadInput{"unused_option", {"encode", "bc", "--chars", "1"}, "encode does not take --chars (see segcode --help)"},
+        BadInput{
+            "no_characters", {"table", "--chars", "", "--format", "c"}, "--chars is empty: there is nothing to encode"},
+        BadInput{
+            "unused_option", {"encode", "bc", "--chars", "1"}, "encode does not take --chars (see segcode --help)"},
         BadInput{"unused_format", {"encode", "bc", "--format", "bogus"}, "unknown format 'bogus' (text or json)"},
         BadInput{"no_c_for_encode", {"encode", "bc", "--format", "c"}, "unknown format 'c' (text or json)"},
         BadInput{"name_without_c", {"table", "--name", "x"}, "--name goes with --format c"},
-        BadInput{"definition_without_extern", {"table", "--format", "c", "--definition"},
+        BadInput{"definition_without_extern",
+                 {"table", "--format", "c", "--definition"},
                  "--definition goes with --storage extern"},
         BadInput{"flag_with_value", {"encode", "a", "--active-low=yes"}, "option '--active-low' takes no value"},
         BadInput{"value_is_an_option", {"table", "--name", "--format", "c"}, "option '--name' needs a value"},
         BadInput{"option_twice", {"table", "--chars", "1", "--chars", "2"}, "option '--chars' is given twice"},
         BadInput{"text_too_long", {"text", "3.14159", "--digits", "4"}, "'3.14159' needs 6 digits, the display has 4"},
-        BadInput{"bad_digits", {"text", "1", "--digits", "0"}, "--digits takes a number of digits from 1 to 255, not '0'"},
+        BadInput{
+            "bad_digits", {"text", "1", "--digits", "0"}, "--digits takes a number of digits from 1 to 255, not '0'"},
         BadInput{"bad_align", {"text", "1", "--align", "centre"}, "unknown alignment 'centre' (left or right)"},
-        BadInput{"bad_storage", {"table", "--format", "c", "--storage", "flash"}, "unknown storage 'flash' (const, progmem or extern)"},
+        BadInput{"bad_storage",
+                 {"table", "--format", "c", "--storage", "flash"},
+                 "unknown storage 'flash' (const, progmem or extern)"},
         BadInput{"bad_glyph_segment", {"glyphs", "--glyph", "7=abch"}, "'h' is not a segment of a glyph (a to g)"},
-        BadInput{"bad_glyph_form", {"glyphs", "--glyph", "77=abc"}, "a glyph is one character, '=' and its segments, such as 7=abcf, not '77=abc'"},
+        BadInput{"bad_glyph_form",
+                 {"glyphs", "--glyph", "77=abc"},
+                 "a glyph is one character, '=' and its segments, such as 7=abcf, not '77=abc'"},
         BadInput{"point_is_no_glyph", {"glyphs", "--glyph", ".=h"}, "'.' is the decimal point, not a glyph"},
         BadInput{"bad_binary_code", {"decode", "0b102"}, "'0b102' is not a valid integer value."},
-        BadInput{"bad_weight", {"encode", "a", "--weights", "1,2, 12a,8,16,32,64,128"},
+        BadInput{"bad_weight",
+                 {"encode", "a", "--weights", "1,2, 12a,8,16,32,64,128"},
                  "' 12a' is not a valid integer value."},
         BadInput{"empty_weight", {"table", "--weights", "1,2,,8,16,32,64,128"}, "'' is not a valid integer value."},
-        BadInput{"seven_weights", {"encode", "a", "--weights", "1,2,4,8,16,32,64"},
+        BadInput{"seven_weights",
+                 {"encode", "a", "--weights", "1,2,4,8,16,32,64"},
                  "--weights needs 8 comma-separated weights, got 7"},
         BadInput{"bad_code", {"decode", "5 "}, "'5 ' is not a valid integer value."},
         BadInput{"code_too_big", {"decode", "2147483648"}, "'2147483648' is not a valid integer value."},
@@ -419,16 +565,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_option_value", {"table", "--chars"}, "option '--chars' needs a value"},
         BadInput{"unknown_format", {"table", "--format", "xml"}, "unknown format 'xml' (c, text or json)"},
         BadInput{"bad_c_name", {"table", "--format", "c", "--name", "1x"}, "'1x' is not a C identifier"},
-        BadInput{"c_keyword", {"table", "--format", "c", "--name", "int"}, "'int' is a keyword or a standard name in C or C++"},
-        BadInput{"cpp_keyword", {"table", "--format", "c", "--name", "class"}, "'class' is a keyword or a standard name in C or C++"},
-        BadInput{"cpp_new", {"table", "--format", "c", "--name", "new"}, "'new' is a keyword or a standard name in C or C++"},
-        BadInput{"c_bool", {"table", "--format", "c", "--name", "_Bool"}, "'_Bool' is reserved in C or C++ (a leading '_' or a '__')"},
-        BadInput{"reserved_double_underscore", {"table", "--format", "c", "--name", "__x"},
+        BadInput{"c_keyword",
+                 {"table", "--format", "c", "--name", "int"},
+                 "'int' is a keyword or a standard name in C or C++"},
+        BadInput{"cpp_keyword",
+                 {"table", "--format", "c", "--name", "class"},
+                 "'class' is a keyword or a standard name in C or C++"},
+        BadInput{"cpp_new",
+                 {"table", "--format", "c", "--name", "new"},
+                 "'new' is a keyword or a standard name in C or C++"},
+        BadInput{"c_bool",
+                 {"table", "--format", "c", "--name", "_Bool"},
+                 "'_Bool' is reserved in C or C++ (a leading '_' or a '__')"},
+        BadInput{"reserved_double_underscore",
+                 {"table", "--format", "c", "--name", "__x"},
                  "'__x' is reserved in C or C++ (a leading '_' or a '__')"},
-        BadInput{"reserved_underscore_capital", {"table", "--format", "c", "--name", "_Digits"},
+        BadInput{"reserved_underscore_capital",
+                 {"table", "--format", "c", "--name", "_Digits"},
                  "'_Digits' is reserved in C or C++ (a leading '_' or a '__')"},
-        BadInput{"unknown_command", {"draw"}, "unknown command 'draw' (encode, decode, table, text, font, glyphs or wirings)"},
-        BadInput{"no_command", {}, "no command given (encode, decode, table, text, font, glyphs or wirings; see segcode --help)"},
+        BadInput{"unknown_command",
+                 {"draw"},
+                 "unknown command 'draw' (encode, decode, table, text, font, glyphs or wirings)"},
+        BadInput{"no_command",
+                 {},
+                 "no command given (encode, decode, table, text, font, glyphs or wirings; see segcode --help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -488,10 +648,11 @@ TEST_F(GlyphFile, BadLineIsNamedWithFileAndLine)
         const char *content;
         const char *message;
     };
-    for (const Case &c : {Case{"7=abc\n\nq=xyz\n", "line 3: 'x' is not a segment of a glyph (a to g)"},
-                          Case{"7=abc\n7=ab\n", "line 2: the glyph '7' is defined twice"},
-                          Case{"7=abc\n\xff=a\n", "line 2: not UTF-8 text: '\\xFF=a'"},
-                          Case{"77\n", "line 1: a glyph is one character, '=' and its segments, such as 7=abcf, not '77'"}}) {
+    for (const Case &c :
+         {Case{"7=abc\n\nq=xyz\n", "line 3: 'x' is not a segment of a glyph (a to g)"},
+          Case{"7=abc\n7=ab\n", "line 2: the glyph '7' is defined twice"},
+          Case{"7=abc\n\xff=a\n", "line 2: not UTF-8 text: '\\xFF=a'"},
+          Case{"77\n", "line 1: a glyph is one character, '=' and its segments, such as 7=abcf, not '77'"}}) {
         const std::string path = Write(c.content);
         const Result r = RunSegcode({"glyphs", "--glyphs", path});
         EXPECT_EQ(r.status, 2);

@@ -13,11 +13,11 @@
 
 #include <memory>
 
-#include "ui/about_box.h"
-#include "gui_test_support.h"
-#include "ui/main_window.h"
 #include "core/segment_model.h"
 #include "core/version.h"
+#include "gui_test_support.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 // Stands in for the browser: records every address the desktop is asked to open.
 class UrlRecorder : public QObject {
@@ -52,10 +52,14 @@ private:
 
     // Every scheme a request could use, the empty one included: an empty address must not
     // become a request at all.
-    QStringList schemes() const { return {QString(), "http", "https", "file", QUrl(dravik::AuthorPageAddress()).scheme()}; }
+    QStringList schemes() const
+    {
+        return {QString(), "http", "https", "file", QUrl(dravik::AuthorPageAddress()).scheme()};
+    }
     QList<QUrl> expectedRequests(int count) const
     {
-        return dravik::AuthorPageAddress().isEmpty() ? QList<QUrl>() : QList<QUrl>(count, QUrl(dravik::AuthorPageAddress()));
+        return dravik::AuthorPageAddress().isEmpty() ? QList<QUrl>()
+                                                     : QList<QUrl>(count, QUrl(dravik::AuthorPageAddress()));
     }
 
 private slots:
@@ -123,7 +127,7 @@ private slots:
             QCOMPARE(label->text(), text);
             // The caption fits its label in the font the box ended up with.
             const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), geometry.size()),
-                                                                     label->wordWrap() ? Qt::TextWordWrap : 0, text);
+                                                                   label->wordWrap() ? Qt::TextWordWrap : 0, text);
             QVERIFY2(needed.width() <= geometry.width() && needed.height() <= geometry.height(), qPrintable(text));
         }
         if (auto *button = qobject_cast<QPushButton *>(w))

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "gui_test_support.h"
 #include "ui/about_box.h"
 #include "ui/design_font.h"
-#include "gui_test_support.h"
 #include "ui/main_window.h"
 
 // Whatever face a form gets, every caption fits its control as drawn: faces wider and

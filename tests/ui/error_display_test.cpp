@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "app/application_title.h"
-#include "error_display/error_display.h"
 #include "core/errors.h"
+#include "error_display/error_display.h"
 #include "gui_test_support.h"
 
 Q_DECLARE_METATYPE(std::exception_ptr)
@@ -22,21 +22,36 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("latin letter") << "bad" << "bad.";
-        QTest::newRow("cyrillic letter") << "ошибка" << "ошибка.";
-        QTest::newRow("digit") << "code 7" << "code 7.";
-        QTest::newRow("question mark") << "what?" << "what?.";
-        QTest::newRow("colon") << "value:" << "value:.";
-        QTest::newRow("bracket") << "[x]" << "[x].";
-        QTest::newRow("emoji beyond the BMP") << "ok \U0001F600" << "ok \U0001F600.";
-        QTest::newRow("full stop") << "done." << "done.";
-        QTest::newRow("space") << "trailing " << "trailing ";
-        QTest::newRow("exclamation") << "stop!" << "stop!";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("hyphen") << "a-" << "a-";
-        QTest::newRow("parenthesis") << "(a)" << "(a)";
-        QTest::newRow("apostrophe") << "'12a'" << "'12a'";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("latin letter") << "bad"
+                                      << "bad.";
+        QTest::newRow("cyrillic letter") << "ошибка"
+                                         << "ошибка.";
+        QTest::newRow("digit") << "code 7"
+                               << "code 7.";
+        QTest::newRow("question mark") << "what?"
+                                       << "what?.";
+        QTest::newRow("colon") << "value:"
+                               << "value:.";
+        QTest::newRow("bracket") << "[x]"
+                                 << "[x].";
+        QTest::newRow("emoji beyond the BMP") << "ok \U0001F600"
+                                              << "ok \U0001F600.";
+        QTest::newRow("full stop") << "done."
+                                   << "done.";
+        QTest::newRow("space") << "trailing "
+                               << "trailing ";
+        QTest::newRow("exclamation") << "stop!"
+                                     << "stop!";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("hyphen") << "a-"
+                                << "a-";
+        QTest::newRow("parenthesis") << "(a)"
+                                     << "(a)";
+        QTest::newRow("apostrophe") << "'12a'"
+                                    << "'12a'";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStopRule()
     {
@@ -49,12 +64,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper case with extension") << "C:/apps/PROGRAM.EXE" << "Program";
-        QTest::newRow("cut at the first dot") << "/usr/bin/my.tool.exe" << "my";
-        QTest::newRow("installed name") << "/usr/bin/dravik" << "dravik";
-        QTest::newRow("mixed case") << "/opt/DrAvIk" << "Dravik";
-        QTest::newRow("cyrillic") << "/opt/ПРОГРАММА.bin" << "Программа";
-        QTest::newRow("starts with a dot") << "/opt/.hidden" << "";
+        QTest::newRow("upper case with extension") << "C:/apps/PROGRAM.EXE"
+                                                   << "Program";
+        QTest::newRow("cut at the first dot") << "/usr/bin/my.tool.exe"
+                                              << "my";
+        QTest::newRow("installed name") << "/usr/bin/dravik"
+                                        << "dravik";
+        QTest::newRow("mixed case") << "/opt/DrAvIk"
+                                    << "Dravik";
+        QTest::newRow("cyrillic") << "/opt/ПРОГРАММА.bin"
+                                  << "Программа";
+        QTest::newRow("starts with a dot") << "/opt/.hidden"
+                                           << "";
     }
     void applicationTitle()
     {
@@ -68,11 +89,12 @@ private slots:
         QTest::addColumn<std::exception_ptr>("error");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("conversion error") << std::make_exception_ptr(dravik::EConvertError("'' is not a valid integer value"))
-                                          << true << "'' is not a valid integer value.";
+        QTest::newRow("conversion error")
+            << std::make_exception_ptr(dravik::EConvertError("'' is not a valid integer value")) << true
+            << "'' is not a valid integer value.";
         QTest::newRow("empty message") << std::make_exception_ptr(dravik::Exception("")) << true << "";
-        QTest::newRow("foreign error shown empty") << std::make_exception_ptr(std::runtime_error("internal"))
-                                                   << true << "";
+        QTest::newRow("foreign error shown empty")
+            << std::make_exception_ptr(std::runtime_error("internal")) << true << "";
         QTest::newRow("not even an exception") << std::make_exception_ptr(42) << true << "";
         QTest::newRow("silent abort") << std::make_exception_ptr(dravik::EAbort()) << false << "";
     }

@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "core/segment_model.h"
 #include "gui_test_support.h"
 #include "ui/main_window.h"
-#include "core/segment_model.h"
 
 // Huge and odd weight texts: the error box must come up promptly and readable, the error's
 // own message stays whole, and nothing applied before is lost.

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "ui/about_box.h"
 #include "gui_test_support.h"
+#include "ui/about_box.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
 

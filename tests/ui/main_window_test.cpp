@@ -20,9 +20,9 @@
 #include <qpa/qplatformintegration.h>
 
 #include "app/application_title.h"
+#include "core/segment_model.h"
 #include "gui_test_support.h"
 #include "ui/main_window.h"
-#include "core/segment_model.h"
 
 namespace {
 const QColor kLime(0, 255, 0);
@@ -217,8 +217,8 @@ private slots:
 
     void tabOrderCycleSkipsPanels()
     {
-        const QStringList expected{"e",       "d",       "b",       "f", "c", "a", "g", "Button1", "hexh",
-                                   "bin",     "dec",     "Button2", "Button3", "Button4", "h", "e"};
+        const QStringList expected{"e",    "d",   "b",   "f",       "c",       "a",       "g", "Button1",
+                                   "hexh", "bin", "dec", "Button2", "Button3", "Button4", "h", "e"};
         child("e")->setFocus(Qt::OtherFocusReason);
         QStringList seen{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
@@ -333,9 +333,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("markup") << "<b>1</b>" << "'<b>1</b>' is not a valid integer value.";
-        QTest::newRow("leading spaces") << "  x" << "'  x' is not a valid integer value.";
-        QTest::newRow("cyrillic") << "ж" << "'ж' is not a valid integer value.";
+        QTest::newRow("markup") << "<b>1</b>"
+                                << "'<b>1</b>' is not a valid integer value.";
+        QTest::newRow("leading spaces") << "  x"
+                                        << "'  x' is not a valid integer value.";
+        QTest::newRow("cyrillic") << "ж"
+                                  << "'ж' is not a valid integer value.";
     }
     void errorTextIsShownLiterally()
     {
@@ -389,7 +392,8 @@ private slots:
         QFETCH(QString, layoutText);
         QWidget *target = child(focus);
         target->setFocus(Qt::OtherFocusReason);
-        const QString before = qobject_cast<QLineEdit *>(target) ? qobject_cast<QLineEdit *>(target)->text() : QString();
+        const QString before =
+            qobject_cast<QLineEdit *>(target) ? qobject_cast<QLineEdit *>(target)->text() : QString();
         const auto key = Qt::Key(Qt::Key_A + segment);
         QTest::sendKeyEvent(QTest::Click, target, key, layoutText, Qt::AltModifier);
         QCOMPARE(litSegments(), QString(QChar('a' + segment)));
@@ -516,8 +520,9 @@ private slots:
             const QList<QPoint> sides{{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}};
             for (const QPoint &side : sides) {
                 const double ratio = Contrast(pixel(side.x(), side.y()), background);
-                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4:1")
-                                                      .arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
+                QVERIFY2(
+                    ratio >= 3.0,
+                    qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
             }
             // Raised: the bevel is lighter above and to the left than below and to the right.
             QVERIFY(pixel(1, h / 2).lightness() > pixel(w - 2, h / 2).lightness());

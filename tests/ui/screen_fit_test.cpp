@@ -23,8 +23,12 @@ private slots:
         const QRect area = window.screen()->availableGeometry();
         const QRect frame = window.frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
-                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                                                      .arg(frame.height()).arg(area.width()).arg(area.height())));
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
         const QPoint place(324, 218); // where the layout puts it
         const QPoint expected(std::min(place.x(), area.right() + 1 - frame.width()),
                               std::min(place.y(), area.bottom() + 1 - frame.height()));

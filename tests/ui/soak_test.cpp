@@ -16,11 +16,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "ui/about_box.h"
-#include "gui_test_support.h"
-#include "ui/main_window.h"
-#include "parse_weight_reference.h"
 #include "core/segment_model.h"
+#include "gui_test_support.h"
+#include "parse_weight_reference.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ public slots:
 
 QString ExpectedHex(std::uint32_t bits)
 {
-    return QStringLiteral("0x%1").arg(bits, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("0x%1")
+        .arg(bits, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
 }
 
-QString ExpectedBin(std::uint32_t bits)
-{
-    return QStringLiteral("0b%1").arg(bits & 0xFFFFu, 16, 2, QLatin1Char('0'));
-}
+QString ExpectedBin(std::uint32_t bits) { return QStringLiteral("0b%1").arg(bits & 0xFFFFu, 16, 2, QLatin1Char('0')); }
 
 class Soak {
 public:
@@ -86,12 +86,14 @@ private:
 
     QString RandomText()
     {
-        static const QStringList pieces{"0", "1", "7", "9", "42", "65536", "-", "+", "$", "x", "0x", "FF", "ff",
-                                        " ", "  ", "2147483647", "2147483648", "80000000", "1e3", "<b>",
-                                        "ж", "\u200F", "\u0301"};
+        static const QStringList pieces{"0",          "1",        "7",   "9",   "42", "65536",  "-",     "+",
+                                        "$",          "x",        "0x",  "FF",  "ff", " ",      "  ",    "2147483647",
+                                        "2147483648", "80000000", "1e3", "<b>", "ж",  "\u200F", "\u0301"};
         switch (Pick(4)) {
-        case 0: return QString::number(static_cast<qint32>(rng_()));
-        case 1: return QStringLiteral("$%1").arg(static_cast<quint32>(rng_()), 0, 16);
+        case 0:
+            return QString::number(static_cast<qint32>(rng_()));
+        case 1:
+            return QStringLiteral("$%1").arg(static_cast<quint32>(rng_()), 0, 16);
         default: {
             QString text;
             for (int n = Pick(5); n > 0; --n)
@@ -148,7 +150,8 @@ private:
     QString AboutRoundTrip()
     {
         QMenuBar *bar = window_.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window_.findChild<QAction *>(QStringLiteral("N2"))).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(window_.findChild<QAction *>(QStringLiteral("N2"))).center());
         if (!about_.isVisible())
             return QStringLiteral("About box not shown");
         QTest::mouseClick(about_.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);

@@ -7,14 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
+#include "app/startup.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
-#include "app/startup.h"
 
 namespace {
 
@@ -57,7 +57,10 @@ int main(int argc, char *argv[])
             AboutBox->ShowOrRaise();
             CloseThroughTheMenu(window);
         });
-        QTimer::singleShot(10000, [] { std::puts("FAIL: the loop did not end"); std::_Exit(1); });
+        QTimer::singleShot(10000, [] {
+            std::puts("FAIL: the loop did not end");
+            std::_Exit(1);
+        });
     });
     Check(hookRan, "start-up reached the run loop");
     Check(code == 0, "the program returns 0");

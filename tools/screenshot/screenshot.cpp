@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "resources/program_icon.h"
 #include "ui/about_box.h"
 #include "ui/interface_language.h"
 #include "ui/main_window.h"
-#include "resources/program_icon.h"
 #include "ui/segment_panel.h"
 
 int main(int argc, char *argv[])
