@@ -41,10 +41,13 @@ base = dict(os.environ)
 base.pop("DISPLAY", None)
 measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
 if shutil.which("Xvfb"):
-    display = ":97"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    # Xvfb picks a free display itself and writes its number to the pipe once it is ready.
+    ready, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=[write_end])
+    os.close(write_end)
+    with os.fdopen(ready) as pipe:
+        display = ":" + pipe.readline().strip()
     try:
         measure("Xvfb", dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=display))
     finally:

@@ -8,7 +8,8 @@ bash tools/deps.sh tools/build-deps.txt
 cmake -S . -B build -DBUILD_TESTING=OFF
 cmake --build build --parallel "$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Dravik needs a graphical display; without one, run it on a virtual display: xvfb-run build/app/dravik" >&2
+    echo "Dravik needs a graphical display; without one, run it on a virtual display:" \
+         "install the xvfb package (apt-get install xvfb), then: xvfb-run build/app/dravik" >&2
     exit 1
 fi
 exec build/app/dravik

@@ -6,6 +6,9 @@
 # same standard output, standard error and exit status, byte for byte. Installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Wine hands the arguments on through the locale's code page: without a UTF-8 locale (a fresh
+# container has none set) the non-ASCII ones arrive mangled.
+export LC_ALL=C.UTF-8
 bash tools/deps.sh g++ cmake make g++-mingw-w64-x86-64-posix wine wine64
 
 cmake --no-warn-unused-cli -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRAVIK_GUI=OFF \
@@ -49,6 +52,11 @@ cases=(
     'text "3.14" --digits 4'
     'text "1.." --digits 3 --align left --reverse --format c'
     'glyphs --glyph 7=abcf'
+    'font --format c --wiring MAX7219 --storage progmem'
+    'font --range 0xDFFF-0xE001 --format json'
+    'text "12:34" --colon 1 --digit-order 3,2,1,0 --bits habcdefg'
+    'wirings --format json'
+    'table --chars "$(printf "\\033")"'
     '-- encode bc'
     '--version'
     '--help'
