@@ -33,8 +33,9 @@ class AboutBoxTest : public QObject {
 
 private:
     UrlRecorder recorder;
-    std::unique_ptr<TQuon> window;
-    std::unique_ptr<TAboutBox> box;
+    std::unique_ptr<Forms> forms;
+    TQuon *window = nullptr;
+    TAboutBox *box = nullptr;
 
     void activateAboutCommand()
     {
@@ -82,21 +83,13 @@ private slots:
     void init()
     {
         recorder.requests.clear();
-        dravik::Weights = dravik::kInitialWeights;
-        window = std::make_unique<TQuon>();
-        box = std::make_unique<TAboutBox>(window.get());
-        Quon = window.get();
-        AboutBox = box.get();
+        forms = std::make_unique<Forms>();
+        window = forms->window.get();
+        box = forms->box.get();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    void cleanup()
-    {
-        Quon = nullptr;
-        AboutBox = nullptr;
-        box.reset();
-        window.reset();
-    }
+    void cleanup() { forms.reset(); }
 
     void layout_data()
     {
@@ -118,7 +111,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         activateAboutCommand(); // as drawn: the box settles its font when it first appears
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -153,10 +146,10 @@ private slots:
     // modeless, so both windows take input.
     void ownedByTheMainWindow()
     {
-        QCOMPARE(box->parentWidget(), window.get());
+        QCOMPARE(box->parentWidget(), window);
         QCOMPARE(box->windowType(), Qt::Dialog);
         activateAboutCommand();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
         QCOMPARE(box->windowModality(), Qt::NonModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -165,7 +158,7 @@ private slots:
     void aboutCommandOpensThePageAndShowsOneBox()
     {
         activateAboutCommand();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         activateAboutCommand();
         QCOMPARE(recorder.requests, expectedRequests(2));
         QCOMPARE(visibleAboutBoxes(), 1);
@@ -181,10 +174,10 @@ private slots:
 
     void enterPressesOkAndHidesTheBox()
     {
-        QPointer<TAboutBox> alive = box.get();
+        QPointer<TAboutBox> alive = box;
         activateAboutCommand();
         box->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QVERIFY(QTest::qWaitForWindowActive(box));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!box->isVisible());
         QVERIFY(alive);

@@ -12,12 +12,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+#include "core/segment_model.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 #include "ui/segment_panel.h"
 
 // Set while a test expects a modal box and dismisses it itself.
@@ -49,6 +55,37 @@ inline void StartModalWatchdog()
     watchdog->start();
 }
 Q_COREAPP_STARTUP_FUNCTION(StartModalWatchdog)
+
+// The two forms as start-up builds them, with the program-wide data fresh: the main window,
+// the hidden About box as its dialog, and the program-wide pointers to both.
+class Forms {
+public:
+    Forms()
+    {
+        dravik::Weights = dravik::kInitialWeights;
+        dravik::Code = 0;
+        Quon = window.get();
+        AboutBox = box.get();
+    }
+    ~Forms()
+    {
+        Quon = nullptr;
+        AboutBox = nullptr;
+    }
+    Forms(const Forms &) = delete;
+    Forms &operator=(const Forms &) = delete;
+
+    // Shows the main window and waits until it has the keyboard.
+    [[nodiscard]] bool ShowActive()
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    const std::unique_ptr<TQuon> window = std::make_unique<TQuon>();
+    const std::unique_ptr<TAboutBox> box = std::make_unique<TAboutBox>(window.get());
+};
 
 // What a modal error box showed before the test dismissed it.
 struct SeenBox {
@@ -115,13 +152,10 @@ inline QColor PanelColour(dravik::SegmentPanel *panel)
 }
 
 // The captions of a form that do not fit their controls as drawn, by name; empty when all fit.
+// Each control is measured as its own style lays it out, not with paddings of our own.
 inline QStringList ClippedCaptions(const QWidget *form)
 {
     QStringList clipped;
-    const auto check = [&](const QWidget *w, const QString &text, int room) {
-        if (w->fontMetrics().horizontalAdvance(text) > room)
-            clipped << w->objectName();
-    };
     for (const QLabel *label : form->findChildren<QLabel *>()) {
         if (label->text().isEmpty())
             continue;
@@ -130,12 +164,37 @@ inline QStringList ClippedCaptions(const QWidget *form)
         if (needed.width() > label->width() || needed.height() > label->height())
             clipped << label->objectName();
     }
-    for (const QPushButton *button : form->findChildren<QPushButton *>())
-        check(button, button->text(), button->width() - 8);
-    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
-        check(edit, edit->text(), edit->width() - 8);
-    for (const QGroupBox *group : form->findChildren<QGroupBox *>())
-        check(group, group->title(), group->width() - 16);
+    for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > room.width())
+            clipped << button->objectName();
+    }
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+        // Where the text is wider than the field, the field scrolls it to show its end.
+        const auto cursorAt = [edit](qsizetype at) {
+            edit->setCursorPosition(static_cast<int>(at));
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        const int position = edit->cursorPosition();
+        const int start = cursorAt(0).left();
+        const QRect end = cursorAt(edit->text().size());
+        edit->setCursorPosition(position);
+        if (end.left() - start < edit->fontMetrics().horizontalAdvance(edit->text()) || end.right() > edit->width())
+            clipped << edit->objectName();
+    }
+    for (const QGroupBox *group : form->findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        if (!group->rect().contains(title))
+            clipped << group->objectName();
+    }
     return clipped;
 }
 

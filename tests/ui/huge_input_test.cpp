@@ -19,7 +19,8 @@ class HugeInputTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TQuon> window;
+    std::unique_ptr<Forms> forms;
+    TQuon *window = nullptr;
 
     QLineEdit *field(const char *name) { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     void paste(QLineEdit *edit, const QString &text)
@@ -33,12 +34,12 @@ private:
 private slots:
     void init()
     {
-        dravik::Weights = dravik::kInitialWeights;
-        window = std::make_unique<TQuon>();
+        forms = std::make_unique<Forms>();
+        window = forms->window.get();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { forms.reset(); }
 
     void errorBoxForHugeAndOddTexts_data()
     {

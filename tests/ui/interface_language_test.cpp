@@ -21,8 +21,9 @@ class InterfaceLanguageTest : public QObject {
 
 private:
     bool english = false;
-    std::unique_ptr<TQuon> window;
-    std::unique_ptr<TAboutBox> box;
+    std::unique_ptr<Forms> forms;
+    TQuon *window = nullptr;
+    TAboutBox *box = nullptr;
 
     QString caption(const QString &name)
     {
@@ -49,17 +50,14 @@ private slots:
         QVERIFY2(expected == "ru" || expected == "en", "set DRAVIK_EXPECT to ru or en");
         english = expected == "en";
         QCOMPARE(dravik::InstallInterfaceLanguage(), english ? QLocale::English : QLocale::Russian);
-        window = std::make_unique<TQuon>();
-        box = std::make_unique<TAboutBox>(window.get());
+        forms = std::make_unique<Forms>();
+        window = forms->window.get();
+        box = forms->box.get();
         window->show();
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
     }
-    void cleanupTestCase()
-    {
-        box.reset();
-        window.reset();
-    }
+    void cleanupTestCase() { forms.reset(); }
 
     void captions_data()
     {
@@ -105,8 +103,8 @@ private slots:
 
     void everyCaptionFits()
     {
-        QCOMPARE(ClippedCaptions(window.get()), QStringList());
-        QCOMPARE(ClippedCaptions(box.get()), QStringList());
+        QCOMPARE(ClippedCaptions(window), QStringList());
+        QCOMPARE(ClippedCaptions(box), QStringList());
     }
 
     // Scripts and users compare the error text: it is the same in every language.

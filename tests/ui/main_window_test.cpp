@@ -45,7 +45,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TQuon> window;
+    std::unique_ptr<Forms> forms;
+    TQuon *window = nullptr;
 
     template <class T = QWidget>
     T *child(const QString &name)
@@ -88,19 +89,11 @@ private slots:
     }
     void init()
     {
-        dravik::Weights = dravik::kInitialWeights;
-        dravik::Code = 0;
-        window = std::make_unique<TQuon>();
-        Quon = window.get();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        forms = std::make_unique<Forms>();
+        window = forms->window.get();
+        QVERIFY(forms->ShowActive());
     }
-    void cleanup()
-    {
-        Quon = nullptr;
-        window.reset();
-    }
+    void cleanup() { forms.reset(); }
 
     void windowProperties()
     {
@@ -198,7 +191,7 @@ private slots:
         QVERIFY(top[1]->menu() == nullptr);
         for (QAction *action : {top[0], top[1], n1->actions()[0]})
             QVERIFY(action->shortcut().isEmpty() && !action->text().contains('&'));
-        for (QPushButton *button : window->findChildren<QPushButton *>())
+        for (QPushButton *button : window->centralWidget()->findChildren<QPushButton *>())
             QVERIFY(!button->isDefault() && !button->autoDefault() && !button->text().contains('&'));
     }
 
@@ -322,7 +315,7 @@ private slots:
         QVERIFY(box.okOnly);
         QCOMPARE(dravik::Weights, (dravik::WeightTable{3, 5, 4, 8, 16, 32, 64, 128}));
         // The window carries on: the applied weights are in use.
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
         clickButton("Button4");
         clickButton("Button2");
         QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
