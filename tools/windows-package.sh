@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 # Packs the Windows programs for users: Dravik-VERSION-win64.msi (an installer for all users)
-# and Dravik-VERSION-win64.zip (the portable form). Arguments: the folder with dravik.exe and
-# segcode.exe, the version, the author page address (may be empty), the output folder.
+# and Dravik-VERSION-win64.zip (the portable form). Arguments: dravik.exe, segcode.exe, the
+# version, the author page address (may be empty), the output folder. Prints the two paths.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
-bin=$1 version=$2 page=$3 out=$4
+dravik=$1 segcode=$2 version=$3 page=$4 out=$5
 bash "$project/tools/deps.sh" wixl msitools >&2
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-cp "$bin/dravik.exe" "$bin/segcode.exe" "$stage/"
+cp "$dravik" "$stage/dravik.exe"
+cp "$segcode" "$stage/segcode.exe"
 cp "$project/LICENSE" "$stage/LICENSE.txt"
 cp "$project/resources/dravik.ico" "$stage/"
 mkdir -p "$out"

@@ -4,6 +4,7 @@
 #include "ui/about_box.h"
 
 #include <QScreen>
+#include <QWindow>
 
 #include "core/version.h"
 #include "error_display/error_display.h"
@@ -36,6 +37,10 @@ void TAboutBox::showEvent(QShowEvent *event)
         dressed_ = true;
         dravik::FitFontToCaptions(this, font());
         ui_->ProgramIcon->setPixmap(dravik::ApplicationIcon().pixmap(QSize(40, 40)));
+        // A close box only: no window menu, whose title bar icon would take the short title's
+        // room. The widget flags always add the menu to a close box; the window's own do not.
+        if (QWindow *window = windowHandle())
+            window->setFlags(window->flags() & ~Qt::WindowSystemMenuHint);
     }
     QDialog::showEvent(event);
 }

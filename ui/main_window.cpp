@@ -138,7 +138,22 @@ void TQuon::Button1Click()
     std::array<std::string, dravik::kSegmentCount> texts;
     for (Segment s : dravik::kAllSegments)
         texts[dravik::Index(s)] = weightFields_[dravik::Index(s)]->text().toStdString();
-    dravik::ApplyWeights(texts);
+    try {
+        dravik::ApplyWeights(texts);
+    } catch (const dravik::EConvertError &) {
+        // The field with the bad text takes the focus, its text selected, so that the user can
+        // correct it as soon as the error box closes (which gives the focus back to it).
+        for (Segment s : dravik::kAllSegments) {
+            try {
+                dravik::ParseWeight(texts[dravik::Index(s)]);
+            } catch (const dravik::EConvertError &) {
+                weightFields_[dravik::Index(s)]->setFocus(Qt::OtherFocusReason);
+                weightFields_[dravik::Index(s)]->selectAll();
+                break;
+            }
+        }
+        throw;
+    }
 }
 
 void TQuon::Button2Click()

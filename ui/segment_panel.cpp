@@ -51,6 +51,13 @@ public:
         return s;
     }
     QStringList actionNames() const override { return {toggleAction()}; }
+    // The panel's shortcut (Alt+A ... Alt+H), which its tooltip names.
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == toggleAction() && !panel()->toolTip().isEmpty())
+            return {panel()->toolTip()};
+        return {};
+    }
     void doAction(const QString &name) override
     {
         if (name == toggleAction() || name == pressAction())

@@ -628,8 +628,9 @@ protected:
     void TearDown() override { std::remove(path_.c_str()); }
 
 private:
-    std::string path_ = ::testing::TempDir() + "segcode_glyphs_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    // Short, so that a message shows it whole wherever the temporary folder is.
+    std::string path_ = ::testing::TempDir() + "glyphs" +
+                        std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()) + ".txt";
 };
 
 TEST_F(GlyphFile, DefinesGlyphsThatGlyphOptionsOverride)

@@ -140,6 +140,9 @@ private slots:
         QVERIFY(!box->isVisible()); // created hidden
         activateAboutCommand();
         QVERIFY(!box->findChild<QLabel *>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+        // A close box and no window menu, whose title bar icon would cut the short title to "A…ut".
+        QVERIFY(box->windowHandle()->flags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(box->windowHandle()->flags() & Qt::WindowSystemMenuHint));
     }
 
     // A dialog of the main window: kept above it, no taskbar entry of its own, and still

@@ -201,7 +201,12 @@ private slots:
             // The interface's own language; interface_language_test checks the English ones.
             QCOMPARE(panel(kSegments[i])->accessibleName(), QStringLiteral("Сегмент ") + kWeights[i]);
             QCOMPARE(child(kWeights[i])->accessibleName(), QStringLiteral("Вес ") + kWeights[i]);
-            QCOMPARE(QAccessible::queryAccessibleInterface(panel(kSegments[i]))->role(), QAccessible::CheckBox);
+            QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(panel(kSegments[i]));
+            QCOMPARE(acc->role(), QAccessible::CheckBox);
+            QVERIFY(acc->state().checkable);
+            // The key a screen reader names is the segment's own: Alt+A for a ... Alt+H for h.
+            QCOMPARE(acc->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::toggleAction()),
+                     QStringList(QStringLiteral("Alt+") + kWeights[i].toUpper()));
         }
         QCOMPARE(child("hexh")->accessibleName(), QStringLiteral("HEX"));
         QCOMPARE(child("bin")->accessibleName(), QStringLiteral("BIN"));
@@ -314,8 +319,10 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(box.okOnly);
         QCOMPARE(dravik::Weights, (dravik::WeightTable{3, 5, 4, 8, 16, 32, 64, 128}));
-        // The window carries on: the applied weights are in use.
+        // The window carries on, the bad field ready to be corrected: focused, its text selected.
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), child("c"));
+        QCOMPARE(child<QLineEdit>("c")->selectedText(), QStringLiteral("12a"));
         clickButton("Button4");
         clickButton("Button2");
         QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
