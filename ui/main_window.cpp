@@ -19,6 +19,7 @@
 #include "error_display/error_display.h"
 #include "ui/about_box.h"
 #include "ui/design_font.h"
+#include "ui/single_line_paste.h"
 #include "ui_main_window.h"
 
 TQuon *Quon = nullptr;
@@ -62,8 +63,10 @@ void TQuon::SetUpFields()
         weightFields_[dravik::Index(s)]->setAccessibleName(tr("Вес %1").arg(letter));
     }
     // The fields take any length of text, as the layout intends; QLineEdit's default caps it.
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        dravik::KeepFirstPastedLine(edit);
+    }
     ui_->hexh->setAccessibleName(QStringLiteral("HEX"));
     ui_->bin->setAccessibleName(QStringLiteral("BIN"));
     ui_->dec->setAccessibleName(QStringLiteral("DEC"));

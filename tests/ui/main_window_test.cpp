@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,44 @@ private slots:
         QCOMPARE(litSegments(), QStringLiteral("abcdefgh"));
         clickButton("Button2");
         QCOMPARE(notations(), QStringList({"255", "0x00FF", "0b0000000011111111"}));
+    }
+
+    // A one-line field keeps the first line of what is pasted, as one-line edit controls do.
+    void pastedLineBreakKeepsTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor"); // -1: everything selected
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("terminal line") << "1" << -1 << "128\n"
+                                       << "128";
+        QTest::addRow("spreadsheet cell, Windows line end") << "1" << -1 << "64\r\n"
+                                                            << "64";
+        QTest::addRow("into the middle") << "12" << 1 << "7\r\n8"
+                                         << "172";
+        QTest::addRow("first line empty") << "12" << 2 << "\n5"
+                                          << "12";
+        QTest::addRow("no line break") << "1" << 1 << "0"
+                                       << "10";
+    }
+    void pastedLineBreakKeepsTheFirstLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        type("a", before);
+        QLineEdit *field = child<QLineEdit>("a");
+        QTest::keyClick(field, Qt::Key_Home);
+        if (cursor < 0)
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i < cursor; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), after);
+        clickButton("Button1");
+        QCOMPARE(dravik::Weights[0], after.toInt());
     }
 
     void applyChangesOnlyTheWeights()
