@@ -25,13 +25,14 @@ QString ShortenForBox(const QString &text)
 {
     if (text.size() <= kBoxTextLimit)
         return text;
-    // Keep both ends: the quoted text starts the message and its explanation ends it.
+    // Keep both ends: the quoted text starts the message and its explanation ends it. Cut
+    // only between whole characters: no half surrogate pair, no accent without its letter.
     const qsizetype keep = kBoxTextLimit / 2;
-    qsizetype head = keep, tail = text.size() - keep;
-    if (text.at(head - 1).isHighSurrogate())
-        --head;
-    if (text.at(tail).isLowSurrogate())
-        ++tail;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(keep);
+    const qsizetype head = graphemes.isAtBoundary() ? keep : graphemes.toPreviousBoundary();
+    graphemes.setPosition(text.size() - keep);
+    const qsizetype tail = graphemes.isAtBoundary() ? text.size() - keep : graphemes.toNextBoundary();
     return text.left(head) + QChar(0x2026) + text.mid(tail);
 }
 

@@ -124,12 +124,39 @@ private slots:
         const QString emoji = QStringLiteral("\U0001F600");
         QTest::newRow("no half emoji at the cut")
             << QString(499, 'a') + emoji + QString(600, 'b') << QString(499, 'a') + QChar(0x2026) + QString(500, 'b');
+        // The end's cut falls between a letter and its combining accent: the accent goes with it.
+        const QString accented = QString(400, 'a') + QStringLiteral("e\u0301").repeated(310) + "z";
+        QTest::newRow("no accent without its letter")
+            << accented << accented.left(500) + QChar(0x2026) + accented.mid(522);
     }
     void longTextsAreShortenedInTheMiddle()
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(dravik::ShortenForBox(text), shown);
+    }
+
+    // A text too long for the box is cut to one line between whole characters only.
+    void elidedTextCutsBetweenWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("emoji") << QStringLiteral("\U0001F600").repeated(400);
+        QTest::addRow("letters with combining accents") << QStringLiteral("e\u0301").repeated(400);
+        QTest::addRow("both") << QStringLiteral("\U0001F600e\u0301o\u0308").repeated(150);
+    }
+    void elidedTextCutsBetweenWholeCharacters()
+    {
+        QFETCH(QString, typed);
+        const QString message = "'" + typed + "' is not a valid integer value.";
+        for (int width : {300, 341, 380}) { // the box gives at most 380
+            const QString shown = dravik::ElideForBox(message, QFontMetrics(QApplication::font()), width);
+            const qsizetype at = shown.indexOf(QChar(0x2026));
+            QVERIFY2(at > 0, qPrintable(shown));
+            QVERIFY(!shown.at(at - 1).isHighSurrogate());
+            QVERIFY(!shown.at(at + 1).isLowSurrogate());
+            QVERIFY(shown.at(at + 1).category() != QChar::Mark_NonSpacing);
+            QVERIFY(shown.endsWith(QStringLiteral("' is not a valid integer value.")));
+        }
     }
 
     void boundaryKeepsTheStateTheHandlerReached()

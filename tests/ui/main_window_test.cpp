@@ -422,6 +422,9 @@ private slots:
         QTest::newRow("b from a button") << "Button1" << 1 << "b";
         QTest::newRow("c from a notation field") << "hexh" << 2 << "c";
         QTest::newRow("d under a Russian layout") << "a" << 3 << QStringLiteral("в");
+        QTest::newRow("e from a weight field") << "h" << 4 << "e";
+        QTest::newRow("f from a button") << "Button2" << 5 << "f";
+        QTest::newRow("g from a notation field") << "dec" << 6 << "g";
         QTest::newRow("h under a Russian layout") << "Button4" << 7 << QStringLiteral("р");
     }
     void altLetterTogglesItsSegmentFromAnywhere()
