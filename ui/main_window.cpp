@@ -3,6 +3,7 @@
 
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -108,9 +109,60 @@ void TQuon::SetUpKeyboard()
     // Return or Enter presses the focused button; no button is the window's default.
     for (QPushButton *button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4})
         button->installEventFilter(this);
-    // F10 opens the first menu; the menu's own Escape closes it again.
-    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
-            [this] { ui_->MainMenu1->setActiveAction(ui_->N1->menuAction()); });
+    // F10 opens the first menu. While the menu bar is in use it has the keyboard (the arrows
+    // move between its menus, Return, Enter, Space or Down open or trigger the highlighted one,
+    // Escape leaves it), so no key reaches the window body; then the focus goes back.
+    ui_->MainMenu1->installEventFilter(this);
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
+        if (QApplication::focusWidget() != ui_->MainMenu1)
+            focusBeforeMenu_ = QApplication::focusWidget();
+        ui_->MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        ui_->MainMenu1->setActiveAction(ui_->N1->menuAction());
+    });
+}
+
+// The menu bar gives the keyboard back to where it was before F10.
+void TQuon::LeaveMenuBar()
+{
+    ui_->MainMenu1->setActiveAction(nullptr);
+    if (focusBeforeMenu_)
+        focusBeforeMenu_->setFocus(Qt::MenuBarFocusReason);
+    else
+        centralWidget()->setFocus(Qt::MenuBarFocusReason);
+}
+
+// Keys for the menu bar while it has the keyboard; not every style handles them.
+bool TQuon::MenuBarKey(const QKeyEvent *key)
+{
+    QMenuBar *bar = ui_->MainMenu1;
+    QAction *action = bar->activeAction();
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+        if (!action)
+            return true;
+        if (action->menu()) {
+            bar->setActiveAction(action); // opens it
+            return true;
+        }
+        LeaveMenuBar();
+        if (key->key() != Qt::Key_Down)
+            action->trigger();
+        return true;
+    case Qt::Key_Escape:
+        LeaveMenuBar();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return false; // the menu bar's own: the next menu, wrapping round
+    default:
+        return true; // nothing else reaches the window body while the menu bar has the keyboard
+    }
 }
 
 TQuon::~TQuon() = default;
@@ -191,6 +243,11 @@ void TQuon::N3Click() { close(); }
 
 bool TQuon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui_->MainMenu1) {
+        if (event->type() == QEvent::KeyPress && ui_->MainMenu1->hasFocus())
+            return MenuBarKey(static_cast<QKeyEvent *>(event));
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

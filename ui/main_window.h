@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 
 #include "core/segment_model.h"
 
+class QKeyEvent;
 class QLineEdit;
 namespace dravik {
 class SegmentPanel;
@@ -59,6 +61,8 @@ private:
     void WireHandlers();
     void Wire(const QObject *sender, auto signal, Handler handler);
     void SetUpKeyboard();
+    bool MenuBarKey(const QKeyEvent *key);
+    void LeaveMenuBar();
     void KeepOnScreen();
     void Toggle(dravik::Segment s);
     void ShowSegments();
@@ -67,6 +71,7 @@ private:
     dravik::SegmentModel model_;
     std::array<dravik::SegmentPanel *, dravik::kSegmentCount> panels_{};
     std::array<QLineEdit *, dravik::kSegmentCount> weightFields_{};
+    QPointer<QWidget> focusBeforeMenu_; // where the keyboard goes back to from the menu bar
 };
 
 // The one main window, set while the application runs.

@@ -175,6 +175,45 @@ private slots:
         QVERIFY(recorder.requests.isEmpty());
     }
 
+    // The whole way by keyboard, each key going where the application sends it: the open
+    // popup menu, else the focused widget.
+    void keyboardReachesTheAboutCommand_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("F10 Right Return from a field") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return} << "e";
+        QTest::addRow("F10 Right Return from a button")
+            << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Return} << "Button2";
+        QTest::addRow("F10 Right Space") << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Space} << "Button3";
+        QTest::addRow("F10 Left Enter (wrapping)") << QList<int>{Qt::Key_F10, Qt::Key_Left, Qt::Key_Enter} << "e";
+    }
+    void keyboardReachesTheAboutCommand()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focus);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *start = window->findChild<QWidget *>(focus);
+        start->setFocus(Qt::OtherFocusReason);
+        const dravik::WeightTable weights = dravik::Weights;
+        const int code = dravik::Code;
+        QLineEdit *dec = window->findChild<QLineEdit *>(QStringLiteral("dec"));
+        const QString decBefore = dec->text();
+        for (const int key : keys) {
+            QWidget *target = QApplication::activePopupWidget();
+            if (!target)
+                target = QApplication::focusWidget();
+            QTest::keyClick(target, Qt::Key(key));
+        }
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(recorder.requests, expectedRequests(1));
+        // Nothing in the window body took the keys.
+        QCOMPARE(dravik::Weights, weights);
+        QCOMPARE(dravik::Code, code);
+        QCOMPARE(dec->text(), decBefore);
+        QCOMPARE(window->findChild<QWidget *>(focus)->hasFocus() || box->isActiveWindow(), true);
+    }
+
     void enterPressesOkAndHidesTheBox()
     {
         QPointer<TAboutBox> alive = box;
