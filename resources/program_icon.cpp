@@ -46,15 +46,16 @@ public:
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
 
 private:
-    static constexpr std::array<int, 3> kSizes{16, 32, 40};
-    std::array<QPixmap, 3> images_;
+    // Up to 256 pixels, for high-density screens (an 80-pixel icon at scale 2) and large
+    // icon views: never a small image scaled up.
+    static constexpr std::array<int, 7> kSizes{16, 32, 40, 48, 64, 128, 256};
+    std::array<QPixmap, kSizes.size()> images_;
 };
 
 } // namespace
 
 QIcon ApplicationIcon()
 {
-    // The sizes a window needs; the larger ones are for desktop icon themes.
     return QIcon(new ProgramIconEngine);
 }
 

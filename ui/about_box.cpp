@@ -36,7 +36,7 @@ void TAboutBox::showEvent(QShowEvent *event)
     if (!dressed_) {
         dressed_ = true;
         dravik::FitFontToCaptions(this, font());
-        ui_->ProgramIcon->setPixmap(dravik::ApplicationIcon().pixmap(QSize(40, 40)));
+        ui_->ProgramIcon->setPixmap(dravik::ApplicationIcon().pixmap(QSize(40, 40), devicePixelRatioF()));
         // A close box only: no window menu, whose title bar icon would take the short title's
         // room. The widget flags always add the menu to a close box; the window's own do not.
         if (QWindow *window = windowHandle())

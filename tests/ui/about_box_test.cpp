@@ -16,6 +16,7 @@
 #include "core/segment_model.h"
 #include "core/version.h"
 #include "gui_test_support.h"
+#include "resources/program_icon.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
@@ -212,6 +213,31 @@ private slots:
         QCOMPARE(dravik::Code, code);
         QCOMPARE(dec->text(), decBefore);
         QCOMPARE(window->findChild<QWidget *>(focus)->hasFocus() || box->isActiveWindow(), true);
+    }
+
+    // Every size a window asks for is drawn from an image at least that large: 64 and 80
+    // pixels at scale 2, not the 40-pixel one scaled up.
+    void programIconIsSharpAtLargeSizes()
+    {
+        const QIcon icon = dravik::ApplicationIcon();
+        for (const auto &[size, source] : {std::pair{64, 64}, {66, 128}, {80, 128}, {200, 256}}) {
+            const QImage artwork = QImage(QStringLiteral(":/icons/dravik-%1.png").arg(source))
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied); // as a pixmap holds it
+            QVERIFY2(!artwork.isNull(), "the artwork of that size is built in");
+            const QImage expected = artwork.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(drawn.size(), expected.size());
+            int worst = 0; // premultiplied storage may round a channel by one or two
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+                    worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                      std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+                }
+            QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1 px differs by %2").arg(size).arg(worst)));
+        }
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     }
 
     void enterPressesOkAndHidesTheBox()
