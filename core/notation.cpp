@@ -6,6 +6,9 @@
 #include <array>
 #include <charconv>
 
+#include "core/errors.h"
+#include "core/weight_entry.h"
+
 namespace dravik {
 
 std::string FormatDec(std::int32_t code)
@@ -45,6 +48,36 @@ std::string BinDigits(std::uint32_t bits, int width)
 } // namespace
 
 std::string FormatBin(std::int32_t code) { return BinDigits(static_cast<std::uint32_t>(code), 16); }
+
+std::int32_t ParseNotation(std::string_view text, Notation notation)
+{
+    std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    switch (notation) {
+    case Notation::Dec:
+        return ParseWeight(text);
+    case Notation::Hex: {
+        // With a prefix as a weight field takes it; without one, the digits alone.
+        if (digits.empty() || digits.find_first_of("$xX") == 0 || digits.substr(0, 2) == "0x" ||
+            digits.substr(0, 2) == "0X")
+            return ParseWeight(text);
+        try {
+            return ParseWeight("$" + std::string(digits));
+        } catch (const EConvertError &) {
+            throw EConvertError(InvalidIntegerMessage(text));
+        }
+    }
+    case Notation::Bin:
+        break;
+    }
+    if (digits.substr(0, 2) == "0b" || digits.substr(0, 2) == "0B")
+        digits.remove_prefix(2);
+    if (digits.empty() || digits.size() > 32 || digits.find_first_not_of("01") != std::string_view::npos)
+        throw EConvertError(InvalidIntegerMessage(text));
+    std::uint32_t value = 0;
+    for (const char d : digits)
+        value = value << 1 | static_cast<std::uint32_t>(d - '0');
+    return static_cast<std::int32_t>(value);
+}
 
 std::string FormatBinAllBits(std::int32_t code)
 {

@@ -18,6 +18,21 @@ void SegmentModel::ClearAll() { states_.fill(SegmentState::clBtnFace); }
 
 void SegmentModel::LightAll() { states_.fill(SegmentState::clLime); }
 
+void SegmentModel::ShowPattern(SegmentMask lit)
+{
+    for (Segment s : kAllSegments)
+        states_[Index(s)] = lit & (1u << Index(s)) ? SegmentState::clLime : SegmentState::clBtnFace;
+}
+
+std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &weights)
+{
+    std::vector<SegmentMask> patterns;
+    for (unsigned lit = 0; lit < (1u << kSegmentCount); ++lit)
+        if (OrOfWeights(static_cast<SegmentMask>(lit), weights) == code)
+            patterns.push_back(static_cast<SegmentMask>(lit));
+    return patterns;
+}
+
 SegmentMask SegmentModel::Lit() const
 {
     SegmentMask lit = 0;

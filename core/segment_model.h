@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace dravik {
 
@@ -36,6 +37,8 @@ public:
     void ToggleSegment(Segment s);
     void ClearAll();
     void LightAll();
+    // Lights exactly the segments of `lit`.
+    void ShowPattern(SegmentMask lit);
 
     SegmentState State(Segment s) const { return states_[Index(s)]; }
     bool IsLit(Segment s) const { return State(s) == SegmentState::clLime; }
@@ -48,6 +51,9 @@ private:
 // The code of the segments in `lit` under `weights`: the bitwise OR of their weights (OR, not
 // addition: weights that share bits must not carry). The window and segcode both use it.
 std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights);
+
+// Every pattern of lit segments whose code under `weights` is `code`, in mask order.
+std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &weights);
 
 // Sets Code to the bitwise OR of the weights in Weights of the lit segments and returns it.
 std::int32_t ComputeCode(const SegmentModel &model);

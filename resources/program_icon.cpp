@@ -54,9 +54,6 @@ private:
 
 } // namespace
 
-QIcon ApplicationIcon()
-{
-    return QIcon(new ProgramIconEngine);
-}
+QIcon ApplicationIcon() { return QIcon(new ProgramIconEngine); }
 
 } // namespace dravik

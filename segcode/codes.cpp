@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/errors.h"
+#include "core/notation.h"
 #include "core/weight_entry.h"
 #include "segcode/input_error.h"
 #include "segcode/utf8.h"
@@ -96,15 +97,8 @@ std::string PatternSegments(std::string_view pattern)
 std::int32_t ParseCode(std::string_view text)
 {
     try {
-        if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
-            const std::string_view digits = text.substr(2);
-            std::uint32_t value = 0;
-            if (digits.size() > 32 || digits.find_first_not_of("01") != std::string_view::npos)
-                throw dravik::EConvertError(std::string());
-            for (const char d : digits)
-                value = value << 1 | static_cast<std::uint32_t>(d - '0');
-            return static_cast<std::int32_t>(value);
-        }
+        if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B'))
+            return dravik::ParseNotation(text, dravik::Notation::Bin);
         return dravik::ParseWeight(text);
     } catch (const dravik::EConvertError &) {
         throw InputError(Quote(text) + " is not a valid integer value.");

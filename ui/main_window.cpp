@@ -109,6 +109,9 @@ void TQuon::SetUpKeyboard()
     // Return or Enter presses the focused button; no button is the window's default.
     for (QPushButton *button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4})
         button->installEventFilter(this);
+    // Return in a notation field lights the pattern of the code typed there.
+    for (QLineEdit *notation : {ui_->dec, ui_->hexh, ui_->bin})
+        notation->installEventFilter(this);
     // F10 opens the first menu. While the menu bar is in use it has the keyboard (the arrows
     // move between its menus, Return, Enter, Space or Down open or trigger the highlighted one,
     // Escape leaves it), so no key reaches the window body; then the focus goes back.
@@ -211,12 +214,44 @@ void TQuon::Button1Click()
     }
 }
 
-void TQuon::Button2Click()
+void TQuon::Button2Click() { ShowCode(dravik::ComputeCode(model_)); }
+
+void TQuon::ShowCode(std::int32_t code)
 {
-    const std::int32_t code = dravik::ComputeCode(model_);
     ui_->dec->setText(QString::fromStdString(dravik::FormatDec(code)));
     ui_->hexh->setText(QString::fromStdString(dravik::FormatHex(code)));
     ui_->bin->setText(QString::fromStdString(dravik::FormatBin(code)));
+}
+
+// Return in DEC, HEX or BIN: the one pattern whose code under the current weights is the
+// field's value is lit and its code written out, as «Перевести» would. No pattern, or more
+// than one, is an error and nothing changes.
+void TQuon::ShowPatternOf(const QLineEdit *field)
+{
+    const dravik::Notation notation = field == ui_->dec    ? dravik::Notation::Dec
+                                      : field == ui_->hexh ? dravik::Notation::Hex
+                                                           : dravik::Notation::Bin;
+    const std::int32_t code = dravik::ParseNotation(field->text().toStdString(), notation);
+    const std::vector<dravik::SegmentMask> patterns = dravik::PatternsWithCode(code, dravik::Weights);
+    const std::string value = dravik::FormatDec(code);
+    if (patterns.empty())
+        throw dravik::Exception("No pattern of segments gives " + value + " with the current weights");
+    if (patterns.size() > 1) {
+        std::string which;
+        for (const dravik::SegmentMask lit : patterns) {
+            which += which.empty() ? "" : ", ";
+            for (Segment s : dravik::kAllSegments)
+                if (lit & (1u << dravik::Index(s)))
+                    which += dravik::Letter(s);
+            if (lit == 0)
+                which += "none lit";
+        }
+        throw dravik::Exception(std::to_string(patterns.size()) + " patterns give " + value +
+                                " with the current weights (" + which + "): the weights overlap");
+    }
+    model_.ShowPattern(patterns.front());
+    ShowSegments();
+    ShowCode(dravik::ComputeCode(model_));
 }
 
 void TQuon::Button3Click()
@@ -252,7 +287,10 @@ bool TQuon::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            static_cast<QPushButton *>(watched)->click();
+            if (auto *button = qobject_cast<QPushButton *>(watched))
+                button->click();
+            else
+                dravik::HandleEvent([this, watched] { ShowPatternOf(static_cast<QLineEdit *>(watched)); });
             return true;
         }
     }

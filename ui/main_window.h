@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "core/notation.h"
 #include "core/segment_model.h"
 
 class QKeyEvent;
@@ -62,6 +63,8 @@ private:
     void Wire(const QObject *sender, auto signal, Handler handler);
     void SetUpKeyboard();
     bool MenuBarKey(const QKeyEvent *key);
+    void ShowCode(std::int32_t code);
+    void ShowPatternOf(const QLineEdit *field);
     void LeaveMenuBar();
     void KeepOnScreen();
     void Toggle(dravik::Segment s);

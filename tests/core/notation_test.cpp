@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/errors.h"
 #include "core/notation.h"
 
 using namespace dravik;
@@ -61,6 +62,61 @@ TEST(NotationShape, HexKeepsFourToEightDigitsAndBinEighteenCharacters)
         ASSERT_LE(hex.size(), 10u) << v;
         ASSERT_EQ(hex.find_first_of("abcdef"), std::string::npos) << hex;
         ASSERT_EQ(FormatBin(code).size(), 18u) << v;
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct ReadBackCase {
+    const char *name;
+    const char *text;
+    Notation notation;
+    std::int64_t value; // beyond int32: rejected
+};
+void PrintTo(const ReadBackCase &c, std::ostream *os) { *os << c.name; }
+
+class ParseNotationTest : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(ParseNotationTest, ReadsWhatItsFieldShows)
+{
+    const ReadBackCase &c = GetParam();
+    if (c.value > INT32_MAX) {
+        EXPECT_THROW(ParseNotation(c.text, c.notation), EConvertError) << c.text;
+        return;
+    }
+    EXPECT_EQ(ParseNotation(c.text, c.notation), c.value);
+}
+
+constexpr std::int64_t kRejected = std::int64_t{1} << 40;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseNotationTest,
+    ::testing::Values(ReadBackCase{"dec", "6", Notation::Dec, 6}, ReadBackCase{"dec_negative", "-1", Notation::Dec, -1},
+                      ReadBackCase{"dec_no_hex_digits", "5B", Notation::Dec, kRejected},
+                      ReadBackCase{"hex_as_shown", "0x005B", Notation::Hex, 0x5B},
+                      ReadBackCase{"hex_bare_lower_case", "5b", Notation::Hex, 0x5B},
+                      ReadBackCase{"hex_dollar", "$FFFFFFFF", Notation::Hex, -1},
+                      ReadBackCase{"hex_leading_spaces", "  ff", Notation::Hex, 255},
+                      ReadBackCase{"hex_nine_digits", "100000000", Notation::Hex, kRejected},
+                      ReadBackCase{"hex_sign", "-5", Notation::Hex, kRejected},
+                      ReadBackCase{"hex_empty", "", Notation::Hex, kRejected},
+                      ReadBackCase{"bin_as_shown", "0b0000000000000110", Notation::Bin, 6},
+                      ReadBackCase{"bin_bare", "1011011", Notation::Bin, 0x5B},
+                      ReadBackCase{"bin_32_ones", "0b11111111111111111111111111111111", Notation::Bin, -1},
+                      ReadBackCase{"bin_33_digits", "100000000000000000000000000000000", Notation::Bin, kRejected},
+                      ReadBackCase{"bin_two", "0b102", Notation::Bin, kRejected},
+                      ReadBackCase{"bin_prefix_only", "0b", Notation::Bin, kRejected}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ParseNotationMessage, NamesTheTextAsTyped)
+{
+    try {
+        ParseNotation("5g", Notation::Hex);
+        FAIL();
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.Message(), "'5g' is not a valid integer value");
     }
 }
 

@@ -96,3 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST(PatternsWithCode, FindsEveryPatternWithThatCode)
+{
+    EXPECT_EQ(dravik::PatternsWithCode(6, dravik::kInitialWeights), std::vector<dravik::SegmentMask>{0b110});
+    EXPECT_EQ(dravik::PatternsWithCode(0, dravik::kInitialWeights), std::vector<dravik::SegmentMask>{0});
+    EXPECT_TRUE(dravik::PatternsWithCode(256, dravik::kInitialWeights).empty());
+    // Overlapping weights: a, b and both give 1.
+    const dravik::WeightTable overlapping{1, 1, 4, 8, 16, 32, 64, 128};
+    EXPECT_EQ(dravik::PatternsWithCode(1, overlapping), (std::vector<dravik::SegmentMask>{0b01, 0b10, 0b11}));
+}
+
+TEST(SegmentModel, ShowPatternLightsExactlyItsSegments)
+{
+    dravik::SegmentModel model;
+    model.LightAll();
+    model.ShowPattern(0b1011011);
+    EXPECT_EQ(model.Lit(), 0b1011011);
+    EXPECT_TRUE(model.IsLit(dravik::Segment::a));
+    EXPECT_FALSE(model.IsLit(dravik::Segment::c));
+}
+
+} // namespace

@@ -303,6 +303,91 @@ private slots:
         QCOMPARE(dravik::Weights[0], after.toInt());
     }
 
+    // Return in DEC, HEX or BIN lights the one pattern with that code, as if drawn by hand.
+    void returnInANotationLightsItsPattern_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lit");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addRow("dec") << "dec"
+                             << "6"
+                             << "bc" << QStringList{"6", "0x0006", "0b0000000000000110"};
+        QTest::addRow("hex bare") << "hexh"
+                                  << "5b"
+                                  << "abdeg" << QStringList{"91", "0x005B", "0b0000000001011011"};
+        QTest::addRow("hex with 0x") << "hexh"
+                                     << "0xFF"
+                                     << "abcdefgh" << QStringList{"255", "0x00FF", "0b0000000011111111"};
+        QTest::addRow("bin bare") << "bin"
+                                  << "1000000"
+                                  << "g" << QStringList{"64", "0x0040", "0b0000000001000000"};
+        QTest::addRow("bin with 0b, keypad Enter") << "bin"
+                                                   << "0b10000000"
+                                                   << "h" << QStringList{"128", "0x0080", "0b0000000010000000"};
+        QTest::addRow("zero") << "dec"
+                              << "0"
+                              << "" << QStringList{"0", "0x0000", "0b0000000000000000"};
+    }
+    void returnInANotationLightsItsPattern()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, lit);
+        QFETCH(QStringList, shown);
+        QTest::mouseClick(panel("sf"), Qt::LeftButton);
+        type(field, text);
+        const bool keypad = QByteArray(QTest::currentDataTag()).contains("keypad");
+        QTest::keyClick(child(field), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(litSegments(), lit);
+        QCOMPARE(notations(), shown);
+        QCOMPARE(dravik::Code, shown[0].toInt());
+    }
+
+    void returnInANotationWithoutOnePatternIsAnError_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("weightB");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("no pattern") << "dec"
+                                    << "256"
+                                    << "2"
+                                    << "No pattern of segments gives 256 with the current weights.";
+        QTest::addRow("overlapping weights")
+            << "hexh"
+            << "1"
+            << "1"
+            << "3 patterns give 1 with the current weights (a, b, ab): the weights overlap.";
+        QTest::addRow("not a number") << "bin"
+                                      << "0b12"
+                                      << "2"
+                                      << "'0b12' is not a valid integer value.";
+    }
+    void returnInANotationWithoutOnePatternIsAnError()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, weightB);
+        QFETCH(QString, message);
+        type("b", weightB);
+        clickButton("Button1");
+        QTest::mouseClick(panel("sd"), Qt::LeftButton);
+        clickButton("Button2");
+        const QStringList before = notations();
+        type(field, text);
+        const SeenBox box = DismissBoxDuring([&] { QTest::keyClick(child(field), Qt::Key_Return); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, message);
+        // Nothing changes: the same segments, the same code, the other fields as they were.
+        QCOMPARE(litSegments(), QStringLiteral("d"));
+        QCOMPARE(dravik::Code, 8);
+        for (int i = 0; i < 3; ++i)
+            if (QStringList{"dec", "hexh", "bin"}[i] != field)
+                QCOMPARE(notations()[i], before[i]);
+    }
+
     void applyChangesOnlyTheWeights()
     {
         QTest::mouseClick(panel("sb"), Qt::LeftButton);
