@@ -100,6 +100,8 @@ void FitFontToCaptions(QWidget *form, QFont font)
 QFont DesignFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
+    // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
+    font.setStyleHint(QFont::SansSerif);
     if (!QFontDatabase::hasFamily(font.family()))
         font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
     return font;
