@@ -8,12 +8,27 @@
 
 namespace dravik {
 
+namespace {
+
+// The toolkit's own texts are English; in the Russian interface they are Russian too.
+QLocale::Language Russian()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/i18n/qtbase_ru.qm")))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+    return QLocale::Russian;
+}
+
+} // namespace
+
 QLocale::Language InstallInterfaceLanguage()
 {
     for (const QString &name : QLocale::system().uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::Russian)
-            return QLocale::Russian;
+            return Russian();
         auto *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(language, QStringLiteral("dravik"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
             QCoreApplication::installTranslator(translator);
@@ -21,7 +36,7 @@ QLocale::Language InstallInterfaceLanguage()
         }
         delete translator;
     }
-    return QLocale::Russian;
+    return Russian();
 }
 
 } // namespace dravik

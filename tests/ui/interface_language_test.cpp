@@ -107,6 +107,17 @@ private slots:
         QCOMPARE(ClippedCaptions(box), QStringList());
     }
 
+    // The toolkit's own texts follow: a field's context menu and the error box's button.
+    void toolkitTextsInTheInterfaceLanguage()
+    {
+        auto *field = window->findChild<QLineEdit *>("a");
+        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        const QString undo = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(undo, english ? QStringLiteral("&Undo") : QCoreApplication::translate("QLineEdit", "&Undo"));
+        if (!english)
+            QVERIFY2(undo.contains(QChar(0x041E)) || undo.contains(QChar(0x043E)), qPrintable(undo)); // a Cyrillic О/о
+    }
+
     // Scripts and users compare the error text: it is the same in every language.
     void errorTextIsTheSameInEveryLanguage()
     {
