@@ -61,7 +61,9 @@ std::int32_t ParseNotation(std::string_view text, Notation notation)
             digits.substr(0, 2) == "0X")
             return ParseWeight(text);
         try {
-            return ParseWeight("$" + std::string(digits));
+            std::string prefixed(1, '$');
+            prefixed.append(digits);
+            return ParseWeight(prefixed);
         } catch (const EConvertError &) {
             throw EConvertError(InvalidIntegerMessage(text));
         }
