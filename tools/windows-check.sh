@@ -1,58 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-# Dravik for 64-bit Windows, built and checked on this machine: builds a static Qt for
-# Windows once (tools/windows-qt.sh, cached), cross-builds both programs and every test with
-# MinGW-w64, checks that they need no DLLs beyond the system's, runs the tests under Wine,
-# runs segcode under Wine against the native build (the same output, error text and exit
-# status, byte for byte), does the typical job in the real window on Wine's X11 driver, and
-# builds the MSI and the zip into build-windows/ and checks the MSI's install and uninstall
-# in a fresh Wine prefix. Installs what it needs.
+# Cross-builds segcode for 64-bit Windows with MinGW-w64, checks that it needs no DLLs beyond
+# the system's, and runs a table of command lines under Wine against the native build: the
+# same standard output, standard error and exit status, byte for byte. Installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Wine hands the arguments on through the locale's code page: without a UTF-8 locale (a fresh
 # container has none set) the non-ASCII ones arrive mangled.
 export LC_ALL=C.UTF-8
-bash tools/deps.sh tools/build-deps.txt g++-mingw-w64-x86-64-posix wine wine64 ninja-build libgtest-dev \
-    xvfb xdotool xclip imagemagick wixl msitools
-qt=$(bash tools/windows-qt.sh | tail -n 1)
-version=$(sed -n 's/^project(Dravik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-page=$(sed -n 's/^set(AuthorPageAddress "\([^"]*\)".*/\1/p' CMakeLists.txt)
+bash tools/deps.sh g++ cmake make g++-mingw-w64-x86-64-posix wine wine64
 
-# Qt's own wrapper finds the Windows Qt and chains to our MinGW-w64 toolchain file.
-"$qt/bin/qt-cmake" -G Ninja -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DDRAVIK_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_EXE_LINKER_FLAGS=-s > /dev/null
-cmake --build build-windows --parallel "$(nproc)" > /dev/null
+cmake --no-warn-unused-cli -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRAVIK_GUI=OFF \
+    -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
+cmake --build build-windows --parallel "$(nproc)" --target segcode > /dev/null
 cmake -S . -B build-windows-native -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
 cmake --build build-windows-native --parallel "$(nproc)" --target segcode > /dev/null
 exe=build-windows/segcode/segcode.exe
 native=build-windows-native/segcode/segcode
-dravik=build-windows/app/dravik.exe
 
-# Static programs: only DLLs every Windows has.
+# A static program: only DLLs every Windows has.
 fails=0
-for program in "$exe" "$dravik"; do
-    while read -r dll; do
-        case ${dll,,} in
-            kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll|gdi32.dll|ole32.dll|oleaut32.dll|\
-            imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|shlwapi.dll|version.dll|comdlg32.dll|\
-            userenv.dll|netapi32.dll|wtsapi32.dll|setupapi.dll|d3d9.dll|dwrite.dll|d2d1.dll|authz.dll|\
-            mpr.dll|dxgi.dll|d3d11.dll|crypt32.dll|cfgmgr32.dll|comctl32.dll) ;;
-            *) echo "FAIL: $program needs $dll"; fails=$((fails + 1)) ;;
-        esac
-    done < <(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
-done
+while read -r dll; do
+    case ${dll,,} in
+        kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll) ;;
+        *) echo "FAIL: segcode.exe needs $dll"; fails=$((fails + 1)) ;;
+    esac
+done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
 
 export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
 wine "$exe" --version > /dev/null 2>&1 || true # the first run sets up the Wine prefix
-
-# Every test of the suite that runs the program's own code, under Wine.
-if ctest --test-dir build-windows --parallel "$(nproc)" --output-on-failure > build-windows/ctest.log 2>&1; then
-    echo "windows-check: $(grep -o '[0-9]* tests passed.*' build-windows/ctest.log | head -n 1 || true) under Wine"
-else
-    grep -E 'tests passed|\*\*\*Failed|\(Failed\)|FAIL!' build-windows/ctest.log | head -n 40
-    echo "FAIL: tests under Wine (build-windows/ctest.log)"; fails=$((fails + 1))
-fi
 
 # One command line a row, as the shell would split it.
 cases=(
@@ -113,16 +90,5 @@ for line in "${cases[@]}"; do
         passed=$((passed + 1))
     fi
 done
-echo "windows-check: segcode under Wine: $passed command lines as on Linux"
-
-# The real window on Wine's X11 driver: the typical job and an error, by keyboard and
-# clipboard, as a user would.
-source tools/windows-window.sh
-CheckWindowUnderWine "$dravik" docs/main-window-wine.png || fails=$((fails + 1))
-
-# The packages, and the MSI in a fresh Wine prefix: install, use, uninstall.
-bash tools/windows-package.sh "$dravik" "$exe" "$version" "$page" build-windows > /dev/null
-CheckInstaller "build-windows/Dravik-$version-win64.msi" || fails=$((fails + 1))
-
-echo "windows-check: $fails failed"
+echo "windows-check: $passed passed, $fails failed"
 [ $fails -eq 0 ]

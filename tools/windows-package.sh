@@ -16,6 +16,7 @@ cp "$segcode" "$stage/segcode.exe"
 cp "$project/LICENSE" "$stage/LICENSE.txt"
 cp "$project/resources/dravik.ico" "$stage/"
 mkdir -p "$out"
+out=$(realpath "$out")
 msi=$out/Dravik-$version-win64.msi
 zip=$out/Dravik-$version-win64.zip
 (cd "$stage" && wixl -a x64 -D Version="$version" -D HelpLink="$page" -o package.msi "$project/packaging/windows/dravik.wxs")
@@ -32,6 +33,6 @@ mv "$stage/package.msi" "$msi"
 rm -f "$zip"
 mkdir "$stage/Dravik-$version"
 cp "$stage/dravik.exe" "$stage/segcode.exe" "$stage/LICENSE.txt" "$stage/Dravik-$version/"
-(cd "$stage" && cmake -E tar cf "$(realpath "$zip")" --format=zip "Dravik-$version")
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip "Dravik-$version")
 echo "$msi"
 echo "$zip"

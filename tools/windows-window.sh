@@ -34,6 +34,8 @@ WaitForWindow()
 CheckWindowUnderWine()
 {
     local program=$1 screenshot=$2 failed=0
+    # A Wine server started without a display cannot show windows: start afresh on this one.
+    wineserver -k 2>/dev/null || true
     StartVirtualDisplay
     LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$program" > /dev/null 2>&1 &
     local running=$!
