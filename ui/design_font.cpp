@@ -65,18 +65,6 @@ bool TallerThanLabels(const QWidget *form, const QFont &font)
     return false;
 }
 
-// The face can be drawn at 8 points here: a scalable face, or a bitmap face (as the design's
-// own face usually is) with a strike of that size; a bitmap face drawn at another size is
-// unreadable, and one the font engine cannot draw at all is replaced by a serif face.
-bool DrawableAtDesignSize(const QString &family)
-{
-    if (!QFontDatabase::hasFamily(family))
-        return false;
-    if (QFontDatabase::isSmoothlyScalable(family))
-        return true;
-    return QFontDatabase::isBitmapScalable(family) || QFontDatabase::smoothSizes(family, QString()).contains(8);
-}
-
 } // namespace
 
 void FitFontToCaptions(QWidget *form, QFont font)
@@ -114,7 +102,7 @@ QFont DesignFont()
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
     font.setStyleHint(QFont::SansSerif);
-    if (!DrawableAtDesignSize(font.family()))
+    if (!QFontDatabase::hasFamily(font.family()))
         font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
     return font;
 }
