@@ -14,7 +14,7 @@ namespace {
 
 using Setter = void (*)(Options &, std::string_view value, const Command &);
 
-struct OptionSpec {
+struct OptionRow {
     Option id;
     std::string_view name;
     std::string_view value; // what the value is called; empty for a flag
@@ -64,7 +64,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionSpec, 17> kOptions{{
+const std::array<OptionRow, 17> kOptions{{
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
@@ -155,15 +155,15 @@ const std::array<OptionSpec, 17> kOptions{{
      [](Options &o, std::string_view, const Command &) { o.definition = true; }},
 }};
 
-const OptionSpec &Spec(Option id)
+const OptionRow &RowOf(Option id)
 {
-    return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionSpec &s) { return s.id == id; });
+    return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionRow &s) { return s.id == id; });
 }
 
-const OptionSpec *SpecNamed(std::string_view name)
+const OptionRow *RowNamed(std::string_view name)
 {
     const auto found =
-        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec &s) { return s.name == name; });
+        std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionRow &s) { return s.name == name; });
     return found == kOptions.end() ? nullptr : &*found;
 }
 
@@ -195,7 +195,7 @@ void CheckCombinations(const Invocation &invocation)
     if (o.format != Format::C) {
         for (const Option option : {Option::Name, Option::Storage, Option::Definition})
             if (o.Has(option))
-                throw InputError(std::string(Spec(option).name) + " goes with --format c");
+                throw InputError(std::string(RowOf(option).name) + " goes with --format c");
     }
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
@@ -242,16 +242,16 @@ void CommandHelp(std::string &out, const Command &command)
     Entry(out, head, command.summary, 18);
     std::string options;
     for (const Option option : command.options)
-        options += std::string(options.empty() ? "" : " ") + std::string(Spec(option).name) +
+        options += std::string(options.empty() ? "" : " ") + std::string(RowOf(option).name) +
                    (option == Option::Format ? " " + FormatList(command) : "");
     out += std::string(18, ' ');
     Wrapped(out, "options: " + options, 18, 27);
     out += std::string(18, ' ') + "example: " + std::string(command.example) + '\n';
 }
 
-void OptionHelp(std::string &out, const OptionSpec &spec)
+void OptionHelp(std::string &out, const OptionRow &row)
 {
-    Entry(out, std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value)), spec.help, 22);
+    Entry(out, std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), row.help, 22);
 }
 
 const char *const kOperands = R"(
@@ -284,26 +284,26 @@ namespace {
 // The arguments sorted, before the command is known: operands, options with their values.
 struct Arguments {
     std::vector<std::string> positional;
-    std::vector<std::pair<const OptionSpec *, std::string>> given;
+    std::vector<std::pair<const OptionRow *, std::string>> given;
     bool help = false;
     bool version = false;
 };
 
 // The value of the option in args[i], which may be the next argument (then i moves past it).
-std::string OptionValue(const OptionSpec &spec, const std::vector<std::string> &args, std::size_t &i)
+std::string OptionValue(const OptionRow &row, const std::vector<std::string> &args, std::size_t &i)
 {
     const std::string &arg = args[i];
     const std::size_t eq = arg.find('=');
-    if (spec.value.empty()) {
+    if (row.value.empty()) {
         if (eq != std::string::npos)
-            throw InputError("option " + Quote(spec.name) + " takes no value");
+            throw InputError("option " + Quote(row.name) + " takes no value");
         return {};
     }
     if (eq != std::string::npos)
         return arg.substr(eq + 1);
     if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
         return args[++i];
-    throw InputError("option " + Quote(spec.name) + " needs a value");
+    throw InputError("option " + Quote(row.name) + " needs a value");
 }
 
 Arguments SortArguments(const std::vector<std::string> &args)
@@ -326,9 +326,9 @@ Arguments SortArguments(const std::vector<std::string> &args)
             if (name != arg)
                 throw InputError("option " + Quote(name) + " takes no value");
             (name == "--help" ? sorted.help : sorted.version) = true;
-        } else if (const OptionSpec *spec = SpecNamed(name)) {
-            std::string value = OptionValue(*spec, args, i);
-            sorted.given.emplace_back(spec, std::move(value));
+        } else if (const OptionRow *row = RowNamed(name)) {
+            std::string value = OptionValue(*row, args, i);
+            sorted.given.emplace_back(row, std::move(value));
         } else {
             throw InputError("unknown option " + Quote(name) + " (see segcode --help)");
         }
@@ -341,13 +341,13 @@ void ApplyOptions(Invocation &invocation, const Arguments &sorted)
 {
     const Command &command = *invocation.command;
     invocation.options.format = command.formats.front();
-    for (const auto &[spec, value] : sorted.given) {
-        if (std::find(command.options.begin(), command.options.end(), spec->id) == command.options.end())
-            throw InputError(std::string(command.name) + " does not take " + std::string(spec->name) +
+    for (const auto &[row, value] : sorted.given) {
+        if (std::find(command.options.begin(), command.options.end(), row->id) == command.options.end())
+            throw InputError(std::string(command.name) + " does not take " + std::string(row->name) +
                              " (see segcode --help)");
-        if (!invocation.options.given.insert(spec->id).second && spec->id != Option::Glyph)
-            throw InputError("option " + Quote(spec->name) + " is given twice");
-        spec->set(invocation.options, value, command);
+        if (!invocation.options.given.insert(row->id).second && row->id != Option::Glyph)
+            throw InputError("option " + Quote(row->name) + " is given twice");
+        row->set(invocation.options, value, command);
     }
 }
 
@@ -402,7 +402,7 @@ std::string HelpText(const Command *only)
         CommandHelp(text, *only);
         text += "\nOptions:\n";
         for (const Option option : only->options)
-            OptionHelp(text, Spec(option));
+            OptionHelp(text, RowOf(option));
         return text;
     }
     text += "segcode: seven-segment codes on the command line, with Dravik's rules.\n\nUsage:\n";
@@ -415,8 +415,8 @@ std::string HelpText(const Command *only)
     for (const Command &command : Commands())
         CommandHelp(text, command);
     text += "\nOptions:\n";
-    for (const OptionSpec &spec : kOptions)
-        OptionHelp(text, spec);
+    for (const OptionRow &row : kOptions)
+        OptionHelp(text, row);
     Entry(text, "--", "ends the options", 22);
     text += kTrailer;
     return text;
