@@ -163,6 +163,8 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
     const Row blank{" ", "", CodeOf("", wiring)};
     rows.insert(layout.alignLeft ? rows.end() : rows.begin(), digits - rows.size(), blank);
 
+    if (layout.reverse)
+        std::reverse(rows.begin(), rows.end());
     if (layout.order.empty())
         return rows;
     std::vector<std::size_t> sorted = layout.order;
@@ -192,28 +194,25 @@ CodeRange ParseRange(std::string_view text)
     return range;
 }
 
-std::string CharacterName(char32_t codePoint)
-{
-    const std::string character = Utf8Of(codePoint);
-    if (!character.empty() && !IsControl(codePoint))
-        return character;
-    char name[12];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-    return name;
-}
-
 std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, const Wiring &wiring)
 {
     std::vector<FontEntry> entries;
     for (char32_t c = range.first;; ++c) {
         const std::string character = Utf8Of(c);
+        const bool shown = !character.empty() && !IsControl(c);
+        std::string label = "'" + character + "'";
+        if (!shown) {
+            char name[12];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+            label = name;
+        }
         std::optional<std::string> segments;
         if (character == ".")
             segments = "h";
-        else if (!character.empty() && !IsControl(c))
+        else if (shown)
             segments = glyphs.Find(character);
         entries.push_back(
-            {c, {CharacterName(c), segments.value_or(""), CodeOf(segments.value_or(""), wiring)}, !segments});
+            {c, label, {character, segments.value_or(""), CodeOf(segments.value_or(""), wiring)}, !segments});
         if (c == range.last)
             break;
     }

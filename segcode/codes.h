@@ -41,8 +41,10 @@ std::vector<Row> CharacterRows(std::string_view characters, const GlyphSet &glyp
 struct DisplayLayout {
     std::size_t digits = 0; // 0: as many as the text needs, at least one
     bool alignLeft = false;
-    // The display position of each output digit (empty: left to right).
+    // The display position of each output digit (empty: left to right, or right to left
+    // when `reverse`, the short form of N-1 ... 0).
     std::vector<std::size_t> order;
+    bool reverse = false;
     // The digit (0-based among the text's own digits) whose point lights for the first,
     // second ... ":" of the text.
     std::vector<std::size_t> colons;
@@ -68,15 +70,12 @@ CodeRange ParseRange(std::string_view text);
 // is a blank marked missing.
 struct FontEntry {
     char32_t codePoint;
-    Row row;
+    std::string label; // in listings: 'A', or U+001F for a control character or a code that is no character
+    Row row;           // its character is empty for a code that is no character
     bool missing;
 };
 // The font table of a range: entry i is the character with the code first + i; "." is the
 // point alone.
 std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, const Wiring &wiring);
-
-// How a character is named in a listing: as it is when it can be shown, "U+XXXX" for a control
-// character or a code that is no character.
-std::string CharacterName(char32_t codePoint);
 
 } // namespace segcode

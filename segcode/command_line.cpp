@@ -122,7 +122,7 @@ const std::array<OptionRow, 17> kOptions{{
          o.layout.alignLeft = v == "left";
      }},
     {Option::Reverse, "--reverse", "", "list the digits from the right, for modules wired right to left",
-     [](Options &o, std::string_view, const Command &) { o.reverse = true; }},
+     [](Options &o, std::string_view, const Command &) { o.layout.reverse = true; }},
     {Option::DigitOrder, "--digit-order", "LIST",
      "the display position of each output digit, e.g. 2,1,0,5,4,3 for a six-digit module wired "
      "3-2-1-6-5-4; each position 0 to N-1 once",

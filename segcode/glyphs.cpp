@@ -15,29 +15,21 @@ namespace segcode {
 
 namespace {
 
-struct BuiltIn {
-    const char *character;
-    const char *segments;
-    bool approximation;
+// The conventional shapes, as display driver libraries draw them.
+constexpr std::pair<const char *, const char *> kShapes[] = {
+    {"0", "abcdef"}, {"1", "bc"},     {"2", "abdeg"},   {"3", "abcdg"},     {"4", "bcfg"},   {"5", "acdfg"},
+    {"6", "acdefg"}, {"7", "abc"},    {"8", "abcdefg"}, {"9", "abcdfg"},    {"A", "abcefg"}, {"b", "cdefg"},
+    {"C", "adef"},   {"c", "deg"},    {"d", "bcdeg"},   {"E", "adefg"},     {"F", "aefg"},   {"G", "acdef"},
+    {"H", "bcefg"},  {"h", "cefg"},   {"I", "ef"},      {"i", "e"},         {"J", "bcde"},   {"L", "def"},
+    {"n", "ceg"},    {"O", "abcdef"}, {"o", "cdeg"},    {"P", "abefg"},     {"q", "abcfg"},  {"r", "eg"},
+    {"S", "acdfg"},  {"t", "defg"},   {"U", "bcdef"},   {"u", "cde"},       {"y", "bcdfg"},  {"-", "g"},
+    {"_", "d"},      {"=", "dg"},     {"?", "abeg"},    {"\"", "bf"},       {"'", "b"},      {"[", "adef"},
+    {"]", "abcd"},   {"(", "adef"},   {")", "abcd"},    {"\u00B0", "abfg"}, {" ", ""},
 };
 
-// The conventional shapes, as display driver libraries draw them; the approximations are the
-// forms the widely copied ASCII tables give letters that no digit can really show.
-constexpr BuiltIn kBuiltIn[] = {
-    {"0", "abcdef", false},  {"1", "bc", false},        {"2", "abdeg", false},  {"3", "abcdg", false},
-    {"4", "bcfg", false},    {"5", "acdfg", false},     {"6", "acdefg", false}, {"7", "abc", false},
-    {"8", "abcdefg", false}, {"9", "abcdfg", false},    {"A", "abcefg", false}, {"b", "cdefg", false},
-    {"C", "adef", false},    {"c", "deg", false},       {"d", "bcdeg", false},  {"E", "adefg", false},
-    {"F", "aefg", false},    {"G", "acdef", false},     {"H", "bcefg", false},  {"h", "cefg", false},
-    {"I", "ef", false},      {"i", "e", false},         {"J", "bcde", false},   {"L", "def", false},
-    {"n", "ceg", false},     {"O", "abcdef", false},    {"o", "cdeg", false},   {"P", "abefg", false},
-    {"q", "abcfg", false},   {"r", "eg", false},        {"S", "acdfg", false},  {"t", "defg", false},
-    {"U", "bcdef", false},   {"u", "cde", false},       {"y", "bcdfg", false},  {"-", "g", false},
-    {"_", "d", false},       {"=", "dg", false},        {"?", "abeg", false},   {"\"", "bf", false},
-    {"'", "b", false},       {"[", "adef", false},      {"]", "abcd", false},   {"(", "adef", false},
-    {")", "abcd", false},    {"\u00B0", "abfg", false}, {" ", "", false},       {"K", "acefg", true},
-    {"M", "ace", true},      {"V", "bcdef", true},      {"W", "bdf", true},     {"X", "bcefg", true},
-    {"Z", "abdeg", true},
+// Letters no digit can really show, drawn as the widely copied ASCII tables draw them.
+constexpr std::pair<const char *, const char *> kApproximations[] = {
+    {"K", "acefg"}, {"M", "ace"}, {"V", "bcdef"}, {"W", "bdf"}, {"X", "bcefg"}, {"Z", "abdeg"},
 };
 
 constexpr std::size_t kLargestFile = 1 << 20;
@@ -53,8 +45,10 @@ std::string SortedSegments(std::string_view segments)
 
 GlyphSet::GlyphSet()
 {
-    for (const BuiltIn &glyph : kBuiltIn)
-        glyphs_.push_back({glyph.character, glyph.segments, glyph.approximation});
+    for (const auto &[character, segments] : kShapes)
+        glyphs_.push_back({character, segments, false});
+    for (const auto &[character, segments] : kApproximations)
+        glyphs_.push_back({character, segments, true});
 }
 
 std::string GlyphSet::Override(std::string_view definition)

@@ -58,7 +58,6 @@ struct Options {
     std::optional<std::string> chars; // table
     CodeRange range;                  // font
     DisplayLayout layout;             // text: digits, alignment, digit order, colons
-    bool reverse = false;
 
     std::optional<std::string> name; // format c
     Storage storage = Storage::Const;

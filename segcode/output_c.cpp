@@ -156,9 +156,7 @@ std::vector<CEntry> EntriesOf(const std::vector<FontEntry> &font)
 {
     std::vector<CEntry> entries;
     for (const FontEntry &e : font) {
-        const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
-        entries.push_back({e.row.code, std::to_string(e.codePoint) + " " +
-                                           (named ? e.row.character : "'" + e.row.character + "'") + " " +
+        entries.push_back({e.row.code, std::to_string(e.codePoint) + " " + e.label + " " +
                                            (e.missing                ? "missing"
                                             : e.row.segments.empty() ? "-"
                                                                      : e.row.segments)});

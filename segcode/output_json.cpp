@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "core/notation.h"
-#include "segcode/utf8.h"
 
 namespace segcode {
 
@@ -91,9 +90,8 @@ void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEnt
         << ", \"entries\": [\n";
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const FontEntry &e = entries[k];
-        const std::string character = Utf8Of(e.codePoint);
         out << "  {\"code_point\": " << static_cast<std::uint32_t>(e.codePoint)
-            << ", \"char\": " << (character.empty() ? "null" : JsonString(character))
+            << ", \"char\": " << (e.row.character.empty() ? "null" : JsonString(e.row.character))
             << ", \"segments\": " << JsonString(e.row.segments) << ", " << CodeFields(e.row.code)
             << ", \"missing\": " << (e.missing ? "true" : "false") << "}" << (k + 1 < entries.size() ? ",\n" : "\n");
     }
@@ -119,7 +117,7 @@ void WriteWiringsJson(std::ostream &out)
     const auto named = NamedWirings();
     for (std::size_t k = 0; k < named.size(); ++k) {
         out << "  {\"name\": " << JsonString(named[k].name) << ", \"bits\": " << JsonString(named[k].bits)
-            << ", \"weights\": " << WeightsArray(WiringFromName(named[k].name).weights)
+            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k].bits).weights)
             << ", \"note\": " << JsonString(named[k].note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
     }
     out << "]\n";

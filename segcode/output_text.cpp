@@ -66,10 +66,7 @@ void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
 {
     out << "code     char    segments  DEC          HEX         BIN\n";
     for (const FontEntry &e : entries) {
-        // A control character or a code that is no character is named, not quoted.
-        const bool named = e.row.character.size() > 2 && e.row.character.rfind("U+", 0) == 0;
-        const std::string label = named ? e.row.character : "'" + e.row.character + "'";
-        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(label, 6), e.row)
+        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(e.label, 6), e.row)
             << (e.missing ? "  missing" : "") << '\n';
     }
 }
@@ -91,7 +88,7 @@ void WriteWiringsText(std::ostream &out)
 {
     out << "name     bits 7..0  weights a..h          note\n";
     for (const NamedWiring &named : NamedWirings()) {
-        const Wiring wiring = WiringFromName(named.name);
+        const Wiring wiring = WiringFromBits(named.bits);
         std::string weights;
         for (const std::int32_t w : wiring.weights)
             weights += (weights.empty() ? "" : ",") + std::to_string(w);

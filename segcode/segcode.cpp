@@ -103,9 +103,7 @@ ExitStatus RunText(const Invocation &in, std::ostream &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
-    std::vector<Row> rows = DisplayRows(in.operands[0], in.options.layout, glyphs, wiring);
-    if (in.options.reverse)
-        std::reverse(rows.begin(), rows.end());
+    const std::vector<Row> rows = DisplayRows(in.operands[0], in.options.layout, glyphs, wiring);
     WriteRows(in.options, rows, wiring, "display", out);
     return ExitStatus::Success;
 }

@@ -11,24 +11,20 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
 bash tools/deps.sh g++ cmake make g++-mingw-w64-x86-64-posix wine wine64
 
-cmake --no-warn-unused-cli -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRAVIK_GUI=OFF \
-    -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
-cmake --build build-windows --parallel "$(nproc)" --target segcode > /dev/null
+source tools/windows-common.sh
+
+cmake --no-warn-unused-cli -S . -B build-windows-segcode -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
+cmake --build build-windows-segcode --parallel "$(nproc)" --target segcode > /dev/null
 cmake -S . -B build-windows-native -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
 cmake --build build-windows-native --parallel "$(nproc)" --target segcode > /dev/null
-exe=build-windows/segcode/segcode.exe
+exe=build-windows-segcode/segcode/segcode.exe
 native=build-windows-native/segcode/segcode
 
-# A static program: only DLLs every Windows has.
 fails=0
-while read -r dll; do
-    case ${dll,,} in
-        kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll) ;;
-        *) echo "FAIL: segcode.exe needs $dll"; fails=$((fails + 1)) ;;
-    esac
-done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+ImportsOnlySystemDlls "$exe" || fails=$((fails + 1))
 
-export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
+export WINEPREFIX="$PWD/build-windows-segcode/wineprefix" WINEDEBUG=-all
 wine "$exe" --version > /dev/null 2>&1 || true # the first run sets up the Wine prefix
 
 # One command line a row, as the shell would split it.
@@ -75,16 +71,16 @@ passed=0
 for line in "${cases[@]}"; do
     eval "args=($line)"
     set +e
-    "$native" "${args[@]}" > build-windows/native.out 2> build-windows/native.err
+    "$native" "${args[@]}" > build-windows-segcode/native.out 2> build-windows-segcode/native.err
     native_status=$?
-    wine "$exe" "${args[@]}" > build-windows/wine.out 2> build-windows/wine.err
+    wine "$exe" "${args[@]}" > build-windows-segcode/wine.out 2> build-windows-segcode/wine.err
     wine_status=$?
     set -e
-    if [ $native_status -ne $wine_status ] || ! cmp -s build-windows/native.out build-windows/wine.out ||
-        ! cmp -s build-windows/native.err build-windows/wine.err; then
+    if [ $native_status -ne $wine_status ] || ! cmp -s build-windows-segcode/native.out build-windows-segcode/wine.out ||
+        ! cmp -s build-windows-segcode/native.err build-windows-segcode/wine.err; then
         echo "FAIL: segcode $line (status $native_status here, $wine_status on Windows)"
-        diff build-windows/native.out build-windows/wine.out | head -5 || true
-        diff build-windows/native.err build-windows/wine.err | head -5 || true
+        diff build-windows-segcode/native.out build-windows-segcode/wine.out | head -5 || true
+        diff build-windows-segcode/native.err build-windows-segcode/wine.err | head -5 || true
         fails=$((fails + 1))
     else
         passed=$((passed + 1))

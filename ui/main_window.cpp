@@ -75,10 +75,10 @@ void TQuon::SetUpFields()
 
 // Our event boundary: every handler runs inside HandleEvent, so an error reaches the error
 // display without unwinding through the toolkit.
-void TQuon::Wire(const QObject *sender, auto signal, Handler handler)
+template <class Sender, class Signal>
+void TQuon::Wire(Sender *sender, Signal signal, Handler handler)
 {
-    connect(static_cast<const typename QtPrivate::FunctionPointer<decltype(signal)>::Object *>(sender), signal, this,
-            [this, handler] { dravik::HandleEvent([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this, [this, handler] { dravik::HandleEvent([this, handler] { (this->*handler)(); }); });
 }
 
 // A segment toggles on a click of its panel or on Alt and its letter, from anywhere in the

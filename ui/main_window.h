@@ -60,7 +60,8 @@ private:
     void PlaceWindow();
     void SetUpFields();
     void WireHandlers();
-    void Wire(const QObject *sender, auto signal, Handler handler);
+    template <class Sender, class Signal>
+    void Wire(Sender *sender, Signal signal, Handler handler);
     void SetUpKeyboard();
     bool MenuBarKey(const QKeyEvent *key);
     void ShowCode(std::int32_t code);

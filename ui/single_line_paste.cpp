@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -36,9 +35,9 @@ private:
         while (tail < most - head && text[text.size() - 1 - tail] == before_[before_.size() - 1 - tail])
             ++tail;
         QString inserted = text.mid(head, text.size() - head - tail);
-        const qsizetype lineEnd = inserted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        if (lineEnd >= 0)
-            inserted.truncate(lineEnd);
+        const auto lineEnd =
+            std::find_if(inserted.cbegin(), inserted.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        inserted.truncate(lineEnd - inserted.cbegin());
         edit_->setText(text.left(head) + inserted + text.right(tail));
         edit_->setCursorPosition(static_cast<int>(head + inserted.size()));
     }

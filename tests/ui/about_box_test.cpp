@@ -212,7 +212,8 @@ private slots:
         QCOMPARE(dravik::Weights, weights);
         QCOMPARE(dravik::Code, code);
         QCOMPARE(dec->text(), decBefore);
-        QCOMPARE(window->findChild<QWidget *>(focus)->hasFocus() || box->isActiveWindow(), true);
+        // And the keyboard went back from the menu bar to where it was.
+        QCOMPARE(window->focusWidget(), start);
     }
 
     // Every size a window asks for is drawn from an image at least that large: 64 and 80

@@ -1,7 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-# Checks of Dravik for Windows that need Wine's real window system or a fresh Wine prefix;
-# sourced by tools/windows-check.sh.
+# What the Windows checks share; sourced by tools/windows-check.sh and
+# tools/windows-app-check.sh.
+
+# A static program needs only DLLs every Windows 10 and 11 has (api-ms-win-* are its API
+# sets); says which others it needs and fails.
+ImportsOnlySystemDlls()
+{
+    local program=$1 failed=0 dll
+    while read -r dll; do
+        case ${dll,,} in
+            kernel32.dll|msvcrt.dll|shell32.dll|user32.dll|advapi32.dll|gdi32.dll|ole32.dll|oleaut32.dll|\
+            imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|shlwapi.dll|version.dll|comdlg32.dll|\
+            userenv.dll|netapi32.dll|wtsapi32.dll|setupapi.dll|d3d9.dll|dwrite.dll|d2d1.dll|authz.dll|\
+            mpr.dll|dxgi.dll|d3d11.dll|crypt32.dll|cfgmgr32.dll|comctl32.dll|shcore.dll|api-ms-win-*) ;;
+            *) echo "FAIL: $program needs $dll"; failed=1 ;;
+        esac
+    done < <(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
+    return $failed
+}
 
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_PID is its process.
 StartVirtualDisplay()
@@ -83,12 +100,12 @@ CheckWindowUnderWine()
     return $failed
 }
 
-# Installs the MSI silently in a fresh Wine prefix, checks every file, the shortcut, the
-# uninstall entry and segcode from a new command prompt, uninstalls and checks nothing of ours
-# is left.
+# Installs the MSI (of that version) silently in a fresh Wine prefix, checks every file, the
+# shortcut, the uninstall entry and segcode from a new command prompt, uninstalls and checks
+# nothing of ours is left.
 CheckInstaller()
 {
-    local msi=$1 failed=0
+    local msi=$1 version=$2 failed=0
     local WINEPREFIX
     WINEPREFIX=$(mktemp -d)
     export WINEPREFIX
