@@ -17,7 +17,7 @@ source tools/windows-common.sh
 # container has none set) the non-ASCII ones arrive mangled.
 export LC_ALL=C.UTF-8
 bash tools/deps.sh tools/build-deps.txt g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev \
-    xvfb xdotool xclip imagemagick wixl msitools
+    xvfb xdotool xclip imagemagick wixl msitools fonts-wine
 qt=$(bash tools/windows-qt.sh | tail -n 1)
 version=$(sed -n 's/^project(Dravik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 page=$(sed -n 's/^set(AuthorPageAddress "\([^"]*\)".*/\1/p' CMakeLists.txt)

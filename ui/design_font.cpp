@@ -3,6 +3,7 @@
 
 #include "ui/design_font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,49 +11,76 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace dravik {
 
 namespace {
 
-// Room a control's frame and margins take from its text, in pixels.
-constexpr int kButtonPadding = 8;
-constexpr int kEditPadding = 8;
-constexpr int kGroupTitlePadding = 16;
+// A field's text is inset from its contents by a margin each side, and the cursor at its
+// end takes a pixel.
+constexpr int kEditTextInset = 2 * 2 + 1;
 
-// The narrowest room, as a fraction of the text's width, over every caption of the form;
-// 1 or more means everything fits.
-double Fit(const QWidget *form, const QFont &font)
+// The narrowest a caption is condensed to, in percent, and the step between widths tried.
+constexpr int kNarrowest = 50;
+constexpr int kStretchStep = 5;
+
+// How much of its control's room a caption takes in `font`: at most 1 means it fits.
+// Nothing for a widget that shows no caption of its own.
+std::optional<double> Share(const QWidget *control, const QFont &font)
 {
     const QFontMetrics fm(font);
-    double fit = 1e9;
-    const auto check = [&](const QString &text, int room) {
-        const int width = fm.horizontalAdvance(text);
-        if (width > 0)
-            fit = std::min(fit, double(room) / width);
+    const auto share = [](int needed, int room) -> std::optional<double> {
+        if (needed <= 0)
+            return std::nullopt;
+        return double(needed) / std::max(1, room);
     };
-    for (const QLabel *label : form->findChildren<QLabel *>()) {
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
         // Measured as the label lays its text out, side bearings included.
         const QRect box(0, 0, label->width(), 100000);
         const QRect needed = fm.boundingRect(box, label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
         if (needed.isEmpty())
-            continue;
-        if (label->wordWrap()) {
-            // Wrapped text grows in height as it narrows; the ratio of heights is estimate enough.
-            fit = std::min(fit, double(label->height()) / needed.height());
-        } else {
-            fit = std::min(fit, double(label->width()) / needed.width());
-        }
+            return std::nullopt;
+        // Wrapped text grows in height as it narrows; the ratio of heights is estimate enough.
+        return label->wordWrap() ? share(needed.height(), label->height()) : share(needed.width(), label->width());
     }
-    for (const QPushButton *button : form->findChildren<QPushButton *>())
-        check(button->text(), button->width() - kButtonPadding);
-    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
-        check(edit->text(), edit->width() - kEditPadding);
-    for (const QGroupBox *group : form->findChildren<QGroupBox *>())
-        check(group->title(), group->width() - kGroupTitlePadding);
-    return fit;
+    // The rest as their style lays them out.
+    const QStyle *style = control->style();
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.fontMetrics = fm;
+        option.text = button->text();
+        const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return share(fm.size(Qt::TextShowMnemonic, button->text()).width(), room.width());
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.fontMetrics = fm;
+        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        return share(fm.horizontalAdvance(edit->text()), room.width() - kEditTextInset);
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.fontMetrics = fm;
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return share(title.width(), group->width() - title.left());
+    }
+    return std::nullopt;
 }
 
 // Whether a line of the font is taller than some one-line label of the form.
@@ -65,6 +93,81 @@ bool TallerThanLabels(const QWidget *form, const QFont &font)
     return false;
 }
 
+// Whether `wider` is free room of the label's parent: inside it and clear of the others.
+bool IsFreeRoom(const QLabel *label, const QRect &wider)
+{
+    const QWidget *parent = label->parentWidget();
+    const auto *frame = qobject_cast<const QFrame *>(parent);
+    if (!(frame ? frame->contentsRect() : parent->rect()).contains(wider))
+        return false;
+    for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (sibling != label && !sibling->isWindow() && sibling->geometry().intersects(wider))
+            return false;
+    return true;
+}
+
+// Widens a label into free room of its parent, on the side its alignment leaves open, until
+// its caption fits in `font`; false if the room is not there.
+bool GrowIntoFreeRoom(QLabel *label, const QFont &font)
+{
+    if (!label->parentWidget())
+        return false;
+    const QFontMetrics fm(font);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    for (int extra = 1;; ++extra) {
+        QRect wider = label->geometry();
+        if (align & Qt::AlignRight)
+            wider.setLeft(wider.left() - extra);
+        else if (align & Qt::AlignHCenter)
+            wider.adjust(-extra / 2, 0, extra - extra / 2, 0);
+        else
+            wider.setRight(wider.right() + extra);
+        if (!IsFreeRoom(label, wider))
+            return false;
+        const QRect box(0, 0, wider.width(), 100000);
+        const QRect needed = fm.boundingRect(box, label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        if (needed.width() <= wider.width() && needed.height() <= wider.height()) {
+            label->setGeometry(wider);
+            return true;
+        }
+    }
+}
+
+// Gives `control` the widest width of `font` at which its caption fits; false if none does.
+bool FitControl(QWidget *control, double share, const QFont &font)
+{
+    if (auto *label = qobject_cast<QLabel *>(control); label && GrowIntoFreeRoom(label, font))
+        return true;
+    // Widths scale with the stretch, so the share gives the width to try first; each width
+    // tried costs a font engine. A wrapped text's height does not scale so.
+    int stretch = 100 - kStretchStep;
+    if (const auto *label = qobject_cast<QLabel *>(control); !label || !label->wordWrap())
+        stretch = std::min(stretch, int(100 / share) / kStretchStep * kStretchStep);
+    for (; stretch >= kNarrowest; stretch -= kStretchStep) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        if (Share(control, narrower).value_or(0) <= 1.0) {
+            control->setFont(narrower);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DrawnAtItsSize(const QFont &font)
+{
+    const QFontInfo info(font);
+    if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
+        return true;
+    // A bitmap face: a strike near the size in device pixels. Bitmap faces are labelled by
+    // their em or by their cell height, about a quarter apart, so that much is allowed.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const double needed = (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72.0) * ratio;
+    return std::abs(info.pixelSize() - needed) <= needed / 4;
+}
+
 } // namespace
 
 void FitFontToCaptions(QWidget *form, QFont font)
@@ -73,28 +176,40 @@ void FitFontToCaptions(QWidget *form, QFont font)
     // labels is made smaller first.
     while (TallerThanLabels(form, font) && font.pointSizeF() > 6.0)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    // Widths scale with the stretch, so one measurement gives the stretch to try first;
-    // each font tried costs a font engine, which is most of the start-up time spent here.
-    double fit = Fit(form, font);
-    // Keep the face that was measured and condense it; left free, the match may pick a
-    // separate condensed face file, which costs its own mapped memory for no gain.
+    // Keep the face that was measured; left free, the match may pick a separate condensed
+    // face file, which costs its own mapped memory for no gain. The stretch is set so that a
+    // control's own narrower width does not pass to the controls inside it.
     font.setStyleName(QFontInfo(font).styleName());
-    int stretch = 100;
-    while (fit < 1.0 && stretch > 50) {
-        stretch = std::max(50, std::min(stretch - 5, int(stretch * fit) / 5 * 5));
-        font.setStretch(stretch);
-        fit = Fit(form, font);
+    font.setStretch(QFont::Unstretched);
+
+    std::vector<QWidget *> condensed;
+    bool fits = true;
+    for (QWidget *control : form->findChildren<QWidget *>()) {
+        const std::optional<double> share = Share(control, font);
+        if (!share || *share <= 1.0)
+            continue;
+        if (FitControl(control, *share, font))
+            condensed.push_back(control);
+        else
+            fits = false;
     }
     const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
-    if (fit < 1.0 && font.families() != desktop) {
+    if (!fits && font.families() != desktop) {
         // A face that does not condense (a bitmap face, say): the desktop's face instead.
+        for (QWidget *control : condensed)
+            control->setFont(QFont());
         font.setFamilies(desktop);
         font.setStyleName(QString());
-        font.setStretch(QFont::Unstretched);
         FitFontToCaptions(form, font);
         return;
     }
     form->setFont(font);
+    // A group's narrower title does not pass to the controls inside it.
+    for (QWidget *control : condensed)
+        if (qobject_cast<QGroupBox *>(control))
+            for (QWidget *inside : control->findChildren<QWidget *>())
+                if (!inside->testAttribute(Qt::WA_SetFont))
+                    inside->setFont(font);
 }
 
 QFont DesignFont()
@@ -102,7 +217,9 @@ QFont DesignFont()
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
     font.setStyleHint(QFont::SansSerif);
-    if (!QFontDatabase::hasFamily(font.family()))
+    // The face only where it is drawn at its size: a bitmap face at a scale it has no strike
+    // for is drawn small with wide gaps.
+    if (!QFontDatabase::hasFamily(font.family()) || !DrawnAtItsSize(font))
         font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
     return font;
 }

@@ -36,6 +36,10 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     setFont(dravik::DesignFont());
     ui_->setupUi(this);
     dravik::FitFontToCaptions(this, font());
+    // Popup menus (the File menu, the fields' context menus) are windows of their own, which
+    // a form's font does not reach: they take the menu bar's as the toolkit's font for menus,
+    // which a menu settles on before it first shows.
+    QApplication::setFont(ui_->MainMenu1->font(), "QMenu");
     panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
     weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
     PlaceWindow();

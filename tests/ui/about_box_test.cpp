@@ -116,13 +116,13 @@ private slots:
         QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), geometry);
+        QVERIFY2(AtLayoutPlace(w, geometry), qPrintable(QDebug::toString(w->geometry())));
         if (auto *label = qobject_cast<QLabel *>(w)) {
             QCOMPARE(label->text(), text);
             // The caption fits its label in the font the box ended up with.
-            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), geometry.size()),
+            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), w->size()),
                                                                    label->wordWrap() ? Qt::TextWordWrap : 0, text);
-            QVERIFY2(needed.width() <= geometry.width() && needed.height() <= geometry.height(), qPrintable(text));
+            QVERIFY2(needed.width() <= w->width() && needed.height() <= w->height(), qPrintable(text));
         }
         if (auto *button = qobject_cast<QPushButton *>(w))
             QCOMPARE(button->text(), text);

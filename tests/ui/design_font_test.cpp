@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 #include <memory>
@@ -39,9 +42,48 @@ private slots:
         TQuon window;
         dravik::FitFontToCaptions(&window, font);
         QCOMPARE(ClippedCaptions(&window), QStringList());
+        QCOMPARE(NarrowerThanNeeded(&window).join(","), QString());
         TAboutBox box;
         dravik::FitFontToCaptions(&box, font);
         QCOMPARE(ClippedCaptions(&box), QStringList());
+        QCOMPARE(NarrowerThanNeeded(&box).join(","), QString());
+    }
+
+    // Run with the design face installed (a bitmap face with 13, 16 and 20 pixel strikes):
+    // at a scale where it has a strike of the size both forms show it, every caption fitted
+    // in it; at a scale where it has none, the desktop's face stands in.
+    void designFaceWhereItCanBeDrawn()
+    {
+        const QString expected = qEnvironmentVariable("DRAVIK_EXPECT_FACE");
+        if (expected.isEmpty())
+            QSKIP("needs the design face: run by the design_font_bitmap_face tests");
+        QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")), "the design face (fonts-wine) is missing");
+        Forms forms;
+        forms.box->show(); // the box settles its font when it first appears
+        for (QWidget *form : std::initializer_list<QWidget *>{forms.window.get(), forms.box.get()}) {
+            QCOMPARE(ClippedCaptions(form), QStringList());
+            for (const QWidget *control : form->findChildren<QWidget *>()) {
+                const QString family = QFontInfo(control->font()).family();
+                QVERIFY2(expected == QLatin1String("desktop") ? !family.startsWith(QLatin1String("MS Sans Serif"))
+                                                              : family.startsWith(expected),
+                         qPrintable(control->objectName() + QLatin1String(": ") + family));
+            }
+        }
+    }
+
+    // The menus open as separate windows, which the form's font does not reach.
+    void popupMenusTakeTheMenuBarsFont()
+    {
+        Forms forms;
+        const QFont bar = forms.window->menuBar()->font();
+        auto *edit = forms.window->findChild<QLineEdit *>(QStringLiteral("a"));
+        const std::unique_ptr<QMenu> context(edit->createStandardContextMenu());
+        for (QMenu *menu : {forms.window->findChild<QMenu *>(QStringLiteral("N1")), context.get()}) {
+            menu->ensurePolished(); // as when it opens
+            QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(bar).family());
+            QCOMPARE(menu->font().pointSizeF(), bar.pointSizeF());
+            QCOMPARE(menu->font().stretch(), bar.stretch());
+        }
     }
 
     void theFormsAsBuiltFit()

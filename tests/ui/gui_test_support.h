@@ -198,6 +198,40 @@ inline QStringList ClippedCaptions(const QWidget *form)
     return clipped;
 }
 
+// A control stands at its layout rectangle; only a label whose caption does not fit there
+// may have grown beside it, at the same height.
+inline bool AtLayoutPlace(const QWidget *control, const QRect &layout)
+{
+    const QRect at = control->geometry();
+    if (at == layout)
+        return true;
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label || at.top() != layout.top() || at.height() != layout.height() || !at.contains(layout))
+        return false;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), layout.size()),
+                                                           label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    return needed.width() > layout.width() || needed.height() > layout.height();
+}
+
+// The controls that a caption was condensed for further than it needed: one step wider
+// (5 % of the face's width) would still have fitted.
+inline QStringList NarrowerThanNeeded(QWidget *form)
+{
+    QStringList needless;
+    for (QWidget *control : form->findChildren<QWidget *>()) {
+        const QFont font = control->font();
+        if (!control->testAttribute(Qt::WA_SetFont) || font.stretch() == 0 || font.stretch() >= 100)
+            continue;
+        QFont wider = font;
+        wider.setStretch(font.stretch() + 5);
+        control->setFont(wider);
+        if (!ClippedCaptions(form).contains(control->objectName()))
+            needless << control->objectName();
+        control->setFont(font);
+    }
+    return needless;
+}
+
 // Replaces a field's text the way a user does: click, select all, delete, type. Characters
 // outside ASCII go in as typed text, since the test key map knows only ASCII keys.
 inline void TypeInto(QLineEdit *edit, const QString &text)

@@ -159,7 +159,7 @@ private slots:
         QWidget *w = child(QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
         QCOMPARE(w->parentWidget(), parent == "window" ? window->centralWidget() : child(parent));
-        QCOMPARE(w->geometry(), geometry);
+        QVERIFY2(AtLayoutPlace(w, geometry), qPrintable(QDebug::toString(w->geometry())));
         QString shown;
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             shown = edit->text();
@@ -170,9 +170,8 @@ private slots:
         else if (auto *group = qobject_cast<QGroupBox *>(w))
             shown = group->title();
         QCOMPARE(shown, text);
-        // Every caption fits its control in the font the window ended up with.
-        const int room = kind == "QLabel" ? geometry.width() : geometry.width() - 8;
-        QVERIFY2(w->fontMetrics().horizontalAdvance(text) <= room, qPrintable(text));
+        // Every caption fits its control, as its style lays it out, in the font it ended up with.
+        QVERIFY(!ClippedCaptions(w->window()).contains(w->objectName()));
     }
 
     void menuAndButtons()
