@@ -35,6 +35,7 @@ ImportsOnlySystemDlls "$dravik" || fails=$((fails + 1))
 
 export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
 wine "$exe" --version > /dev/null 2>&1 || true # the first run sets up the Wine prefix
+InstallWindowsFonts
 
 # The core and segcode tests under Wine, each program in one run.
 for tests in core_tests segcode_tests; do

@@ -20,6 +20,15 @@ ImportsOnlySystemDlls()
     return $failed
 }
 
+# Wine's own fonts (fonts-wine) in the Wine prefix's Fonts folder, where Windows keeps its
+# faces: this Wine looks for them in a folder that does not exist, and without them every
+# face, "MS Sans Serif" and the dialog face Tahoma included, falls back to a serif.
+InstallWindowsFonts()
+{
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_PID is its process.
 StartVirtualDisplay()
 {
@@ -110,6 +119,7 @@ CheckInstaller()
     WINEPREFIX=$(mktemp -d)
     export WINEPREFIX
     wineboot -i > /dev/null 2>&1
+    InstallWindowsFonts
     local dir="$WINEPREFIX/drive_c/Program Files/Dravik"
     wine msiexec /i "$msi" /qn || { echo "FAIL: msiexec /i"; failed=1; }
     for file in dravik.exe segcode.exe LICENSE.txt; do

@@ -10,6 +10,7 @@
 #include "error_display/error_display.h"
 #include "resources/program_icon.h"
 #include "ui/design_font.h"
+#include "ui/focus_ring.h"
 #include "ui_about_box.h"
 
 TAboutBox *AboutBox = nullptr;
@@ -21,6 +22,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     setFont(dravik::DesignFont());
     ui_->setupUi(this);
+    dravik::KeepFocusVisible(this);
     ui_->Version->setText(QStringLiteral("Version ") + QLatin1String(dravik::Version));
     setFixedSize(141, 173);
     setModal(false);

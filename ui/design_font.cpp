@@ -134,10 +134,13 @@ bool GrowIntoFreeRoom(QLabel *label, const QFont &font)
 }
 
 // Gives `control` the widest width of `font` at which its caption fits; false if none does.
-bool FitControl(QWidget *control, double share, const QFont &font)
+// A bitmap face is not condensed: squeezed, its pixels smear.
+bool FitControl(QWidget *control, double share, const QFont &font, bool condensable)
 {
     if (auto *label = qobject_cast<QLabel *>(control); label && GrowIntoFreeRoom(label, font))
         return true;
+    if (!condensable)
+        return false;
     // Widths scale with the stretch, so the share gives the width to try first; each width
     // tried costs a font engine. A wrapped text's height does not scale so.
     int stretch = 100 - kStretchStep;
@@ -182,22 +185,27 @@ void FitFontToCaptions(QWidget *form, QFont font)
     font.setStyleName(QFontInfo(font).styleName());
     font.setStretch(QFont::Unstretched);
 
-    std::vector<QWidget *> condensed;
+    const QFontInfo face(font);
+    const bool condensable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
+    std::vector<std::pair<QWidget *, QRect>> fitted; // and where each stood
     bool fits = true;
     for (QWidget *control : form->findChildren<QWidget *>()) {
         const std::optional<double> share = Share(control, font);
         if (!share || *share <= 1.0)
             continue;
-        if (FitControl(control, *share, font))
-            condensed.push_back(control);
+        const QRect before = control->geometry();
+        if (FitControl(control, *share, font, condensable))
+            fitted.emplace_back(control, before);
         else
             fits = false;
     }
     const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
     if (!fits && font.families() != desktop) {
-        // A face that does not condense (a bitmap face, say): the desktop's face instead.
-        for (QWidget *control : condensed)
+        // A face that does not condense, or not enough: the desktop's face instead.
+        for (const auto &[control, before] : fitted) {
             control->setFont(QFont());
+            control->setGeometry(before);
+        }
         font.setFamilies(desktop);
         font.setStyleName(QString());
         FitFontToCaptions(form, font);
@@ -205,7 +213,7 @@ void FitFontToCaptions(QWidget *form, QFont font)
     }
     form->setFont(font);
     // A group's narrower title does not pass to the controls inside it.
-    for (QWidget *control : condensed)
+    for (const auto &[control, before] : fitted)
         if (qobject_cast<QGroupBox *>(control))
             for (QWidget *inside : control->findChildren<QWidget *>())
                 if (!inside->testAttribute(Qt::WA_SetFont))

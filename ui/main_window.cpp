@@ -20,6 +20,7 @@
 #include "error_display/error_display.h"
 #include "ui/about_box.h"
 #include "ui/design_font.h"
+#include "ui/focus_ring.h"
 #include "ui/single_line_paste.h"
 #include "ui_main_window.h"
 
@@ -35,6 +36,7 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
 {
     setFont(dravik::DesignFont());
     ui_->setupUi(this);
+    dravik::KeepFocusVisible(this);
     dravik::FitFontToCaptions(this, font());
     // Popup menus (the File menu, the fields' context menus) are windows of their own, which
     // a form's font does not reach: they take the menu bar's as the toolkit's font for menus,

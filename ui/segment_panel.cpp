@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/contrast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,26 +19,6 @@ namespace {
 
 const QColor kLime(0, 255, 0);
 constexpr double kOutlineContrast = 3.0;
-
-double RelativeLuminance(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = c.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-// WCAG 2.1 contrast ratio of two colours, from 1 (same luminance) to 21 (black on white).
-double ContrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor Mix(const QColor &from, const QColor &to, double t)
-{
-    const auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()), lerp(from.blue(), to.blue()));
-}
 
 // Lets assistive technology read a panel as a checkable control that is checked when lit.
 class SegmentPanelAccessible : public QAccessibleWidget {
@@ -92,13 +74,7 @@ QColor SegmentPanel::FillColor() const { return lit_ ? kLime : palette().color(Q
 QColor SegmentPanel::OutlineColor() const
 {
     const QColor window = palette().color(QPalette::Window);
-    const QColor text = palette().color(QPalette::WindowText);
-    for (int step = 1; step <= 20; ++step) {
-        const QColor mixed = Mix(window, text, step / 20.0);
-        if (ContrastRatio(mixed, window) >= kOutlineContrast)
-            return mixed;
-    }
-    return text;
+    return StandingOut(window, palette().color(QPalette::WindowText), {window}, kOutlineContrast);
 }
 
 void SegmentPanel::SetLit(bool lit)

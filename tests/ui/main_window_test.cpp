@@ -38,6 +38,23 @@ double Contrast(const QColor &a, const QColor &b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+// Qt's default light palette and a dark one, as a dark desktop colour scheme sets.
+void ColourSchemes()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default light") << QApplication::style()->standardPalette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x48));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Light, QColor(0x70, 0x70, 0x70));
+    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    QTest::newRow("dark") << dark;
+}
+
 const QStringList kSegments{"sa", "sb", "sc", "sd", "se", "sf", "sg", "sh"};
 const QStringList kWeights{"a", "b", "c", "d", "e", "f", "g", "h"};
 } // namespace
@@ -609,21 +626,7 @@ private slots:
 
     // An unlit segment is seen against the window: its outline stands out at least 3:1 on all
     // four sides, its bevel is raised, its face is the button colour; a lit one is pure green.
-    void segmentsStandOutFromTheWindow_data()
-    {
-        QTest::addColumn<QPalette>("palette");
-        QTest::newRow("default light") << QApplication::style()->standardPalette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-        dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x48));
-        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-        dark.setColor(QPalette::Light, QColor(0x70, 0x70, 0x70));
-        dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
-        dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-        QTest::newRow("dark") << dark;
-    }
+    void segmentsStandOutFromTheWindow_data() { ColourSchemes(); }
     void segmentsStandOutFromTheWindow()
     {
         QFETCH(QPalette, palette);
@@ -653,6 +656,40 @@ private slots:
             // Raised: the bevel is lighter above and to the left than below and to the right.
             QVERIFY(pixel(1, h / 2).lightness() > pixel(w - 2, h / 2).lightness());
             QVERIFY(pixel(w / 2, 1).lightness() > pixel(w / 2, h - 2).lightness());
+        }
+    }
+
+    // The focus frame of a field and of a button, as drawn, against the window outside it and
+    // the control's inside.
+    void focusStandsOut_data() { ColourSchemes(); }
+    void focusStandsOut()
+    {
+        QFETCH(QPalette, palette);
+        window->setPalette(palette);
+        for (const char *name : {"dec", "Button2", "a"}) {
+            QWidget *control = child(QString::fromLatin1(name));
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage drawn = control->grab().toImage();
+            const QImage around = window->centralWidget()->grab().toImage();
+            const QPoint origin = control->mapTo(window->centralWidget(), QPoint());
+            const int w = control->width(), h = control->height();
+            // Inside: a spot clear of the text and the cursor, past the frame's inner shading.
+            const QColor inside = drawn.pixelColor(w / 2, 2);
+            const QList<std::pair<QPoint, QPoint>> sides{
+                {{0, h / 2}, {-1, 0}}, {{w - 1, h / 2}, {1, 0}}, {{w / 2, 0}, {0, -1}}};
+            for (const auto &[side, out] : sides) {
+                const QColor frame = drawn.pixelColor(side);
+                for (const QColor &next : {inside, around.pixelColor(origin + side + out)}) {
+                    const double ratio = Contrast(frame, next);
+                    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4:1 against %5")
+                                                          .arg(QLatin1String(name))
+                                                          .arg(side.x())
+                                                          .arg(side.y())
+                                                          .arg(ratio)
+                                                          .arg(next.name())));
+                }
+            }
         }
     }
 
