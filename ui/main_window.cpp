@@ -26,6 +26,13 @@
 
 TQuon *Quon = nullptr;
 
+namespace {
+
+// How long a window manager may take to frame a new window, in milliseconds.
+constexpr int kFramingTime = 1000;
+
+} // namespace
+
 using dravik::Segment;
 
 const std::array<TQuon::Handler, dravik::kSegmentCount> TQuon::kSegmentClicks{
@@ -322,9 +329,23 @@ void TQuon::KeepOnScreen()
 void TQuon::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame's size is known once the window is on screen, and a move is taken only
-    // after the show has been handled.
-    if (!event->spontaneous())
+    // A move is taken only after the show has been handled. The frame's size is known once
+    // the window manager has framed the window, which may be later: every move it makes
+    // until then, and a last look after a while, bring the whole frame on screen.
+    if (!event->spontaneous()) {
+        placing_ = true;
+        QTimer::singleShot(0, this, &TQuon::KeepOnScreen);
+        QTimer::singleShot(kFramingTime, this, [this] {
+            placing_ = false;
+            KeepOnScreen();
+        });
+    }
+}
+
+void TQuon::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (placing_)
         QTimer::singleShot(0, this, &TQuon::KeepOnScreen);
 }
 

@@ -50,6 +50,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -68,6 +69,7 @@ private:
     void ShowPatternOf(const QLineEdit *field);
     void LeaveMenuBar();
     void KeepOnScreen();
+    bool placing_ = false; // from the show until the window manager has framed the window
     void Toggle(dravik::Segment s);
     void ShowSegments();
 

@@ -10,7 +10,8 @@
 #include "ui/main_window.h"
 
 // The window opens at the layout's position, moved only as far as it takes to be wholly on
-// the screen. Run at scale 1 (room to spare) and at scale 2 (a 400 x 300 screen).
+// the screen. Run at scale 1 (room to spare) and at scale 2 (a 400 x 300 screen), and under
+// a window manager, which frames the window after it is shown (scale 2 on a 1280 x 800 screen).
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect area = window.screen()->availableGeometry();
+        if (qEnvironmentVariableIsSet("DRAVIK_WINDOW_MANAGER")) {
+            // The frame comes when the window manager has framed the window; then it moves.
+            QTRY_VERIFY(window.frameGeometry() != window.geometry());
+            QTRY_VERIFY_WITH_TIMEOUT(area.contains(window.frameGeometry()), 3000);
+        }
         const QRect frame = window.frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
                                                       .arg(frame.x())

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+# Runs a command on a fresh 1280 x 800 X display (Xvfb) with a window manager (openbox), as a
+# desktop runs a program: the window manager frames, places and focuses its windows.
+set -euo pipefail
+for tool in Xvfb openbox; do
+    command -v "$tool" > /dev/null || { echo "$tool is missing (packages xvfb and openbox)"; exit 1; }
+done
+exec {ready}< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2> /dev/null & echo "pid $!")
+read -r -u "$ready" _ xvfb
+read -r -u "$ready" number
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb DRAVIK_WINDOW_MANAGER=1
+openbox --sm-disable > /dev/null 2>&1 &
+wm=$!
+trap 'kill $wm $xvfb 2> /dev/null || true' EXIT
+# Managed once the window manager has taken the root window's substructure.
+for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+"$@"
