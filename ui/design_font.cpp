@@ -3,6 +3,7 @@
 
 #include "ui/design_font.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,7 +11,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -81,6 +85,38 @@ std::optional<double> Share(const QWidget *control, const QFont &font)
         return share(title.width(), group->width() - title.left());
     }
     return std::nullopt;
+}
+
+// The text a control shows of its own: a caption, a field's text, a menu's commands.
+QString Caption(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    QString commands;
+    if (qobject_cast<const QMenuBar *>(control) || qobject_cast<const QMenu *>(control))
+        for (const QAction *action : control->actions())
+            commands += action->text();
+    return commands;
+}
+
+// Whether the face itself has every character the form shows. A face without some borrows
+// them from others, one by one, which mixes faces within a word (a Western bitmap face with
+// Russian captions, say).
+bool HasEveryCharacter(const QWidget *form, const QFont &font)
+{
+    // The face alone: the font's own lookup would count the faces it borrows from.
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const QWidget *control : form->findChildren<QWidget *>())
+        for (const char32_t character : Caption(control).toUcs4())
+            if (!QChar::isSpace(character) && !face.supportsCharacter(character))
+                return false;
+    return true;
 }
 
 // Whether a line of the font is taller than some one-line label of the form.
@@ -185,11 +221,16 @@ void FitFontToCaptions(QWidget *form, QFont font)
     font.setStyleName(QFontInfo(font).styleName());
     font.setStretch(QFont::Unstretched);
 
+    // The desktop's face is the last resort: it is fitted as well as it goes.
+    const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
+    const bool lastResort = font.families() == desktop;
     const QFontInfo face(font);
     const bool condensable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
     std::vector<std::pair<QWidget *, QRect>> fitted; // and where each stood
-    bool fits = true;
+    bool fits = lastResort || HasEveryCharacter(form, font);
     for (QWidget *control : form->findChildren<QWidget *>()) {
+        if (!fits && !lastResort)
+            break;
         const std::optional<double> share = Share(control, font);
         if (!share || *share <= 1.0)
             continue;
@@ -199,9 +240,8 @@ void FitFontToCaptions(QWidget *form, QFont font)
         else
             fits = false;
     }
-    const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
-    if (!fits && font.families() != desktop) {
-        // A face that does not condense, or not enough: the desktop's face instead.
+    if (!fits && !lastResort) {
+        // A face that lacks characters, or does not condense enough: the desktop's face instead.
         for (const auto &[control, before] : fitted) {
             control->setFont(QFont());
             control->setGeometry(before);

@@ -42,7 +42,8 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton)
             // Its face, and the lighter shade that bevels are drawn in.
-            DrawRing(option, painter, {option->palette.color(QPalette::Button), option->palette.color(QPalette::Light)});
+            DrawRing(option, painter,
+                     {option->palette.color(QPalette::Button), option->palette.color(QPalette::Light)});
     }
 
 private:

@@ -3,8 +3,10 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +71,27 @@ private slots:
                          qPrintable(control->objectName() + QLatin1String(": ") + family));
             }
         }
+    }
+
+    // A caption with a character the design face lacks would be drawn in a mix of faces:
+    // the whole form takes the desktop's face instead.
+    void aFaceLackingACharacterGivesWay()
+    {
+        if (qEnvironmentVariable("DRAVIK_EXPECT_FACE") != QLatin1String("MS Sans Serif"))
+            QSKIP("needs the design face where it can be drawn: run by design_font_bitmap_face_scale_1_test");
+        QWidget form;
+        form.resize(300, 100);
+        auto *label = new QLabel(QStringLiteral("Сегмент 中"), &form);
+        label->setGeometry(8, 8, 200, 20);
+        const QFont design = dravik::DesignFont();
+        QVERIFY(QRawFont::fromFont(design).supportsCharacter(U'С'));
+        QVERIFY(!QRawFont::fromFont(design).supportsCharacter(U'中'));
+        dravik::FitFontToCaptions(&form, design);
+        QVERIFY2(!QFontInfo(label->font()).family().startsWith(QLatin1String("MS Sans Serif")),
+                 qPrintable(QFontInfo(label->font()).family()));
+        label->setText(QStringLiteral("Сегмент"));
+        dravik::FitFontToCaptions(&form, design);
+        QVERIFY(QFontInfo(label->font()).family().startsWith(QLatin1String("MS Sans Serif")));
     }
 
     // The menus open as separate windows, which the form's font does not reach.
