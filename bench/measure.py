@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 """Start-up time to first expose and peak resident memory: program against the toolkit's floors
-(a bare window, and one showing a single line of text),
-alternating, medians and ratios. Usage: measure.py BUILD_DIR RUNS"""
+(a bare window, and one showing a single line of text), alternating. The ratios are taken per
+round (medians of RUNS runs of each program) over ROUNDS rounds; their spread over the rounds
+says how far one figure can be trusted: judge by the upper end.
+Usage: measure.py BUILD_DIR RUNS [ROUNDS]"""
 import os, shutil, statistics, subprocess, sys, time
 
 build, runs = sys.argv[1], int(sys.argv[2])
+rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
 programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench",
             "floor+text": f"{build}/bench/floor_text_bench"}
 
@@ -21,20 +24,32 @@ def one(path, env):
     return int(out.split()[0]) / 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
 
 
-def measure(label, env):
+def one_round(env):
     samples = {name: ([], []) for name in programs}
     for _ in range(runs):
-        for name, path in programs.items():  # alternate, so drift hits both alike
+        for name, path in programs.items():  # alternate, so drift hits all alike
             ms, mib = one(path, env)
             samples[name][0].append(ms)
             samples[name][1].append(mib)
-    med = {n: (statistics.median(t), statistics.median(m)) for n, (t, m) in samples.items()}
-    print(f"[{label}] {runs} runs each, medians")
+    return {n: (statistics.median(t), statistics.median(m)) for n, (t, m) in samples.items()}
+
+
+def spread(values):
+    return f"{statistics.median(values):6.3f} ({min(values):.3f}-{max(values):.3f})"
+
+
+def measure(label, env):
+    medians = [one_round(env) for _ in range(rounds)]
+    print(f"[{label}] {rounds} rounds of {runs} runs each: median over the rounds (lowest-highest)")
     for n in programs:
-        print(f"  {n:10s} start-up {med[n][0]:8.1f} ms   peak RSS {med[n][1]:7.1f} MiB")
+        ms = [m[n][0] for m in medians]
+        mib = [m[n][1] for m in medians]
+        print(f"  {n:10s} start-up {statistics.median(ms):8.1f} ms ({min(ms):.1f}-{max(ms):.1f})   "
+              f"peak RSS {statistics.median(mib):7.1f} MiB")
     for floor in ("floor", "floor+text"):
-        print(f"  program / {floor:10s} start-up {med['program'][0] / med[floor][0]:6.3f}   "
-              f"peak RSS {med['program'][1] / med[floor][1]:6.3f}")
+        time_ratios = [m["program"][0] / m[floor][0] for m in medians]
+        rss_ratios = [m["program"][1] / m[floor][1] for m in medians]
+        print(f"  program / {floor:10s} start-up {spread(time_ratios)}   peak RSS {spread(rss_ratios)}")
 
 
 base = dict(os.environ)

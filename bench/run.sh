@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release and prints start-up, memory and core-speed figures.
-# Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
+# Usage: bench/run.sh [RUNS [ROUNDS]]   (default 4 rounds of 21 runs of each program on each
+# platform; the start-up and memory ratios are given with their spread over the rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh tools/build-deps.txt libbenchmark-dev python3
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDRAVIK_BENCH=ON > /dev/null
 cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench floor_text_bench core_bench > /dev/null
-python3 bench/measure.py build-bench "${1:-21}"
+python3 bench/measure.py build-bench "${1:-21}" "${2:-4}"
 echo
 # Medians of interleaved repetitions: the machine's own noise then hits both sides alike.
 build-bench/bench/core_bench --benchmark_format=json --benchmark_min_time=0.1 --benchmark_repetitions=9 \

@@ -27,6 +27,10 @@ InstallWindowsFonts()
 {
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Smoothed text, as Windows has by default (Wine's default draws small text unsmoothed).
+    wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f > /dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f > /dev/null 2>&1
+    wineserver -w
 }
 
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_PID is its process.

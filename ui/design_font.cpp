@@ -105,17 +105,39 @@ QString Caption(const QWidget *control)
     return commands;
 }
 
+// The writing system a letter belongs to, for the alphabets the captions are written in.
+std::optional<QFontDatabase::WritingSystem> WritingSystemOf(char32_t character)
+{
+    switch (QChar::script(character)) {
+    case QChar::Script_Latin:
+        return QFontDatabase::Latin;
+    case QChar::Script_Cyrillic:
+        return QFontDatabase::Cyrillic;
+    case QChar::Script_Greek:
+        return QFontDatabase::Greek;
+    default:
+        return std::nullopt;
+    }
+}
+
 // Whether the face itself has every character the form shows. A face without some borrows
-// them from others, one by one, which mixes faces within a word (a Western bitmap face with
-// Russian captions, say).
+// them from others, one by one, which mixes faces within a word; a bitmap face made for one
+// code page may even draw other letters in their place (a Western face with Russian
+// captions on Windows), so its alphabets count too.
 bool HasEveryCharacter(const QWidget *form, const QFont &font)
 {
     // The face alone: the font's own lookup would count the faces it borrows from.
     const QRawFont face = QRawFont::fromFont(font);
-    for (const QWidget *control : form->findChildren<QWidget *>())
-        for (const char32_t character : Caption(control).toUcs4())
-            if (!QChar::isSpace(character) && !face.supportsCharacter(character))
+    const QList<QFontDatabase::WritingSystem> alphabets = QFontDatabase::writingSystems(QFontInfo(font).family());
+    for (const QWidget *control : form->findChildren<QWidget *>()) {
+        for (const char32_t character : Caption(control).toUcs4()) {
+            if (QChar::isSpace(character))
+                continue;
+            const std::optional<QFontDatabase::WritingSystem> alphabet = WritingSystemOf(character);
+            if (!face.supportsCharacter(character) || (alphabet && !alphabets.contains(*alphabet)))
                 return false;
+        }
+    }
     return true;
 }
 
