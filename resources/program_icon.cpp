@@ -3,9 +3,13 @@
 
 #include "resources/program_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <array>
 
@@ -36,11 +40,18 @@ public:
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
+    // The sizes a window system may want for a window icon, up to 64 pixels at the densest
+    // screen's scale: some (X11) decode every size offered the moment a window shows. The
+    // larger images are there for whoever asks for them by size.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
+        qreal density = 1.0;
+        for (const QScreen *screen : QGuiApplication::screens())
+            density = std::max(density, screen->devicePixelRatio());
         QList<QSize> sizes;
         for (int size : kSizes)
-            sizes << QSize(size, size);
+            if (size <= kLargestWindowIcon * density)
+                sizes << QSize(size, size);
         return sizes;
     }
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
@@ -49,6 +60,7 @@ private:
     // Up to 256 pixels, for high-density screens (an 80-pixel icon at scale 2) and large
     // icon views: never a small image scaled up.
     static constexpr std::array<int, 7> kSizes{16, 32, 40, 48, 64, 128, 256};
+    static constexpr int kLargestWindowIcon = 64;
     std::array<QPixmap, kSizes.size()> images_;
 };
 

@@ -284,14 +284,21 @@ void FitFontToCaptions(QWidget *form, QFont font)
 
 QFont DesignFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
-    font.setStyleHint(QFont::SansSerif);
-    // The face only where it is drawn at its size: a bitmap face at a scale it has no strike
-    // for is drawn small with wide gaps.
-    if (!QFontDatabase::hasFamily(font.family()) || !DrawnAtItsSize(font))
-        font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
-    return font;
+    static const QFont design = [] {
+        QFont font(QStringLiteral("MS Sans Serif"), 8);
+        // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
+        font.setStyleHint(QFont::SansSerif);
+        // Looked up by its own name only: asking the font database whether it has a family
+        // also asks the font configuration what else the name may stand for, and listing the
+        // families reads every face's styles; either takes a third of the start-up.
+        const bool present = !QFontDatabase::styles(font.family()).isEmpty();
+        // The face only where it is drawn at its size: a bitmap face at a scale it has no
+        // strike for is drawn small with wide gaps.
+        if (!present || !DrawnAtItsSize(font))
+            font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
+        return font;
+    }();
+    return design;
 }
 
 } // namespace dravik

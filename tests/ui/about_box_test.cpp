@@ -238,7 +238,11 @@ private slots:
                 }
             QVERIFY2(worst <= 4, qPrintable(QStringLiteral("%1 px differs by %2").arg(size).arg(worst)));
         }
-        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        // A window icon offers the sizes a window system may want at this scale, no larger:
+        // X11 decodes every size offered when a window shows.
+        const QList<QSize> offered = icon.availableSizes();
+        QVERIFY(offered.contains(QSize(16, 16)) && offered.contains(QSize(64, 64)));
+        QVERIFY(!offered.contains(QSize(128, 128)) && !offered.contains(QSize(256, 256)));
     }
 
     void enterPressesOkAndHidesTheBox()
