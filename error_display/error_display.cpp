@@ -51,21 +51,29 @@ QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     const QString ellipsis(QChar(0x2026));
     // The end first, up to two thirds of the room: a quoted text's last characters and the
-    // explanation after it. Then as much of the start as still fits.
+    // explanation after it. The explanation is kept whole however wide the face, and the
+    // quoted text keeps at least its last character and its first, so that both ends of what
+    // was typed show. Then as much of the start as still fits.
+    const qsizetype closingQuote = text.lastIndexOf(QLatin1Char('\''));
+    const qsizetype keep = closingQuote > 0 ? closingQuote : text.size();
+    const int explanation = metrics.horizontalAdvance(text.mid(keep));
+    const int endRoom = std::max(width * 2 / 3, explanation + (width - explanation) / 2);
     qsizetype tail = text.size();
     graphemes.toEnd();
     for (qsizetype at = graphemes.toPreviousBoundary(); at > 0; at = graphemes.toPreviousBoundary()) {
-        if (metrics.horizontalAdvance(text.mid(at)) > width * 2 / 3)
+        if (at < keep && tail < keep && metrics.horizontalAdvance(text.mid(at)) > endRoom)
             break;
         tail = at;
     }
     const QString end = ellipsis + text.mid(tail);
     qsizetype head = 0;
+    int taken = 0; // graphemes of the start: the opening quote and the first character at least
     graphemes.toStart();
     for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < tail; at = graphemes.toNextBoundary()) {
-        if (metrics.horizontalAdvance(text.left(at) + end) > width)
+        if (taken >= 2 && metrics.horizontalAdvance(text.left(at) + end) > width)
             break;
         head = at;
+        ++taken;
     }
     return text.left(head) + end;
 }

@@ -8,8 +8,8 @@
 # (segcode as on Linux) under Wine, does the typical
 # job in the real window on Wine's X11 driver (and saves its picture), builds the MSI and the
 # zip into build-windows/ and checks the MSI's install and uninstall in a fresh Wine prefix.
-# The window tests (QtTest) are built but not yet run here: under Wine some of them still
-# fail (see the README). Installs what it needs.
+# The window tests (QtTest) run under Wine too, on the offscreen platform.
+# Installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/windows-common.sh
@@ -47,6 +47,42 @@ for tests in core_tests segcode_tests; do
         echo "FAIL: $tests under Wine (build-windows/$tests.log)"; fails=$((fails + 1))
     fi
 done
+
+# The window tests (QtTest) on the offscreen platform, which finds its faces through
+# QT_QPA_FONTDIR. Wine hands no QT_ variable on from the environment, so the prefix's own
+# environment holds it: Wine's fonts, the faces Windows has.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\wine\fonts' /f > /dev/null 2>&1
+wineserver -w
+# A QtTest program writes its results to a file (Wine gives it no console to write to); the
+# two with a main of their own (start-up, soak) print them. Arguments after "--" go to the test.
+WindowTest()
+{
+    local name=$1 program log
+    shift
+    program=$(find build-windows -maxdepth 2 -name "$name.exe" | head -n 1)
+    log="build-windows/$name${DRAVIK_EXPECT:+-$DRAVIK_EXPECT}.log"
+    local args=(-platform offscreen)
+    case $name in
+        startup_test) ;;
+        soak_test) args+=(20000 20261215) ;;
+        *) args+=(-o "$(winepath -w "$log" 2> /dev/null),txt") ;;
+    esac
+    if timeout 900 env "$@" wine "$program" "${args[@]}" > "$log.out" 2>&1; then
+        echo "windows-check: $name under Wine: $(grep -h -o -E '(Totals: )?[0-9]+ passed' "$log" "$log.out" 2> /dev/null | head -n 1)"
+    else
+        grep -h -A3 -E '^FAIL|failed' "$log" "$log.out" 2> /dev/null | head -n 20
+        echo "FAIL: $name under Wine ($log)"; return 1
+    fi
+}
+for name in main_window_test about_box_test about_box_no_address_test about_box_odd_address_test \
+    error_display_test design_font_test huge_input_test screen_fit_test startup_test soak_test; do
+    WindowTest "$name" LANG=C.UTF-8 || fails=$((fails + 1))
+done
+# The interface language follows Windows's: Russian for a Russian Windows, English for an English one.
+DRAVIK_EXPECT=ru WindowTest interface_language_test LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 DRAVIK_EXPECT=ru ||
+    fails=$((fails + 1))
+DRAVIK_EXPECT=en WindowTest interface_language_test LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 DRAVIK_EXPECT=en ||
+    fails=$((fails + 1))
 
 # segcode's own check: its output, errors and exit statuses under Wine as on Linux.
 bash tools/windows-check.sh || fails=$((fails + 1))

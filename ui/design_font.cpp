@@ -199,20 +199,28 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
         return true;
     if (!condensable)
         return false;
-    // Widths scale with the stretch, so the share gives the width to try first; each width
-    // tried costs a font engine. A wrapped text's height does not scale so.
+    // Widths scale with the stretch, roughly (hinting rounds each glyph), so the share gives
+    // the width to try first: from there down to the first that fits, then up while a wider
+    // one still fits. Each width tried costs a font engine. A wrapped text's height does not
+    // scale so: it starts from the widest.
+    const auto fitsAt = [&](int stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        return Share(control, narrower).value_or(0) <= 1.0;
+    };
     int stretch = 100 - kStretchStep;
     if (const auto *label = qobject_cast<QLabel *>(control); !label || !label->wordWrap())
         stretch = std::min(stretch, int(100 / share) / kStretchStep * kStretchStep);
-    for (; stretch >= kNarrowest; stretch -= kStretchStep) {
-        QFont narrower = font;
-        narrower.setStretch(stretch);
-        if (Share(control, narrower).value_or(0) <= 1.0) {
-            control->setFont(narrower);
-            return true;
-        }
-    }
-    return false;
+    while (stretch >= kNarrowest && !fitsAt(stretch))
+        stretch -= kStretchStep;
+    if (stretch < kNarrowest)
+        return false;
+    while (stretch + kStretchStep < 100 && fitsAt(stretch + kStretchStep))
+        stretch += kStretchStep;
+    QFont narrower = font;
+    narrower.setStretch(stretch);
+    control->setFont(narrower);
+    return true;
 }
 
 bool DrawnAtItsSize(const QFont &font)

@@ -26,15 +26,17 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pointSize");
+        // The DejaVu faces where they are (Linux), the faces Windows has where they are not.
         const QStringList families = QFontDatabase::families();
-        for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+        int rows = 0;
+        for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Tahoma", "Courier New"}) {
             if (!families.contains(QString::fromLatin1(family)))
                 continue;
             for (int size : {8, 10})
                 QTest::addRow("%s %d pt", family, size) << QString::fromLatin1(family) << size;
+            ++rows;
         }
-        QVERIFY2(QTest::currentTestFunction() && families.contains(QStringLiteral("DejaVu Sans")),
-                 "the DejaVu fonts (fonts-dejavu-core) are missing");
+        QVERIFY2(rows > 0, "none of the faces tried is installed (on Linux: fonts-dejavu-core)");
     }
     void everyCaptionFits()
     {

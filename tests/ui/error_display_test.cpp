@@ -148,15 +148,21 @@ private slots:
     {
         QFETCH(QString, typed);
         const QString message = "'" + typed + "' is not a valid integer value.";
-        for (int width : {300, 341, 380}) { // the box gives at most 380
-            const QString shown = dravik::ElideForBox(message, QFontMetrics(QApplication::font()), width);
-            const qsizetype at = shown.indexOf(QChar(0x2026));
-            QVERIFY2(at > 0, qPrintable(shown));
-            QVERIFY(!shown.at(at - 1).isHighSurrogate());
-            QVERIFY(!shown.at(at + 1).isLowSurrogate());
-            QVERIFY(shown.at(at + 1).category() != QChar::Mark_NonSpacing);
-            QVERIFY(shown.endsWith(QStringLiteral("' is not a valid integer value.")));
-        }
+        // The box's font, and one so wide that the explanation alone takes most of the room.
+        QFont wide = QApplication::font();
+        wide.setPointSize(18);
+        for (const QFont &font : {QApplication::font(), wide})
+            for (int width : {300, 341, 380}) { // the box gives at most 380
+                const QString shown = dravik::ElideForBox(message, QFontMetrics(font), width);
+                const qsizetype at = shown.indexOf(QChar(0x2026));
+                QVERIFY2(at >= 0, qPrintable(shown));
+                QVERIFY(at == 0 || !shown.at(at - 1).isHighSurrogate());
+                QVERIFY(!shown.at(at + 1).isLowSurrogate());
+                QVERIFY(shown.at(at + 1).category() != QChar::Mark_NonSpacing);
+                QVERIFY(shown.endsWith(QStringLiteral("' is not a valid integer value.")));
+                // Something of the typed text's end shows between the cut and the explanation.
+                QVERIFY2(shown.lastIndexOf(QLatin1Char('\'')) > at + 1, qPrintable(shown));
+            }
     }
 
     void boundaryKeepsTheStateTheHandlerReached()
