@@ -3,14 +3,11 @@
 
 #include "ui/focus_ring.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
-#include <QStyleOption>
 
 #include <vector>
 
@@ -23,62 +20,53 @@ namespace {
 // What a focus indicator must reach against the colours next to it.
 constexpr double kFocusContrast = 3.0;
 
-// The application's style, with a ring drawn over the frame of a focused button or field.
-class FocusRingStyle : public QProxyStyle {
+// Lets a focused button or field paint itself as its style does, then rings it. An event
+// filter, not a style of our own: a second style instance would cost start-up and memory.
+class FocusRing : public QObject {
 public:
-    FocusRingStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    using QObject::QObject;
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element == PE_PanelLineEdit)
-            DrawRing(option, painter, {option->palette.color(QPalette::Base)});
-    }
-
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override
-    {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton)
-            // Its face, and the lighter shade that bevels are drawn in.
-            DrawRing(option, painter,
-                     {option->palette.color(QPalette::Button), option->palette.color(QPalette::Light)});
+        auto *control = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Paint || painting_ || !control->hasFocus())
+            return false;
+        painting_ = true;
+        QCoreApplication::sendEvent(control, event);
+        painting_ = false;
+        const QPalette &palette = control->palette();
+        // Beside the ring: the window outside; inside a field its base, inside a button its
+        // face and the lighter shade that bevels are drawn in.
+        std::vector<QColor> next{palette.color(QPalette::Window)};
+        if (qobject_cast<QLineEdit *>(control)) {
+            next.push_back(palette.color(QPalette::Base));
+        } else {
+            next.push_back(palette.color(QPalette::Button));
+            next.push_back(palette.color(QPalette::Light));
+        }
+        // The highlight, as styles draw the focus in, brought towards the text colour as far
+        // as it takes: styles shade it, which can leave it hard to see on a dark window.
+        const QColor ring =
+            StandingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText), next, kFocusContrast);
+        QPainter painter(control);
+        painter.setPen(ring);
+        painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
+        return true;
     }
 
 private:
-    static void DrawRing(const QStyleOption *option, QPainter *painter, std::initializer_list<QColor> inside)
-    {
-        if (!(option->state & State_HasFocus))
-            return;
-        // The highlight, as styles draw the focus in, brought towards the text colour as far as
-        // it takes: styles shade it, which can leave it hard to see on a dark window.
-        std::vector<QColor> next{option->palette.color(QPalette::Window)};
-        next.insert(next.end(), inside.begin(), inside.end());
-        const QColor ring = StandingOut(option->palette.color(QPalette::Highlight),
-                                        option->palette.color(QPalette::WindowText), next, kFocusContrast);
-        painter->save();
-        painter->setPen(ring);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
+    bool painting_ = false;
 };
 
 } // namespace
 
 void KeepFocusVisible(QWidget *form)
 {
-    // One style for every form, kept until the application ends.
-    static QPointer<FocusRingStyle> style;
-    if (!style) {
-        style = new FocusRingStyle;
-        style->setParent(qApp);
-    }
+    auto *ring = new FocusRing(form);
     for (QPushButton *button : form->findChildren<QPushButton *>())
-        button->setStyle(style);
+        button->installEventFilter(ring);
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
-        edit->setStyle(style);
+        edit->installEventFilter(ring);
 }
 
 } // namespace dravik
