@@ -1,90 +1,99 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-# Cross-builds segcode for 64-bit Windows with MinGW-w64, checks that it needs no DLLs beyond
-# the system's, and runs a table of command lines under Wine against the native build: the
-# same standard output, standard error and exit status, byte for byte. Installs what it needs.
+# Dravik's window for 64-bit Windows, built and checked on this machine: builds a static Qt
+# for Windows once (tools/windows-qt.sh: about an hour of two cores the first time, then
+# cached), cross-builds both programs and the tests with MinGW-w64, checks that the window
+# needs no DLLs beyond the system's, runs the core and segcode tests and tools/windows-segcode-check.sh
+# (segcode as on Linux) under Wine, does the typical
+# job in the real window on Wine's X11 driver (and saves its picture), builds the MSI and the
+# zip into build-windows/ and checks the MSI's install and uninstall in a fresh Wine prefix.
+# The window tests (QtTest) run under Wine too, on the offscreen platform.
+# Installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/windows-common.sh
 # Wine hands the arguments on through the locale's code page: without a UTF-8 locale (a fresh
 # container has none set) the non-ASCII ones arrive mangled.
 export LC_ALL=C.UTF-8
-bash tools/deps.sh g++ cmake make g++-mingw-w64-x86-64-posix wine wine64
+bash tools/deps.sh tools/build-deps.txt g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev \
+    xvfb xdotool xclip imagemagick wixl msitools fonts-wine
+qt=$(bash tools/windows-qt.sh | tail -n 1)
+version=$(sed -n 's/^project(Dravik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+page=$(sed -n 's/^set(AuthorPageAddress "\([^"]*\)".*/\1/p' CMakeLists.txt)
 
-source tools/windows-common.sh
-
-cmake --no-warn-unused-cli -S . -B build-windows-segcode -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
-cmake --build build-windows-segcode --parallel "$(nproc)" --target segcode > /dev/null
-cmake -S . -B build-windows-native -DDRAVIK_GUI=OFF -DBUILD_TESTING=OFF -DDRAVIK_WERROR=ON > /dev/null
-cmake --build build-windows-native --parallel "$(nproc)" --target segcode > /dev/null
-exe=build-windows-segcode/segcode/segcode.exe
-native=build-windows-native/segcode/segcode
+# Qt's own wrapper finds the Windows Qt and chains to our MinGW-w64 toolchain file.
+"$qt/bin/qt-cmake" -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    -DDRAVIK_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_EXE_LINKER_FLAGS="-static -s" > /dev/null
+cmake --build build-windows --parallel "$(nproc)" > /dev/null
+# Qt's toolchain puts every program in the build folder itself.
+exe=$(find build-windows -maxdepth 2 -name segcode.exe | head -n 1)
+dravik=$(find build-windows -maxdepth 2 -name dravik.exe | head -n 1)
 
 fails=0
-ImportsOnlySystemDlls "$exe" || fails=$((fails + 1))
+ImportsOnlySystemDlls "$dravik" || fails=$((fails + 1))
 
-export WINEPREFIX="$PWD/build-windows-segcode/wineprefix" WINEDEBUG=-all
+export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
 wine "$exe" --version > /dev/null 2>&1 || true # the first run sets up the Wine prefix
+InstallWindowsFonts
 
-# One command line a row, as the shell would split it.
-cases=(
-    'encode bc'
-    'encode hgedba'
-    'encode abcdef --active-low'
-    'encode h --weights 1,2,4,8,16,32,64,65536'
-    'encode a --weights -1,2,4,8,16,32,64,128 --format json'
-    'decode \$5B'
-    'decode 0b1011011 --format json'
-    'decode 0xC0 --active-low'
-    'decode 256'
-    'decode 1 --weights=1,1,4,8,16,32,64,128'
-    'table'
-    'table --chars "0-8." --format json'
-    'table --format c --name digits --chars 0123456789.'
-    'table --format c --storage progmem --chars 12'
-    'table --format c --storage extern --definition --name t'
-    'table --chars "é" --glyph é=adefg'
-    'text "3.14" --digits 4'
-    'text "1.." --digits 3 --align left --reverse --format c'
-    'glyphs --glyph 7=abcf'
-    'font --format c --wiring MAX7219 --storage progmem'
-    'font --range 0xDFFF-0xE001 --format json'
-    'text "12:34" --colon 1 --digit-order 3,2,1,0 --bits habcdefg'
-    'wirings --format json'
-    'table --chars "$(printf "\\033")"'
-    '-- encode bc'
-    '--version'
-    '--help'
-    'encode bж'
-    'table --chars ж'
-    'table --format c --name class'
-    'encode bc --format bogus'
-    'encode a --active-low=yes'
-    'table --name --format c'
-    'text 3.14159 --digits 4'
-    'decode "5 "'
-    'draw'
-    ''
-)
-passed=0
-for line in "${cases[@]}"; do
-    eval "args=($line)"
-    set +e
-    "$native" "${args[@]}" > build-windows-segcode/native.out 2> build-windows-segcode/native.err
-    native_status=$?
-    wine "$exe" "${args[@]}" > build-windows-segcode/wine.out 2> build-windows-segcode/wine.err
-    wine_status=$?
-    set -e
-    if [ $native_status -ne $wine_status ] || ! cmp -s build-windows-segcode/native.out build-windows-segcode/wine.out ||
-        ! cmp -s build-windows-segcode/native.err build-windows-segcode/wine.err; then
-        echo "FAIL: segcode $line (status $native_status here, $wine_status on Windows)"
-        diff build-windows-segcode/native.out build-windows-segcode/wine.out | head -5 || true
-        diff build-windows-segcode/native.err build-windows-segcode/wine.err | head -5 || true
-        fails=$((fails + 1))
+# The core and segcode tests under Wine, each program in one run.
+for tests in core_tests segcode_tests; do
+    program=$(find build-windows -maxdepth 2 -name "$tests.exe" | head -n 1)
+    if wine "$program" > "build-windows/$tests.log" 2>&1; then
+        echo "windows-check: $tests under Wine: $(grep -o 'PASSED.*' "build-windows/$tests.log" | head -n 1)"
     else
-        passed=$((passed + 1))
+        grep -E 'FAILED|Failure' "build-windows/$tests.log" | head -n 20
+        echo "FAIL: $tests under Wine (build-windows/$tests.log)"; fails=$((fails + 1))
     fi
 done
-echo "windows-check: $passed passed, $fails failed"
+
+# The window tests (QtTest) on the offscreen platform, which finds its faces through
+# QT_QPA_FONTDIR. Wine hands no QT_ variable on from the environment, so the prefix's own
+# environment holds it: Wine's fonts, the faces Windows has.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\wine\fonts' /f > /dev/null 2>&1
+wineserver -w
+# A QtTest program writes its results to a file (Wine gives it no console to write to); the
+# two with a main of their own (start-up, soak) print them. Arguments after "--" go to the test.
+WindowTest()
+{
+    local name=$1 program log
+    shift
+    program=$(find build-windows -maxdepth 2 -name "$name.exe" | head -n 1)
+    log="build-windows/$name${DRAVIK_EXPECT:+-$DRAVIK_EXPECT}.log"
+    local args=(-platform offscreen)
+    case $name in
+        startup_test) ;;
+        soak_test) args+=(20000 20261215) ;;
+        *) args+=(-o "$(winepath -w "$log" 2> /dev/null),txt") ;;
+    esac
+    if timeout 900 env "$@" wine "$program" "${args[@]}" > "$log.out" 2>&1; then
+        echo "windows-check: $name under Wine: $(grep -h -o -E '(Totals: )?[0-9]+ passed' "$log" "$log.out" 2> /dev/null | head -n 1)"
+    else
+        grep -h -A3 -E '^FAIL|failed' "$log" "$log.out" 2> /dev/null | head -n 20
+        echo "FAIL: $name under Wine ($log)"; return 1
+    fi
+}
+for name in main_window_test about_box_test about_box_no_address_test about_box_odd_address_test \
+    error_display_test design_font_test huge_input_test screen_fit_test startup_test soak_test; do
+    WindowTest "$name" LANG=C.UTF-8 || fails=$((fails + 1))
+done
+# The interface language follows Windows's: Russian for a Russian Windows, English for an English one.
+DRAVIK_EXPECT=ru WindowTest interface_language_test LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 DRAVIK_EXPECT=ru ||
+    fails=$((fails + 1))
+DRAVIK_EXPECT=en WindowTest interface_language_test LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 DRAVIK_EXPECT=en ||
+    fails=$((fails + 1))
+
+# segcode's own check: its output, errors and exit statuses under Wine as on Linux.
+bash tools/windows-segcode-check.sh || fails=$((fails + 1))
+
+# The real window on Wine's X11 driver: the typical job and an error, by keyboard and
+# clipboard, as a user would.
+CheckWindowUnderWine "$dravik" build-windows/main-window-wine.png || fails=$((fails + 1))
+
+# The packages, and the MSI in a fresh Wine prefix: install, use, uninstall.
+bash tools/windows-package.sh "$dravik" "$exe" "$version" "$page" build-windows > /dev/null
+CheckInstaller "build-windows/Dravik-$version-win64.msi" "$version" || fails=$((fails + 1))
+
+echo "windows-check: $fails failed"
 [ $fails -eq 0 ]

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 # What the Windows checks share; sourced by tools/windows-check.sh and
-# tools/windows-app-check.sh.
+# tools/windows-segcode-check.sh.
 
 # A static program needs only DLLs every Windows 10 and 11 has (api-ms-win-* are its API
 # sets); says which others it needs and fails.
