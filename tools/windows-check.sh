@@ -2,14 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 # Dravik's window for 64-bit Windows, built and checked on this machine: builds a static Qt
-# for Windows once (tools/windows-qt.sh: about an hour of two cores the first time, then
+# for Windows once (tools/windows-qt.sh: 37 minutes of two cores the first time, then
 # cached), cross-builds both programs and the tests with MinGW-w64, checks that the window
-# needs no DLLs beyond the system's, runs the core and segcode tests and tools/windows-segcode-check.sh
-# (segcode as on Linux) under Wine, does the typical
-# job in the real window on Wine's X11 driver (and saves its picture), builds the MSI and the
-# zip into build-windows/ and checks the MSI's install and uninstall in a fresh Wine prefix.
-# The window tests (QtTest) run under Wine too, on the offscreen platform.
-# Installs what it needs.
+# needs no DLLs beyond the system's, runs the core and segcode tests, every window test and
+# tools/windows-segcode-check.sh (segcode as on Linux) under Wine, does the typical job in the
+# real window on Wine's X11 driver (and saves its picture), builds the MSI and the zip into
+# build-windows/ and checks the MSI's install and uninstall in a fresh Wine prefix. Installs
+# what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/windows-common.sh

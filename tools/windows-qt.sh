@@ -4,7 +4,7 @@
 # Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian's own qt6-base source, with
 # just what Dravik and its tests need, into a cache outside the work tree; prints its prefix
 # on the last line. Does nothing when the cache already holds this very build.
-# Takes about 40 minutes of two cores the first time.
+# Takes 37 minutes of two quiet cores the first time (the source fetched).
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cache=${DRAVIK_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dravik/qt-windows}
