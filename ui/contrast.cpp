@@ -17,19 +17,21 @@ double RelativeLuminance(const QColor &c)
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
 }
 
-} // namespace
+// The colour `t` of the way from `from` to `to`, channel by channel.
+QColor Mix(const QColor &from, const QColor &to, double t)
+{
+    const auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()), lerp(from.blue(), to.blue()));
+}
 
+// WCAG 2.1 contrast ratio of two colours, from 1 (same luminance) to 21 (black on white).
 double ContrastRatio(const QColor &a, const QColor &b)
 {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor Mix(const QColor &from, const QColor &to, double t)
-{
-    const auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()), lerp(from.blue(), to.blue()));
-}
+} // namespace
 
 QColor StandingOut(const QColor &from, const QColor &to, const std::vector<QColor> &against, double ratio)
 {

@@ -246,16 +246,16 @@ void FitFontToCaptions(QWidget *form, QFont font)
     while (TallerThanLabels(form, font) && font.pointSizeF() > 6.0)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     // Keep the face that was measured; left free, the match may pick a separate condensed
-    // face file, which costs its own mapped memory for no gain. The stretch is set so that a
-    // control's own narrower width does not pass to the controls inside it.
-    font.setStyleName(QFontInfo(font).styleName());
+    // face file, which costs its own mapped memory for no gain. The stretch is set explicitly,
+    // so that the controls inside a condensed group can be given the full width back below.
+    const QFontInfo face(font);
+    font.setStyleName(face.styleName());
     font.setStretch(QFont::Unstretched);
+    const bool condensable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
 
     // The desktop's face is the last resort: it is fitted as well as it goes.
     const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
     const bool lastResort = font.families() == desktop;
-    const QFontInfo face(font);
-    const bool condensable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
     std::vector<std::pair<QWidget *, QRect>> fitted; // and where each stood
     bool fits = lastResort || HasEveryCharacter(form, font);
     for (QWidget *control : form->findChildren<QWidget *>()) {
@@ -292,10 +292,10 @@ void FitFontToCaptions(QWidget *form, QFont font)
 
 QFont DesignFont()
 {
-    static const QFont design = [] {
+    // The face is chosen once for both forms; only the choice is kept, not a font that has
+    // loaded engines, which must not outlive the application.
+    static const QStringList families = [] {
         QFont font(QStringLiteral("MS Sans Serif"), 8);
-        // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
-        font.setStyleHint(QFont::SansSerif);
         // Looked up by its own name only: asking the font database whether it has a family
         // also asks the font configuration what else the name may stand for, and listing the
         // families reads every face's styles; either takes a third of the start-up.
@@ -303,10 +303,14 @@ QFont DesignFont()
         // The face only where it is drawn at its size: a bitmap face at a scale it has no
         // strike for is drawn small with wide gaps.
         if (!present || !DrawnAtItsSize(font))
-            font.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
-        return font;
+            return QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
+        return font.families();
     }();
-    return design;
+    QFont font(families.value(0), 8);
+    font.setFamilies(families);
+    // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
+    font.setStyleHint(QFont::SansSerif);
+    return font;
 }
 
 } // namespace dravik
