@@ -52,14 +52,14 @@ done
 # environment holds it: Wine's fonts, the faces Windows has.
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\wine\fonts' /f > /dev/null 2>&1
 wineserver -w
-# A QtTest program writes its results to a file (Wine gives it no console to write to); the
-# two with a main of their own (start-up, soak) print them. Arguments after "--" go to the test.
+# Runs one window test under Wine, its results in build-windows/LOG.log, with the given
+# environment (VAR=VALUE ...). A QtTest program writes its results to that file (Wine gives
+# it no console to write to); the two with a main of their own (start-up, soak) print them.
 WindowTest()
 {
-    local name=$1 program log
-    shift
+    local name=$1 log=build-windows/$2.log program
+    shift 2
     program=$(find build-windows -maxdepth 2 -name "$name.exe" | head -n 1)
-    log="build-windows/$name${DRAVIK_EXPECT:+-$DRAVIK_EXPECT}.log"
     local args=(-platform offscreen)
     case $name in
         startup_test) ;;
@@ -75,13 +75,14 @@ WindowTest()
 }
 for name in main_window_test about_box_test about_box_no_address_test about_box_odd_address_test \
     error_display_test design_font_test huge_input_test screen_fit_test startup_test soak_test; do
-    WindowTest "$name" LANG=C.UTF-8 || fails=$((fails + 1))
+    WindowTest "$name" "$name" LANG=C.UTF-8 || fails=$((fails + 1))
 done
 # The interface language follows Windows's: Russian for a Russian Windows, English for an English one.
-DRAVIK_EXPECT=ru WindowTest interface_language_test LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 DRAVIK_EXPECT=ru ||
-    fails=$((fails + 1))
-DRAVIK_EXPECT=en WindowTest interface_language_test LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 DRAVIK_EXPECT=en ||
-    fails=$((fails + 1))
+for language in ru en; do
+    locale=$([ $language = ru ] && echo ru_RU.UTF-8 || echo en_US.UTF-8)
+    WindowTest interface_language_test "interface_language_$language" LANG=$locale LC_ALL=$locale \
+        DRAVIK_EXPECT=$language || fails=$((fails + 1))
+done
 
 # segcode's own check: its output, errors and exit statuses under Wine as on Linux.
 bash tools/windows-segcode-check.sh || fails=$((fails + 1))
