@@ -203,11 +203,16 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
     // the width to try first: from there down to the first that fits, then up while a wider
     // one still fits. Each width tried costs a font engine. A wrapped text's height does not
     // scale so: it starts from the widest.
-    const auto fitsAt = [&](int stretch) {
+    // Keep the face that was measured; left free, the match may pick a separate condensed
+    // face file, which costs its own mapped memory for no gain.
+    const QString styleName = QFontInfo(font).styleName();
+    const auto narrowerAt = [&](int stretch) {
         QFont narrower = font;
+        narrower.setStyleName(styleName);
         narrower.setStretch(stretch);
-        return Share(control, narrower).value_or(0) <= 1.0;
+        return narrower;
     };
+    const auto fitsAt = [&](int stretch) { return Share(control, narrowerAt(stretch)).value_or(0) <= 1.0; };
     int stretch = 100 - kStretchStep;
     if (const auto *label = qobject_cast<QLabel *>(control); !label || !label->wordWrap())
         stretch = std::min(stretch, int(100 / share) / kStretchStep * kStretchStep);
@@ -217,11 +222,13 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
         return false;
     while (stretch + kStretchStep < 100 && fitsAt(stretch + kStretchStep))
         stretch += kStretchStep;
-    QFont narrower = font;
-    narrower.setStretch(stretch);
-    control->setFont(narrower);
+    control->setFont(narrowerAt(stretch));
     return true;
 }
+
+// The face the desktop's font stands for, by its own name: an alias (such as "Sans Serif")
+// sends each size, width and script of it through the font configuration's fallback search.
+QStringList DesktopFamilies() { return {QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()}; }
 
 bool DrawnAtItsSize(const QFont &font)
 {
@@ -245,16 +252,14 @@ void FitFontToCaptions(QWidget *form, QFont font)
     // labels is made smaller first.
     while (TallerThanLabels(form, font) && font.pointSizeF() > 6.0)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    // Keep the face that was measured; left free, the match may pick a separate condensed
-    // face file, which costs its own mapped memory for no gain. The stretch is set explicitly,
-    // so that the controls inside a condensed group can be given the full width back below.
-    const QFontInfo face(font);
-    font.setStyleName(face.styleName());
+    // The stretch is set explicitly, so that the controls inside a condensed group can be
+    // given the full width back below.
     font.setStretch(QFont::Unstretched);
+    const QFontInfo face(font);
     const bool condensable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
 
     // The desktop's face is the last resort: it is fitted as well as it goes.
-    const QStringList desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
+    const QStringList desktop = DesktopFamilies();
     const bool lastResort = font.families() == desktop;
     std::vector<std::pair<QWidget *, QRect>> fitted; // and where each stood
     bool fits = lastResort || HasEveryCharacter(form, font);
@@ -277,7 +282,6 @@ void FitFontToCaptions(QWidget *form, QFont font)
             control->setGeometry(before);
         }
         font.setFamilies(desktop);
-        font.setStyleName(QString());
         FitFontToCaptions(form, font);
         return;
     }
@@ -303,11 +307,14 @@ QFont DesignFont()
         // The face only where it is drawn at its size: a bitmap face at a scale it has no
         // strike for is drawn small with wide gaps.
         if (!present || !DrawnAtItsSize(font))
-            return QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
+            return DesktopFamilies();
         return font.families();
     }();
     QFont font(families.value(0), 8);
     font.setFamilies(families);
+    // Unstretched as the fitting leaves it, so that the engines the controls load while the
+    // form is built are the ones it keeps.
+    font.setStretch(QFont::Unstretched);
     // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
     font.setStyleHint(QFont::SansSerif);
     return font;

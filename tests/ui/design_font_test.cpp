@@ -67,6 +67,7 @@ private slots:
         for (QWidget *form : std::initializer_list<QWidget *>{forms.window.get(), forms.box.get()}) {
             QCOMPARE(ClippedCaptions(form), QStringList());
             for (const QWidget *control : form->findChildren<QWidget *>()) {
+                control->ensurePolished(); // a popup menu settles its font when it first opens
                 const QString family = QFontInfo(control->font()).family();
                 QVERIFY2(expected == QLatin1String("desktop") ? !family.startsWith(QLatin1String("MS Sans Serif"))
                                                               : family.startsWith(expected),

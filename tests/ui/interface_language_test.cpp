@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "gui_test_support.h"
@@ -107,15 +110,28 @@ private slots:
         QCOMPARE(ClippedCaptions(box), QStringList());
     }
 
-    // The toolkit's own texts follow: a field's context menu and the error box's button.
+    // The toolkit's own texts follow: every command of a field's context menu (its submenu
+    // too) and the action a screen reader offers on a segment panel.
     void toolkitTextsInTheInterfaceLanguage()
     {
         auto *field = window->findChild<QLineEdit *>("a");
         const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-        const QString undo = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
-        QCOMPARE(undo, english ? QStringLiteral("&Undo") : QCoreApplication::translate("QLineEdit", "&Undo"));
-        if (!english)
-            QVERIFY2(undo.contains(QChar(0x041E)) || undo.contains(QChar(0x043E)), qPrintable(undo)); // a Cyrillic О/о
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(texts.value(0), english ? QStringLiteral("&Undo") : QCoreApplication::translate("QLineEdit", "&Undo"));
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>("sa"));
+        QVERIFY(panel && panel->actionInterface());
+        texts << panel->actionInterface()->localizedActionName(QAccessibleActionInterface::toggleAction());
+        QVERIFY2(texts.size() >= 8, qPrintable(texts.join(QLatin1Char('|')))); // seven commands and the action
+        if (english)
+            return;
+        const auto cyrillic = [](const QString &text) {
+            return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        };
+        for (const QString &text : texts)
+            QVERIFY2(cyrillic(text), qPrintable(text));
     }
 
     // Scripts and users compare the error text: it is the same in every language.
