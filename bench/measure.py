@@ -4,9 +4,10 @@
 """Start-up time to first expose and peak resident memory: program against the toolkit's floors
 (a bare window, and one showing a single line of text), alternating. The ratios are taken per
 round (medians of RUNS runs of each program) over ROUNDS rounds; their spread over the rounds
-says how far one figure can be trusted: judge by the upper end.
+says how far one figure can be trusted: judge by the upper end. Each program runs once first,
+unmeasured, so that no round pays for a cold file cache.
 Usage: measure.py BUILD_DIR RUNS [ROUNDS]"""
-import os, shutil, statistics, subprocess, sys, time
+import os, random, shutil, statistics, subprocess, sys, time
 
 build, runs = sys.argv[1], int(sys.argv[2])
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
@@ -27,7 +28,9 @@ def one(path, env):
 def one_round(env):
     samples = {name: ([], []) for name in programs}
     for _ in range(runs):
-        for name, path in programs.items():  # alternate, so drift hits all alike
+        # Alternate, so drift hits all alike, in a new order each time: each program may leave
+        # the system (an X server cleaning up after its client, say) busier for the next one.
+        for name, path in random.sample(list(programs.items()), len(programs)):
             ms, mib = one(path, env)
             samples[name][0].append(ms)
             samples[name][1].append(mib)
@@ -39,6 +42,8 @@ def spread(values):
 
 
 def measure(label, env):
+    for path in programs.values():
+        one(path, env)
     medians = [one_round(env) for _ in range(rounds)]
     print(f"[{label}] {rounds} rounds of {runs} runs each: median over the rounds (lowest-highest)")
     for n in programs:
@@ -63,9 +68,20 @@ if shutil.which("Xvfb"):
     os.close(write_end)
     with os.fdopen(ready) as pipe:
         display = ":" + pipe.readline().strip()
+    env = dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+    # A desktop session has a message bus; without one, the toolkit's X11 platform forks
+    # dbus-launch at every start, tens of milliseconds that vary from run to run and swamp
+    # what is measured. A private one stands in when the caller has none.
+    bus = None
+    if "DBUS_SESSION_BUS_ADDRESS" not in base and shutil.which("dbus-daemon"):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     try:
-        measure("Xvfb", dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=display))
+        measure("Xvfb" + (" with a session bus" if "DBUS_SESSION_BUS_ADDRESS" in env else ""), env)
     finally:
         xvfb.terminate()
+        if bus:
+            bus.terminate()
 else:
     print("[Xvfb] not installed: skipped")

@@ -6,7 +6,7 @@
 # platform; the start-up and memory ratios are given with their spread over the rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh tools/build-deps.txt libbenchmark-dev python3
+bash tools/deps.sh tools/build-deps.txt libbenchmark-dev python3 dbus-daemon
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDRAVIK_BENCH=ON > /dev/null
 cmake --build build-bench --parallel "$(nproc)" --target startup_bench floor_bench floor_text_bench core_bench > /dev/null
 python3 bench/measure.py build-bench "${1:-21}" "${2:-4}"
