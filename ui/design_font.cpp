@@ -199,12 +199,8 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
         return true;
     if (!condensable)
         return false;
-    // Widths scale with the stretch, roughly (hinting rounds each glyph), so the share gives
-    // the width to try first: from there down to the first that fits, then up while a wider
-    // one still fits. Each width tried costs a font engine. A wrapped text's height does not
-    // scale so: it starts from the widest.
-    // Keep the face that was measured; left free, the match may pick a separate condensed
-    // face file, which costs its own mapped memory for no gain.
+    // Each narrower width keeps the face that was measured; left free, the match may pick a
+    // separate condensed face file, which costs its own mapped memory for no gain.
     const QString styleName = QFontInfo(font).styleName();
     const auto narrowerAt = [&](int stretch) {
         QFont narrower = font;
@@ -213,6 +209,10 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
         return narrower;
     };
     const auto fitsAt = [&](int stretch) { return Share(control, narrowerAt(stretch)).value_or(0) <= 1.0; };
+    // Widths scale with the stretch, roughly (hinting rounds each glyph), so the share gives
+    // the width to try first: from there down to the first that fits, then up while a wider
+    // one still fits. Each width tried costs a font engine. A wrapped text's height does not
+    // scale so: it starts from the widest.
     int stretch = 100 - kStretchStep;
     if (const auto *label = qobject_cast<QLabel *>(control); !label || !label->wordWrap())
         stretch = std::min(stretch, int(100 / share) / kStretchStep * kStretchStep);
