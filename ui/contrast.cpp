@@ -4,23 +4,42 @@
 #include "ui/contrast.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace dravik {
 
 namespace {
 
+// sRGB's light for each 8-bit channel value, worked out by the compiler. Calling the maths
+// library's pow() at paint time instead faulted a quarter megabyte of its tables into memory.
+constexpr std::array<double, 256> kLinearLight = [] {
+    std::array<double, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const double v = i / 255.0;
+        if (v <= 0.04045) {
+            table[i] = v / 12.92;
+            continue;
+        }
+        // x^2.4 is x^2 times the fifth root of x^2; Newton's method from 1 finds the root.
+        const double x = (v + 0.055) / 1.055, square = x * x;
+        double root = 1;
+        for (int step = 0; step < 64; ++step)
+            root = (4 * root + square / (root * root * root * root)) / 5;
+        table[i] = square * root;
+    }
+    return table;
+}();
+
 double RelativeLuminance(const QColor &c)
 {
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     const QColor rgb = c.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    return 0.2126 * kLinearLight[rgb.red()] + 0.7152 * kLinearLight[rgb.green()] + 0.0722 * kLinearLight[rgb.blue()];
 }
 
 // The colour `t` of the way from `from` to `to`, channel by channel.
 QColor Mix(const QColor &from, const QColor &to, double t)
 {
-    const auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    const auto lerp = [t](int a, int b) { return qRound(a + (b - a) * t); };
     return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()), lerp(from.blue(), to.blue()));
 }
 
