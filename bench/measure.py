@@ -2,22 +2,27 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 """Start-up time to first expose and peak resident memory: program against the toolkit's floors
-(a bare window, and one showing a single line of text), alternating. The ratios are taken per
-round (medians of RUNS runs of each program) over ROUNDS rounds; their spread over the rounds
-says how far one figure can be trusted: judge by the upper end. Each program runs once first,
-unmeasured, so that no round pays for a cold file cache.
+(a bare window, and one showing a single line of text), alternating. A round runs each program
+RUNS times; its ratio is the median of the ratios within each cycle of the alternation. The
+spread of that ratio over ROUNDS rounds says how far one figure can be trusted: judge by the
+upper end. Each program runs once first,
+unmeasured, so that no round pays for a cold file cache. Every run is held to the same
+processor: a virtual machine's processors can differ by a quarter in speed, and which one a run
+landed on then decided more than what ran.
 Usage: measure.py BUILD_DIR RUNS [ROUNDS]"""
 import os, random, shutil, statistics, subprocess, sys, time
 
 build, runs = sys.argv[1], int(sys.argv[2])
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
+cpu = max(os.sched_getaffinity(0))
 programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench",
             "floor+text": f"{build}/bench/floor_text_bench"}
 
 
 def one(path, env):
     env = dict(env, DRAVIK_BENCH_T0=str(time.monotonic_ns()))
-    proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
+                            preexec_fn=lambda: os.sched_setaffinity(0, {cpu}))
     out = proc.stdout.read()
     _, status, usage = os.wait4(proc.pid, 0)
     if status != 0:
@@ -26,15 +31,18 @@ def one(path, env):
 
 
 def one_round(env):
-    samples = {name: ([], []) for name in programs}
+    """Per program its median time and memory; per floor the program's ratios to it."""
+    cycles = []
     for _ in range(runs):
         # Alternate, so drift hits all alike, in a new order each time: each program may leave
         # the system (an X server cleaning up after its client, say) busier for the next one.
-        for name, path in random.sample(list(programs.items()), len(programs)):
-            ms, mib = one(path, env)
-            samples[name][0].append(ms)
-            samples[name][1].append(mib)
-    return {n: (statistics.median(t), statistics.median(m)) for n, (t, m) in samples.items()}
+        cycles.append({name: one(path, env) for name, path in random.sample(list(programs.items()), len(programs))})
+    result = {n: tuple(statistics.median(c[n][i] for c in cycles) for i in (0, 1)) for n in programs}
+    # A cycle's runs are neighbours in time: their ratio cancels the drift that the medians of
+    # a whole round still carry.
+    for floor in ("floor", "floor+text"):
+        result["/" + floor] = tuple(statistics.median(c["program"][i] / c[floor][i] for c in cycles) for i in (0, 1))
+    return result
 
 
 def spread(values):
@@ -44,16 +52,17 @@ def spread(values):
 def measure(label, env):
     for path in programs.values():
         one(path, env)
-    medians = [one_round(env) for _ in range(rounds)]
-    print(f"[{label}] {rounds} rounds of {runs} runs each: median over the rounds (lowest-highest)")
+    rounds_ = [one_round(env) for _ in range(rounds)]
+    print(f"[{label}] {rounds} rounds of {runs} runs each on processor {cpu}: "
+          "median over the rounds (lowest-highest)")
     for n in programs:
-        ms = [m[n][0] for m in medians]
-        mib = [m[n][1] for m in medians]
+        ms = [r[n][0] for r in rounds_]
+        mib = [r[n][1] for r in rounds_]
         print(f"  {n:10s} start-up {statistics.median(ms):8.1f} ms ({min(ms):.1f}-{max(ms):.1f})   "
               f"peak RSS {statistics.median(mib):7.1f} MiB")
     for floor in ("floor", "floor+text"):
-        time_ratios = [m["program"][0] / m[floor][0] for m in medians]
-        rss_ratios = [m["program"][1] / m[floor][1] for m in medians]
+        time_ratios = [r["/" + floor][0] for r in rounds_]
+        rss_ratios = [r["/" + floor][1] for r in rounds_]
         print(f"  program / {floor:10s} start-up {spread(time_ratios)}   peak RSS {spread(rss_ratios)}")
 
 
