@@ -5,10 +5,9 @@
 (a bare window, and one showing a single line of text), alternating. A round runs each program
 RUNS times; its ratio is the median of the ratios within each cycle of the alternation. The
 spread of that ratio over ROUNDS rounds says how far one figure can be trusted: judge by the
-upper end. Each program runs once first,
-unmeasured, so that no round pays for a cold file cache. Every run is held to the same
-processor: a virtual machine's processors can differ by a quarter in speed, and which one a run
-landed on then decided more than what ran.
+upper end. Each program runs once first, unmeasured, so that no round pays for a cold file
+cache. Every run is held to the same processor: a virtual machine's processors can differ by a
+quarter in speed, and which one a run landed on then decided more than what ran.
 Usage: measure.py BUILD_DIR RUNS [ROUNDS]"""
 import os, random, shutil, statistics, subprocess, sys, time
 
@@ -36,12 +35,15 @@ def one_round(env):
     for _ in range(runs):
         # Alternate, so drift hits all alike, in a new order each time: each program may leave
         # the system (an X server cleaning up after its client, say) busier for the next one.
-        cycles.append({name: one(path, env) for name, path in random.sample(list(programs.items()), len(programs))})
-    result = {n: tuple(statistics.median(c[n][i] for c in cycles) for i in (0, 1)) for n in programs}
+        order = random.sample(list(programs.items()), len(programs))
+        cycles.append({name: one(path, env) for name, path in order})
+    result = {n: tuple(statistics.median(c[n][i] for c in cycles) for i in (0, 1))
+              for n in programs}
     # A cycle's runs are neighbours in time: their ratio cancels the drift that the medians of
     # a whole round still carry.
     for floor in ("floor", "floor+text"):
-        result["/" + floor] = tuple(statistics.median(c["program"][i] / c[floor][i] for c in cycles) for i in (0, 1))
+        result["/" + floor] = tuple(statistics.median(c["program"][i] / c[floor][i] for c in cycles)
+                                    for i in (0, 1))
     return result
 
 
@@ -52,17 +54,17 @@ def spread(values):
 def measure(label, env):
     for path in programs.values():
         one(path, env)
-    rounds_ = [one_round(env) for _ in range(rounds)]
+    results = [one_round(env) for _ in range(rounds)]
     print(f"[{label}] {rounds} rounds of {runs} runs each on processor {cpu}: "
           "median over the rounds (lowest-highest)")
     for n in programs:
-        ms = [r[n][0] for r in rounds_]
-        mib = [r[n][1] for r in rounds_]
+        ms = [r[n][0] for r in results]
+        mib = [r[n][1] for r in results]
         print(f"  {n:10s} start-up {statistics.median(ms):8.1f} ms ({min(ms):.1f}-{max(ms):.1f})   "
               f"peak RSS {statistics.median(mib):7.1f} MiB")
     for floor in ("floor", "floor+text"):
-        time_ratios = [r["/" + floor][0] for r in rounds_]
-        rss_ratios = [r["/" + floor][1] for r in rounds_]
+        time_ratios = [r["/" + floor][0] for r in results]
+        rss_ratios = [r["/" + floor][1] for r in results]
         print(f"  program / {floor:10s} start-up {spread(time_ratios)}   peak RSS {spread(rss_ratios)}")
 
 
