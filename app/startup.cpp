@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/application_title.h"
+#include "app/command_line.h"
 #include "error_display/error_display.h"
 #include "resources/program_icon.h"
 #include "ui/about_box.h"
@@ -17,6 +18,8 @@ namespace dravik {
 
 int RunApplication(int &argc, char **argv, const std::function<void(QMainWindow &)> &afterShow)
 {
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName(ApplicationTitle(QCoreApplication::applicationFilePath()));

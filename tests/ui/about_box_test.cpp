@@ -67,6 +67,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QuietOffscreenPlatformNotes();
         for (const QString &scheme : schemes())
             QDesktopServices::setUrlHandler(scheme, &recorder, "open");
     }

@@ -16,7 +16,11 @@ class ErrorDisplayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Program")); }
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Program"));
+        QuietOffscreenPlatformNotes();
+    }
 
     void fullStopRule_data()
     {

@@ -56,6 +56,23 @@ inline void StartModalWatchdog()
 }
 Q_COREAPP_STARTUP_FUNCTION(StartModalWatchdog)
 
+// The offscreen platform says so each time a window asks for what it has no use for (keeping a
+// fixed size, raising, grabbing the keyboard); the window-manager test covers those. Installed
+// from a test's initTestCase, after QtTest's own handler, so every other message still reaches
+// the log.
+inline QtMessageHandler g_testLogHandler = nullptr;
+inline void QuietOffscreenPlatformNotes()
+{
+    g_testLogHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+                message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            if (g_testLogHandler)
+                g_testLogHandler(type, context, message);
+        });
+}
+
 // The two forms as start-up builds them, with the program-wide data fresh: the main window,
 // the hidden About box as its dialog, and the program-wide pointers to both.
 class Forms {

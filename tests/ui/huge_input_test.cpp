@@ -32,6 +32,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { QuietOffscreenPlatformNotes(); }
     void init()
     {
         forms = std::make_unique<Forms>();

@@ -104,6 +104,7 @@ private slots:
     {
         QApplication::setApplicationName(dravik::ApplicationTitle(QCoreApplication::applicationFilePath()));
         dravik::SegmentPanel::InstallAccessibility();
+        QuietOffscreenPlatformNotes();
     }
     void init()
     {
@@ -680,7 +681,11 @@ private slots:
                 {{0, h / 2}, {-1, 0}}, {{w - 1, h / 2}, {1, 0}}, {{w / 2, 0}, {0, -1}}};
             for (const auto &[side, out] : sides) {
                 const QColor frame = drawn.pixelColor(side);
-                for (const QColor &next : {inside, around.pixelColor(origin + side + out)}) {
+                QList<QColor> neighbours{inside};
+                // Segment a's top edge is the central area's: what lies beyond is the menu bar's.
+                if (around.rect().contains(origin + side + out))
+                    neighbours.append(around.pixelColor(origin + side + out));
+                for (const QColor &next : neighbours) {
                     const double ratio = Contrast(frame, next);
                     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4:1 against %5")
                                                           .arg(QLatin1String(name))

@@ -4,6 +4,11 @@
 # Runs a command on a fresh 1280 x 800 X display (Xvfb) with a window manager (openbox), as a
 # desktop runs a program: the window manager frames, places and focuses its windows.
 set -euo pipefail
+# A desktop session has a bus; without one the toolkit's attempts to reach it leave libdbus
+# memory behind, which LeakSanitizer reports as the program's.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session > /dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 for tool in Xvfb openbox; do
     command -v "$tool" > /dev/null || { echo "$tool is missing (packages xvfb and openbox)"; exit 1; }
 done

@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+
+# What dravik answers on a terminal, run with no display at all: each row is a case, its exit
+# status, what standard output must match and what the one line on standard error must match
+# ("" for nothing), then its arguments.
+set(failures "")
+function(check name status out_pattern err_pattern)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                            ${DRAVIK} ${ARGN}
+                    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    set(faults "")
+    if(NOT got STREQUAL status)
+        string(APPEND faults " exit ${got}, not ${status};")
+    endif()
+    if(out_pattern STREQUAL "" AND NOT out STREQUAL "")
+        string(APPEND faults " printed '${out}';")
+    elseif(NOT out MATCHES "${out_pattern}")
+        string(APPEND faults " output '${out}' does not match '${out_pattern}';")
+    endif()
+    string(REGEX MATCHALL "\n" newlines "${err}")
+    list(LENGTH newlines lines)
+    if(err_pattern STREQUAL "" AND NOT err STREQUAL "")
+        string(APPEND faults " error output '${err}';")
+    elseif(NOT err_pattern STREQUAL "" AND (NOT lines EQUAL 1 OR NOT err MATCHES "${err_pattern}"))
+        string(APPEND faults " error output '${err}' is not one line matching '${err_pattern}';")
+    endif()
+    if(faults)
+        set(failures "${failures}\n${name}:${faults}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+check(version            0 "^Dravik ${VERSION}\n$" "" --version)
+check(version_short      0 "^Dravik ${VERSION}\n$" "" -v)
+check(help               0 "^Usage: dravik \\[options\\]\n.*--version" "" --help)
+check(help_hides_toolkit 0 "^[^q]*$" "" -h) # no qwindowgeometry or the like listed
+check(toolkit_option     0 "^Dravik" "" -platform offscreen --version)
+check(toolkit_value_form 0 "^Dravik" "" --style=fusion --version)
+check(unknown_option     2 "" "^dravik: Unknown option 'bogus'.*--help" --bogus)
+check(missing_value      2 "" "^dravik: Missing value after '-platform'" -platform)
+check(stray_argument     2 "" "^dravik: unexpected argument 'notes.txt'" notes.txt)
+check(no_display         1 "" "graphical display.*apt-get install xvfb.*xvfb-run dravik")
+
+if(failures)
+    message(FATAL_ERROR "dravik's command line:${failures}")
+endif()
