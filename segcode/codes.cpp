@@ -200,8 +200,8 @@ std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, cons
     for (char32_t c = range.first;; ++c) {
         const std::string character = Utf8Of(c);
         const bool shown = !character.empty() && !IsControl(c);
-        std::string label = "'" + character + "'";
-        if (!shown) {
+        std::string label = CharacterLabel(character);
+        if (character.empty()) {
             char name[12];
             std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
             label = name;

@@ -11,6 +11,7 @@
 
 #include "core/version.h"
 #include "segcode/input_error.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
@@ -148,7 +149,7 @@ std::vector<CEntry> EntriesOf(const std::vector<Row> &rows)
 {
     std::vector<CEntry> entries;
     for (const Row &r : rows)
-        entries.push_back({r.code, "'" + r.character + "' " + (r.segments.empty() ? "-" : r.segments)});
+        entries.push_back({r.code, CharacterLabel(r.character) + " " + (r.segments.empty() ? "-" : r.segments)});
     return entries;
 }
 

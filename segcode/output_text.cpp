@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/notation.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
@@ -59,7 +60,7 @@ void WriteRowsText(std::ostream &out, const std::vector<Row> &rows)
 {
     out << "char  segments  DEC          HEX         BIN\n";
     for (const Row &r : rows)
-        out << RowText("'" + r.character + "'", r) << '\n';
+        out << RowText(CharacterLabel(r.character), r) << '\n';
 }
 
 void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
@@ -76,7 +77,7 @@ void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wi
     bool first = true;
     for (const Glyph &glyph : glyphs.All()) {
         const std::int32_t code = CodeOf(glyph.segments, wiring);
-        out << (first ? "" : "\n") << Padded("'" + glyph.character + "'", 4) << "  "
+        out << (first ? "" : "\n") << Padded(CharacterLabel(glyph.character), 4) << "  "
             << Padded(glyph.segments.empty() ? "(none)" : glyph.segments, 8) << "  " << dravik::FormatHex(code)
             << (glyph.approximation ? "  approximation" : "") << '\n'
             << DrawDigit(glyph.segments);

@@ -3,6 +3,11 @@
 
 #include "segcode/utf8.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <utility>
+
 namespace segcode {
 
 namespace {
@@ -91,5 +96,41 @@ std::string Utf8Of(char32_t c)
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsInvisible(char32_t c)
+{
+    // Unicode 15.0's Cf, Zl and Zp ranges, first and last code point.
+    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    if (IsControl(c))
+        return true;
+    return std::any_of(std::begin(kRanges), std::end(kRanges),
+                       [c](const auto &range) { return c >= range.first && c <= range.second; });
+}
+
+std::string CharacterLabel(std::string_view characters)
+{
+    std::string label;
+    bool named = false;
+    for (std::size_t i = 0; i < characters.size();) {
+        const std::string_view ch = Utf8CharAt(characters, i);
+        i += ch.size();
+        const std::optional<char32_t> c = CodePointOf(ch);
+        if (c && !IsInvisible(*c)) {
+            label += ch;
+            continue;
+        }
+        char name[12];
+        std::snprintf(name, sizeof name, "U+%04X", c ? static_cast<unsigned>(*c) : static_cast<unsigned char>(ch[0]));
+        label += name;
+        named = true;
+    }
+    return named ? label : "'" + label + "'";
+}
 
 } // namespace segcode

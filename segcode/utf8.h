@@ -26,4 +26,14 @@ std::string Utf8Of(char32_t codePoint);
 // C0 and C1 control characters and DEL: never shown as they are.
 bool IsControl(char32_t codePoint);
 
+// Characters that are never written into a listing or a C comment as they are: the controls,
+// and Unicode's format characters (Cf: the bidirectional controls, zero-width characters,
+// tags …) and line and paragraph separators (Zl, Zp), as of Unicode 15.0. Raw, they reorder
+// or hide the text around them in an editor, and compilers warn of the bidirectional ones.
+bool IsInvisible(char32_t codePoint);
+
+// A character (or a few) for a listing or a comment: 'X' as it is, or with every invisible
+// character (and any byte that is no character) named as U+XXXX and no quotes: U+202E.
+std::string CharacterLabel(std::string_view characters);
+
 } // namespace segcode

@@ -662,4 +662,55 @@ TEST_F(GlyphFile, BadLineIsNamedWithFileAndLine)
     }
 }
 
+// The size limit at its edge: a file of exactly 1 MiB is read whole, one byte more is refused,
+// never cut short.
+TEST_F(GlyphFile, IsReadWholeUpToOneMebibyte)
+{
+    const std::string definition = "7=abcf\n";
+    const std::size_t mebibyte = 1 << 20;
+    std::string content = std::string(mebibyte - definition.size() - 1, '#') + "\n" + definition;
+    ASSERT_EQ(content.size(), mebibyte);
+    const std::string path = Write(content);
+    Result r = RunSegcode({"table", "--chars", "7", "--glyphs", path, "--format", "json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"segments\": \"abcf\""), std::string::npos) << "the definition at the end was lost";
+
+    Write(content + "\n");
+    r = RunSegcode({"table", "--chars", "7", "--glyphs", path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "segcode: the glyph file '" + path + "' is over 1 MiB\n");
+}
+
+// Every control character is escaped in JSON, so a font over them is still valid JSON.
+TEST(Segcode, JsonEscapesEveryControlCharacter)
+{
+    const Result r = RunSegcode({"font", "--range", "0-0x7F", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char c : r.out)
+        ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << "raw byte " << int(c) << " in JSON";
+    for (const char *escaped : {"\"\\u0000\"", "\"\\u0010\"", "\"\\u001f\"", "\"\\u007f\""})
+        EXPECT_NE(r.out.find(escaped), std::string::npos) << escaped;
+}
+
+// A C table takes the smallest type that holds its largest code, at each type's edge.
+TEST(Segcode, CTypeIsTheSmallestThatHoldsTheLargestCode)
+{
+    struct Case {
+        const char *weight;
+        const char *declaration;
+        const char *value;
+    };
+    for (const Case &c :
+         {Case{"255", "uint8_t", "0xFF,"}, Case{"256", "uint16_t", "0x0100,"}, Case{"65535", "uint16_t", "0xFFFF,"},
+          Case{"65536", "uint32_t", "0x00010000UL,"}, Case{"-1", "uint32_t", "0xFFFFFFFFUL,"}}) {
+        const Result r = RunSegcode(
+            {"table", "--format", "c", "--chars", "-", "--weights", std::string("0,0,0,0,0,0,") + c.weight + ",0"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("static const ") + c.declaration + " segment_codes[1]"), std::string::npos)
+            << c.weight << ":\n"
+            << r.out;
+        EXPECT_NE(r.out.find(std::string("    ") + c.value), std::string::npos) << c.weight << ":\n" << r.out;
+    }
+}
+
 } // namespace

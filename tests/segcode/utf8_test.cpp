@@ -53,4 +53,34 @@ TEST(Utf8, EncodesCodePointsAndRefusesSurrogates)
         EXPECT_EQ(segcode::CodePointOf(segcode::Utf8Of(c)), c) << static_cast<unsigned>(c);
 }
 
+TEST(Utf8, LabelsNameWhatAnEditorWouldNotShow)
+{
+    struct Case {
+        const char *name;
+        std::string characters;
+        std::string label;
+    };
+    for (const Case &c : {
+             Case{"letter", "A", "'A'"},
+             Case{"with_point", "8.", "'8.'"},
+             Case{"accented", "\u00E9", "'\u00E9'"},
+             Case{"control", "\x1F", "U+001F"},
+             Case{"c1_control", "\u0085", "U+0085"},
+             Case{"soft_hyphen", "\u00AD", "U+00AD"},
+             Case{"arabic_letter_mark", "\u061C", "U+061C"},
+             Case{"zero_width_space", "\u200B", "U+200B"},
+             Case{"right_to_left_mark", "\u200F", "U+200F"},
+             Case{"line_separator", "\u2028", "U+2028"},
+             Case{"paragraph_separator", "\u2029", "U+2029"},
+             Case{"right_to_left_override", "\u202E", "U+202E"},
+             Case{"isolate_with_point", "\u2066.", "U+2066."},
+             Case{"byte_order_mark", "\uFEFF", "U+FEFF"},
+             Case{"egyptian_format_15", "\U0001343F", "U+1343F"},
+             Case{"tag", "\U000E0041", "U+E0041"},
+             Case{"after_the_ranges", "\u2070", "'\u2070'"},
+             Case{"astral_letter", "\U0001F600", "'\U0001F600'"},
+         })
+        EXPECT_EQ(segcode::CharacterLabel(c.characters), c.label) << c.name;
+}
+
 } // namespace
