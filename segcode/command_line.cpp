@@ -64,7 +64,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 17> kOptions{{
+const std::array<OptionRow, 18> kOptions{{
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
@@ -99,6 +99,10 @@ const std::array<OptionRow, 17> kOptions{{
     {Option::Glyphs, "--glyphs", "FILE",
      "read X=SEGS lines from FILE (# starts a comment line, blank lines are skipped)",
      [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }},
+    {Option::LowerCase, "--lower-case", "",
+     "lower-case a, e and g with forms of their own (a abcdeg, e abdefg, g abcdfg), as the widely "
+     "copied ASCII tables draw them; without it they are drawn like A, E and G",
+     [](Options &o, std::string_view, const Command &) { o.lowerCase = true; }},
     {Option::Chars, "--chars", "TEXT",
      "the characters of the table (default: 0123456789AbCdEF); a \".\" after one also lights its "
      "point, a \".\" on its own is a blank digit with the point lit",
@@ -270,8 +274,11 @@ Glyphs: 0-9 A b C c d E F G H h I i J L n O o P q r S t U u y, the approximation
 K M V W X Z (drawn as best a digit can), and
   -  g   (minus)           _  d   (underscore)      =  dg  (equals)
   ?  abeg                  "  bf  (double quote)    '  b   (apostrophe)
-  [  adef   ]  abcd        (  adef   )  abcd        °  abfg (degree)    space: none
-A letter with only one form on the digit is accepted in either case (B is b, e is E).
+  [  adef   ]  abcd        (  adef   )  abcd        °  abfg (degree)
+  $  acdfg  /  beg         \  cfg    <  afg         >  abg    ^  abf    |  ef
+  space: none
+A letter with only one form on the digit is accepted in either case (B is b, e is E);
+--lower-case gives a, e and g forms of their own.
 
 Exit status: 0 success; 1 decode found no pattern; 2 bad input (one line on standard
 error says what, nothing on standard output); 3 the output could not be written.

@@ -19,12 +19,12 @@ struct Glyph {
 // The characters a seven-segment digit can show, each with its lit segments.
 // The built-in set: digits 0-9; the letters a digit can show (A b C c d E F G H h I i J L n
 // O o P q r S t U u y); the approximations K M V W X Z that make every ASCII letter
-// showable; and - _ = ? " ' [ ] ( ) ° and the blank. A letter with only one form on the
-// digit is found in either case ("B" is "b", "e" is "E"). Shapes can be overridden or added
-// for one run.
+// showable; and - _ = ? " ' [ ] ( ) ° $ / \ < > ^ | and the blank. A letter with only one
+// form on the digit is found in either case ("B" is "b", "e" is "E"); with `lowerCase`, a, e
+// and g have lower-case forms of their own. Shapes can be overridden or added for one run.
 class GlyphSet {
 public:
-    GlyphSet();
+    explicit GlyphSet(bool lowerCase = false);
 
     // "X=SEGMENTS": the character X (one UTF-8 character, not "." and no control character)
     // drawn with SEGMENTS (letters a to g, each at most once; none for a blank). Throws

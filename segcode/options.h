@@ -29,6 +29,7 @@ enum class Option {
     Format,
     Glyph,
     Glyphs,
+    LowerCase,
     Chars,
     Range, // one line a group
     Digits,
@@ -54,6 +55,7 @@ struct Options {
     Format format = Format::Text;
     std::vector<std::string> glyphs; // every --glyph, in order
     std::optional<std::string> glyphFile;
+    bool lowerCase = false;
 
     std::optional<std::string> chars; // table
     CodeRange range;                  // font

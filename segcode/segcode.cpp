@@ -33,7 +33,7 @@ Wiring WiringOf(const Options &o)
 // one, but one source may not give a character twice.
 GlyphSet GlyphsOf(const Options &o)
 {
-    GlyphSet glyphs;
+    GlyphSet glyphs(o.lowerCase);
     if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
@@ -164,7 +164,7 @@ const std::vector<Command> kCommands{
     {"decode",
      "CODE",
      "91 or $5B",
-     WithWiring({O::Format, O::Glyph, O::Glyphs}),
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase}),
      {F::Text, F::Json},
      "every pattern whose code is exactly CODE, the characters it shows, and a drawing; exit status 1 "
      "when there is none",
@@ -173,7 +173,7 @@ const std::vector<Command> kCommands{
     {"table",
      "",
      "",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Chars, O::Name, O::Storage, O::Definition}),
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
      "segcode table --chars 0123456789- --format c --name digits",
@@ -181,8 +181,8 @@ const std::vector<Command> kCommands{
     {"text",
      "TEXT",
      "3.14",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon, O::Name,
-                 O::Storage, O::Definition}),
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
+                 O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of one line of a multi-digit display, digit by digit from the left",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
@@ -190,7 +190,7 @@ const std::vector<Command> kCommands{
     {"font",
      "",
      "",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::Range, O::Name, O::Storage, O::Definition}),
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
@@ -199,7 +199,7 @@ const std::vector<Command> kCommands{
     {"glyphs",
      "",
      "",
-     WithWiring({O::Format, O::Glyph, O::Glyphs}),
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase}),
      {F::Text, F::Json},
      "draws every glyph with its segments and code; approximations are marked",
      "segcode glyphs --glyph 7=abcf",

@@ -33,11 +33,11 @@ _segcode()
     local options
     case $command in
         encode) options=$wiring ;;
-        decode) options="$wiring --glyph --glyphs" ;;
-        table) options="$wiring --glyph --glyphs --chars $c" ;;
-        text) options="$wiring --glyph --glyphs --digits --align --reverse --digit-order --colon $c" ;;
-        font) options="$wiring --glyph --glyphs --range $c" ;;
-        glyphs) options="$wiring --glyph --glyphs" ;;
+        decode) options="$wiring --glyph --glyphs --lower-case" ;;
+        table) options="$wiring --glyph --glyphs --lower-case --chars $c" ;;
+        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon $c" ;;
+        font) options="$wiring --glyph --glyphs --lower-case --range $c" ;;
+        glyphs) options="$wiring --glyph --glyphs --lower-case" ;;
         wirings) options="--format" ;;
         *) COMPREPLY=($(compgen -W "encode decode table text font glyphs wirings --help --version" -- "$cur")); return ;;
     esac

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "segcode/glyphs.h"
 #include "segcode/input_error.h"
@@ -24,6 +26,31 @@ TEST(GlyphSet, FindsBuiltInShapesInEitherCaseWhereTheDigitHasOneForm)
     EXPECT_EQ(glyphs.Find(" "), "");
     EXPECT_EQ(glyphs.Find("#"), std::nullopt);
     EXPECT_EQ(glyphs.Find("."), std::nullopt); // the point is no glyph
+}
+
+// The signs and lower-case forms as the public driver tables draw them; the lower-case
+// forms only by choice, so that tables made before keep their bytes.
+TEST(GlyphSet, SignsAndTheLowerCaseChoice)
+{
+    struct Case {
+        const char *character;
+        std::optional<std::string> plain;
+        std::optional<std::string> lowerCase;
+    };
+    const GlyphSet plain;
+    const GlyphSet lowerCase(true);
+    for (const Case &c :
+         {Case{"$", "acdfg", "acdfg"}, Case{"/", "beg", "beg"}, Case{"\\", "cfg", "cfg"}, Case{"<", "afg", "afg"},
+          Case{">", "abg", "abg"}, Case{"^", "abf", "abf"}, Case{"|", "ef", "ef"}, Case{"a", "abcefg", "abcdeg"},
+          Case{"A", "abcefg", "abcefg"}, Case{"e", "adefg", "abdefg"}, Case{"E", "adefg", "adefg"},
+          Case{"g", "acdef", "abcdfg"}, Case{"G", "acdef", "acdef"}, Case{"l", "def", "def"},
+          Case{"b", "cdefg", "cdefg"}, Case{"#", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(plain.Find(c.character), c.plain) << c.character;
+        EXPECT_EQ(lowerCase.Find(c.character), c.lowerCase) << c.character << " with --lower-case";
+    }
+    // A decoded pattern names the lower-case form only where it is one of the set's.
+    EXPECT_EQ(plain.CharactersFor("abcdfg"), std::vector<std::string>{"9"});
+    EXPECT_EQ(lowerCase.CharactersFor("abcdfg"), (std::vector<std::string>{"9", "g"}));
 }
 
 TEST(GlyphSet, EveryAsciiLetterHasAGlyphThroughTheApproximations)
