@@ -181,6 +181,37 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
     return ordered;
 }
 
+std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                            const Wiring &wiring)
+{
+    std::vector<std::size_t> colonsAt;
+    std::vector<Row> digits = Digits(text, glyphs, wiring, &colonsAt);
+    const bool hasColon = module.colon.kind != ColonPlace::Kind::None;
+    if (!colonsAt.empty() && !hasColon)
+        throw InputError("the module " + std::string(module.name) + " has no colon for the ':' of " + Quote(text));
+    if (colonsAt.size() > 1)
+        throw InputError(Quote(text) + " has " + std::to_string(colonsAt.size()) + " ':' but the module " +
+                         std::string(module.name) + " has one colon");
+    const std::size_t count = module.digitPosition.size();
+    if (digits.size() > count)
+        throw InputError(Quote(text) + " needs " + std::to_string(digits.size()) + " digits, the module " +
+                         std::string(module.name) + " has " + std::to_string(count));
+    const Row blank{" ", "", CodeOf("", wiring)};
+    digits.insert(alignLeft ? digits.end() : digits.begin(), count - digits.size(), blank);
+    const bool colonLit = !colonsAt.empty();
+    if (colonLit && module.colon.kind == ColonPlace::Kind::DigitPoint)
+        LightPoint(digits[module.colon.index], ":", wiring);
+
+    std::vector<Row> buffer;
+    for (std::size_t p = 0; p < module.positions; ++p)
+        buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
+    for (std::size_t k = 0; k < count; ++k)
+        buffer[module.digitPosition[k]] = digits[k];
+    if (module.colon.kind == ColonPlace::Kind::Position)
+        buffer[module.colon.index] = {"", "", colonLit ? static_cast<std::int32_t>(module.colon.mask) : 0, "colon"};
+    return buffer;
+}
+
 CodeRange ParseRange(std::string_view text)
 {
     const std::size_t dash = text.find('-', 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "segcode/glyphs.h"
+#include "segcode/modules.h"
 #include "segcode/wiring.h"
 
 namespace segcode {
@@ -32,6 +33,7 @@ struct Row {
     std::string character;
     std::string segments;
     std::int32_t code;
+    std::string indicator = {}; // for a module's position that holds no digit: what it drives
 };
 
 // The rows of a character set: each character, a "." after one lighting its point.
@@ -56,6 +58,12 @@ struct DisplayLayout {
 // colon has no digit or `order` is no permutation of the digits.
 std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout, const GlyphSet &glyphs,
                              const Wiring &wiring);
+
+// A module's whole buffer for one line of text: the digits at their positions, aligned as
+// asked; ":" lights the module's colon (one at most, and only where it has one); every other
+// position is an indicator row, lit or not. Throws InputError when the text does not fit.
+std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                            const Wiring &wiring);
 
 // An inclusive range of character codes.
 struct CodeRange {

@@ -64,7 +64,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 18> kOptions{{
+const std::array<OptionRow, 19> kOptions{{
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
@@ -139,6 +139,10 @@ const std::array<OptionRow, 18> kOptions{{
      [](Options &o, std::string_view v, const Command &) {
          o.layout.colons = ReadIndexList(v, "--colon", "the digit whose point lights the colon, such as 1");
      }},
+    {Option::Module, "--module", "NAME",
+     "the display board, such as HT16K33-4 or TM1637-6 (see segcode modules): its chip's wiring, and "
+     "its whole buffer with each digit and the colon where the board has them",
+     [](Options &o, std::string_view v, const Command &) { o.module = std::string(v); }},
     {Option::Name, "--name", "NAME", "the C array's name (default segment_codes, display or font)",
      [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }},
     {Option::Storage, "--storage", "KIND",
@@ -196,6 +200,13 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--weights, --bits and --wiring exclude each other: give one");
     if (o.Has(Option::Reverse) && o.Has(Option::DigitOrder))
         throw InputError("--reverse and --digit-order exclude each other: give one");
+    if (o.Has(Option::Module)) {
+        // The board fixes its chip, digits, their order and the colon.
+        for (const Option option : {Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Digits,
+                                    Option::Reverse, Option::DigitOrder, Option::Colon})
+            if (o.Has(option))
+                throw InputError(std::string(RowOf(option).name) + " does not go with --module: the module fixes it");
+    }
     if (o.format != Format::C) {
         for (const Option option : {Option::Name, Option::Storage, Option::Definition})
             if (o.Has(option))

@@ -37,6 +37,7 @@ enum class Option {
     Reverse,
     DigitOrder,
     Colon,
+    Module,
     Name,
     Storage,
     Definition,
@@ -57,9 +58,10 @@ struct Options {
     std::optional<std::string> glyphFile;
     bool lowerCase = false;
 
-    std::optional<std::string> chars; // table
-    CodeRange range;                  // font
-    DisplayLayout layout;             // text: digits, alignment, digit order, colons
+    std::optional<std::string> chars;  // table
+    CodeRange range;                   // font
+    DisplayLayout layout;              // text: digits, alignment, digit order, colons
+    std::optional<std::string> module; // text: a display board's whole buffer
 
     std::optional<std::string> name; // format c
     Storage storage = Storage::Const;

@@ -149,7 +149,9 @@ std::vector<CEntry> EntriesOf(const std::vector<Row> &rows)
 {
     std::vector<CEntry> entries;
     for (const Row &r : rows)
-        entries.push_back({r.code, CharacterLabel(r.character) + " " + (r.segments.empty() ? "-" : r.segments)});
+        entries.push_back({r.code, r.indicator.empty()
+                                       ? CharacterLabel(r.character) + " " + (r.segments.empty() ? "-" : r.segments)
+                                       : r.indicator});
     return entries;
 }
 

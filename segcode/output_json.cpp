@@ -72,13 +72,16 @@ void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<s
     out << "]}\n";
 }
 
-void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring)
+void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions)
 {
     out << "[\n";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
-        out << "  {\"char\": " << JsonString(r.character) << ", \"segments\": " << JsonString(r.segments) << ", "
-            << CodeFields(r.code) << ", " << WiringFields(wiring) << "}" << (k + 1 < rows.size() ? ",\n" : "\n");
+        out << "  {" << (positions ? "\"position\": " + std::to_string(k) + ", " : "")
+            << "\"char\": " << (r.indicator.empty() ? JsonString(r.character) : "null")
+            << (positions ? ", \"indicator\": " + (r.indicator.empty() ? "null" : JsonString(r.indicator)) : "")
+            << ", \"segments\": " << JsonString(r.segments) << ", " << CodeFields(r.code) << ", "
+            << WiringFields(wiring) << "}" << (k + 1 < rows.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }
@@ -119,6 +122,28 @@ void WriteWiringsJson(std::ostream &out)
         out << "  {\"name\": " << JsonString(named[k].name) << ", \"bits\": " << JsonString(named[k].bits)
             << ", \"weights\": " << WeightsArray(WiringFromBits(named[k].bits).weights)
             << ", \"note\": " << JsonString(named[k].note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
+    }
+    out << "]\n";
+}
+
+void WriteModulesJson(std::ostream &out)
+{
+    out << "[\n";
+    const auto modules = Modules();
+    for (std::size_t k = 0; k < modules.size(); ++k) {
+        const Module &m = modules[k];
+        std::string digits;
+        for (const std::size_t p : m.digitPosition)
+            digits += (digits.empty() ? "" : ", ") + std::to_string(p);
+        std::string colon = "null";
+        if (m.colon.kind == ColonPlace::Kind::DigitPoint)
+            colon = "{\"digit_point\": " + std::to_string(m.colon.index) + "}";
+        else if (m.colon.kind == ColonPlace::Kind::Position)
+            colon =
+                "{\"position\": " + std::to_string(m.colon.index) + ", \"mask\": " + std::to_string(m.colon.mask) + "}";
+        out << "  {\"name\": " << JsonString(m.name) << ", \"wiring\": " << JsonString(m.chip)
+            << ", \"positions\": " << m.positions << ", \"digit_positions\": [" << digits << "], \"colon\": " << colon
+            << ", \"note\": " << JsonString(m.note) << "}" << (k + 1 < modules.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }

@@ -22,7 +22,7 @@ void WriteCodeJson(std::ostream &out, std::string_view segments, std::int32_t co
 void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<std::string> &patterns,
                        const GlyphSet &glyphs, const Wiring &wiring);
 // [{"char", "segments", "code", "hex", "weights", "active_low"}], one row a line.
-void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring);
+void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions = false);
 // {"first", "last", "weights", "active_low", "entries": [{"code_point", "char", "segments",
 // "code", "hex", "missing"}]}; "char" is null for a code that is no character.
 void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring);
@@ -30,6 +30,8 @@ void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEnt
 void WriteGlyphsJson(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring);
 // [{"name", "bits", "weights", "note"}]
 void WriteWiringsJson(std::ostream &out);
+// The display modules known by name.
+void WriteModulesJson(std::ostream &out);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

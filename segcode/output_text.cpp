@@ -3,6 +3,7 @@
 
 #include "segcode/output_text.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "core/notation.h"
@@ -30,10 +31,10 @@ std::string Padded(const std::string &text, std::size_t width)
 }
 
 // A row's columns; `label` names its character.
-std::string RowText(const std::string &label, const Row &r)
+std::string RowText(const std::string &label, const Row &r, std::size_t labelWidth = 4)
 {
-    return Padded(label, 4) + "  " + Padded(r.segments, 8) + "  " + Padded(dravik::FormatDec(r.code), 11) + "  " +
-           Padded(dravik::FormatHex(r.code), 10) + "  " + dravik::FormatBinAllBits(r.code);
+    return Padded(label, labelWidth) + "  " + Padded(r.segments, 8) + "  " + Padded(dravik::FormatDec(r.code), 11) +
+           "  " + Padded(dravik::FormatHex(r.code), 10) + "  " + dravik::FormatBinAllBits(r.code);
 }
 
 } // namespace
@@ -56,11 +57,15 @@ void WritePatternsText(std::ostream &out, const std::vector<std::string> &patter
     }
 }
 
-void WriteRowsText(std::ostream &out, const std::vector<Row> &rows)
+void WriteRowsText(std::ostream &out, const std::vector<Row> &rows, bool positions)
 {
-    out << "char  segments  DEC          HEX         BIN\n";
-    for (const Row &r : rows)
-        out << RowText(CharacterLabel(r.character), r) << '\n';
+    // A module's buffer names its other positions ("colon"): a column wider by one.
+    out << (positions ? "pos  char   " : "char  ") << "segments  DEC          HEX         BIN\n";
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row &r = rows[k];
+        out << (positions ? Padded(std::to_string(k), 3) + "  " : "")
+            << RowText(r.indicator.empty() ? CharacterLabel(r.character) : r.indicator, r, positions ? 5 : 4) << '\n';
+    }
 }
 
 void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
@@ -95,6 +100,35 @@ void WriteWiringsText(std::ostream &out)
             weights += (weights.empty() ? "" : ",") + std::to_string(w);
         out << Padded(std::string(named.name), 7) << "  " << Padded(std::string(named.bits), 9) << "  "
             << Padded(weights, 20) << "  " << named.note << '\n';
+    }
+}
+
+std::string ModuleColon(const Module &module)
+{
+    switch (module.colon.kind) {
+    case ColonPlace::Kind::DigitPoint:
+        return "point of digit " + std::to_string(module.colon.index);
+    case ColonPlace::Kind::Position: {
+        char mask[8];
+        std::snprintf(mask, sizeof mask, "0x%02X", static_cast<unsigned>(module.colon.mask));
+        return "position " + std::to_string(module.colon.index) + " " + mask;
+    }
+    case ColonPlace::Kind::None:
+        break;
+    }
+    return "none";
+}
+
+void WriteModulesText(std::ostream &out)
+{
+    out << "name       chip     positions  digits at           colon\n";
+    for (const Module &module : Modules()) {
+        std::string digits;
+        for (const std::size_t p : module.digitPosition)
+            digits += (digits.empty() ? "" : ",") + std::to_string(p);
+        out << Padded(std::string(module.name), 9) << "  " << Padded(std::string(module.chip), 7) << "  "
+            << Padded(std::to_string(module.positions), 9) << "  " << Padded(digits, 18) << "  "
+            << Padded(ModuleColon(module), 18) << "  " << module.note << '\n';
     }
 }
 

@@ -101,10 +101,22 @@ ExitStatus RunTable(const Invocation &in, std::ostream &out)
 
 ExitStatus RunText(const Invocation &in, std::ostream &out)
 {
-    const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
-    const std::vector<Row> rows = DisplayRows(in.operands[0], in.options.layout, glyphs, wiring);
-    WriteRows(in.options, rows, wiring, "display", out);
+    if (!in.options.module) {
+        const Wiring wiring = WiringOf(in.options);
+        WriteRows(in.options, DisplayRows(in.operands[0], in.options.layout, glyphs, wiring), wiring, "display", out);
+        return ExitStatus::Success;
+    }
+    const Module &module = ModuleNamed(*in.options.module);
+    Wiring wiring = WiringFromName(module.chip);
+    wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
+    const std::vector<Row> rows = ModuleRows(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring);
+    if (in.options.format == Format::Text)
+        WriteRowsText(out, rows, true);
+    else if (in.options.format == Format::Json)
+        WriteRowsJson(out, rows, wiring, true);
+    else
+        WriteTable(in.options, EntriesOf(rows), wiring, "display", out);
     return ExitStatus::Success;
 }
 
@@ -130,6 +142,15 @@ ExitStatus RunGlyphs(const Invocation &in, std::ostream &out)
         WriteGlyphsJson(out, glyphs, wiring);
     else
         WriteGlyphsText(out, glyphs, wiring);
+    return ExitStatus::Success;
+}
+
+ExitStatus RunModules(const Invocation &in, std::ostream &out)
+{
+    if (in.options.format == Format::Json)
+        WriteModulesJson(out);
+    else
+        WriteModulesText(out);
     return ExitStatus::Success;
 }
 
@@ -182,7 +203,7 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Name, O::Storage, O::Definition}),
+                 O::Module, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of one line of a multi-digit display, digit by digit from the left",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
@@ -212,6 +233,14 @@ const std::vector<Command> kCommands{
      "the driver chips --wiring knows, with their bit orders",
      "segcode wirings",
      RunWirings},
+    {"modules",
+     "",
+     "",
+     {O::Format},
+     {F::Text, F::Json},
+     "the display boards --module knows: chip, buffer, where each digit and the colon are",
+     "segcode modules",
+     RunModules},
 };
 
 } // namespace

@@ -97,6 +97,13 @@ std::string Utf8Of(char32_t c)
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&upper](char x, char y) { return upper(x) == upper(y); });
+}
+
 bool IsInvisible(char32_t c)
 {
     // Unicode 15.0's Cf, Zl and Zp ranges, first and last code point.

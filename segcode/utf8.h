@@ -26,6 +26,9 @@ std::string Utf8Of(char32_t codePoint);
 // C0 and C1 control characters and DEL: never shown as they are.
 bool IsControl(char32_t codePoint);
 
+// Equal but for the letter case of ASCII letters (chip and module names).
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // Characters that are never written into a listing or a C comment as they are: the controls,
 // and Unicode's format characters (Cf: the bidirectional controls, zero-width characters,
 // tags …) and line and paragraph separators (Zl, Zp), as of Unicode 15.0. Raw, they reorder

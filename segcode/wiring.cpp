@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/errors.h"
 #include "core/weight_entry.h"
 #include "segcode/input_error.h"
+#include "segcode/utf8.h"
 
 namespace segcode {
 
@@ -17,10 +17,10 @@ namespace {
 
 // Bit orders as the chips' datasheets give them, most significant bit first.
 constexpr std::array<NamedWiring, 6> kNamed{{
-    {"TM1637", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point or colon"},
+    {"TM1637", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)"},
     {"TM1638", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
     {"TM1650", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
-    {"HT16K33", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point or colon"},
+    {"HT16K33", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)"},
     {"MAX7219", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
     {"MAX7221", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
 }};
@@ -39,13 +39,6 @@ std::string WeightsText(const dravik::WeightTable &weights)
     for (const std::int32_t w : weights)
         text += (text.empty() ? "" : ",") + std::to_string(w);
     return text;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-    });
 }
 
 } // namespace

@@ -10,7 +10,7 @@ _segcode()
     command=
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-            encode|decode|table|text|font|glyphs|wirings) command=$word; break ;;
+            encode|decode|table|text|font|glyphs|wirings|modules) command=$word; break ;;
         esac
     done
 
@@ -25,6 +25,7 @@ _segcode()
         --align) COMPREPLY=($(compgen -W "left right" -- "$cur")); return ;;
         --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
         --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
+        --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8" -- "$cur")); return ;;
         --glyphs) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range) return ;;
     esac
@@ -35,11 +36,11 @@ _segcode()
         encode) options=$wiring ;;
         decode) options="$wiring --glyph --glyphs --lower-case" ;;
         table) options="$wiring --glyph --glyphs --lower-case --chars $c" ;;
-        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon $c" ;;
+        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module $c" ;;
         font) options="$wiring --glyph --glyphs --lower-case --range $c" ;;
         glyphs) options="$wiring --glyph --glyphs --lower-case" ;;
-        wirings) options="--format" ;;
-        *) COMPREPLY=($(compgen -W "encode decode table text font glyphs wirings --help --version" -- "$cur")); return ;;
+        wirings|modules) options="--format" ;;
+        *) COMPREPLY=($(compgen -W "encode decode table text font glyphs wirings modules --help --version" -- "$cur")); return ;;
     esac
     COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
 }

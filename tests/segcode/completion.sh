@@ -19,6 +19,8 @@ check "table text" segcode t
 check "font" segcode f
 check "--weights --wiring" segcode font --w
 check "MAX7219 MAX7221" segcode text 1 --wiring M
+check "HT16K33-4" segcode text 12:34 --module H
+check "modules" segcode m
 check "--digits --digit-order --definition" segcode text 1 --d
 check "c text json" segcode font --format ""
 check "--storage" segcode table --st

@@ -52,6 +52,11 @@ TEST_P(SegcodeGolden, PrintsExactly)
     const Golden &g = GetParam();
     const Result r = RunSegcode(g.args);
     EXPECT_EQ(r.status, g.status);
+    if (g.out.rfind("@PREFIX@", 0) == 0) { // a long output: its start shows the shape
+        const std::string start = WithVersion(g.out.substr(8));
+        EXPECT_EQ(r.out.substr(0, start.size()), start);
+        return;
+    }
     if (g.out == "@GLYPHS@") { // long: its first and last entries show the shape
         EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1) + 1),
                   "{\"weights\": [1, 2, 4, 8, 16, 32, 64, 0], \"active_low\": false, \"glyphs\": [\n"
@@ -331,12 +336,100 @@ INSTANTIATE_TEST_SUITE_P(
                {"wirings"},
                0,
                "name     bits 7..0  weights a..h          note\n"
-               "TM1637   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point or colon\n"
+               "TM1637   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's "
+               "colon is digit 1's)\n"
                "TM1638   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point\n"
                "TM1650   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point\n"
-               "HT16K33  hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point or colon\n"
+               "HT16K33  hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: "
+               "segcode modules)\n"
                "MAX7219  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
                "MAX7221  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"},
+        Golden{
+            "modules",
+            {"modules"},
+            0,
+            "name       chip     positions  digits at           colon\n"
+            "TM1637-4   TM1637   4          0,1,2,3             point of digit 1    4-digit clock module: digits at "
+            "addresses 0-3 from the left, the colon on digit 1's point\n"
+            "TM1637-6   TM1637   6          2,1,0,5,4,3         none                6-digit module wired 3-2-1-6-5-4: "
+            "the leftmost digit at address 2\n"
+            "HT16K33-4  HT16K33  5          0,1,3,4             position 2 0x02     4-digit backpack: digits at rows "
+            "0, 1, 3 and 4, the colon at row 2 (bit 1)\n"
+            "MAX7219-8  MAX7219  8          7,6,5,4,3,2,1,0     none                8-digit module, no-decode mode: "
+            "digit register 1 (position 0) is the rightmost digit\n"
+            "TM1638-8   TM1638   16         0,2,4,6,8,10,12,14  none                8-digit board with 8 LEDs: digits "
+            "at the even addresses from the left, each LED at the odd address after its digit (written 0)\n"},
+        Golden{"modules_json_first",
+               {"modules", "--format", "json"},
+               0,
+               "@PREFIX@[\n  {\"name\": \"TM1637-4\", \"wiring\": \"TM1637\", \"positions\": 4, \"digit_positions\": "
+               "[0, 1, "
+               "2, 3], \"colon\": {\"digit_point\": 1}, \"note\": \"4-digit clock module: digits at addresses 0-3 from "
+               "the left, the colon on digit 1's point\"},\n"},
+        // The five rows the backpack's public driver library writes for 12:34 with its colon.
+        Golden{"module_backpack_colon_has_its_own_row",
+               {"text", "12:34", "--module", "ht16k33-4", "--format", "c"},
+               0,
+               "/* Seven-segment codes made by segcode @VERSION@; module HT16K33-4, HT16K33, bits 7..0: hgfedcba "
+               "(weights a..h: 1,2,4,8,16,32,64,128); active high. */\n"
+               "#ifndef SEGCODE_display_H\n#define SEGCODE_display_H\n\n#include <stdint.h>\n\n"
+               "static const uint8_t display[5] = {\n"
+               "    0x06, /* '1' bc */\n"
+               "    0x5B, /* '2' abdeg */\n"
+               "    0x02, /* colon */\n"
+               "    0x4F, /* '3' abcdg */\n"
+               "    0x66, /* '4' bcfg */\n"
+               "};\n\n#endif\n"},
+        Golden{"module_backpack_colon_dark_without_one",
+               {"text", "7", "--module", "HT16K33-4"},
+               0,
+               "pos  char   segments  DEC          HEX         BIN\n"
+               "0    ' '              0            0x0000      0b0000000000000000\n"
+               "1    ' '              0            0x0000      0b0000000000000000\n"
+               "2    colon            0            0x0000      0b0000000000000000\n"
+               "3    ' '              0            0x0000      0b0000000000000000\n"
+               "4    '7'    abc       7            0x0007      0b0000000000000111\n"},
+        Golden{"module_clock_colon_on_digit_1",
+               {"text", "12:34", "--module", "TM1637-4"},
+               0,
+               "pos  char   segments  DEC          HEX         BIN\n"
+               "0    '1'    bc        6            0x0006      0b0000000000000110\n"
+               "1    '2:'   abdegh    219          0x00DB      0b0000000011011011\n"
+               "2    '3'    abcdg     79           0x004F      0b0000000001001111\n"
+               "3    '4'    bcfg      102          0x0066      0b0000000001100110\n"},
+        Golden{"module_six_digits_wired_321654",
+               {"text", "123456", "--module", "TM1637-6", "--format", "c", "--name", "six"},
+               0,
+               "/* Seven-segment codes made by segcode @VERSION@; module TM1637-6, TM1637, bits 7..0: hgfedcba "
+               "(weights a..h: 1,2,4,8,16,32,64,128); active high. */\n"
+               "#ifndef SEGCODE_six_H\n#define SEGCODE_six_H\n\n#include <stdint.h>\n\n"
+               "static const uint8_t six[6] = {\n"
+               "    0x4F, /* '3' abcdg */\n"
+               "    0x5B, /* '2' abdeg */\n"
+               "    0x06, /* '1' bc */\n"
+               "    0x7D, /* '6' acdefg */\n"
+               "    0x6D, /* '5' acdfg */\n"
+               "    0x66, /* '4' bcfg */\n"
+               "};\n\n#endif\n"},
+        Golden{"module_max7219_register_1_is_rightmost",
+               {"text", "4.2", "--module", "MAX7219-8", "--format", "json"},
+               0,
+               "@PREFIX@[\n"
+               "  {\"position\": 0, \"char\": \"2\", \"indicator\": null, \"segments\": \"abdeg\", \"code\": 109, "
+               "\"hex\": \"0x006D\", \"weights\": [64, 32, 16, 8, 4, 2, 1, 128], \"active_low\": false},\n"
+               "  {\"position\": 1, \"char\": \"4.\", \"indicator\": null, \"segments\": \"bcfgh\", \"code\": 179, "
+               "\"hex\": \"0x00B3\", \"weights\": [64, 32, 16, 8, 4, 2, 1, 128], \"active_low\": false},\n"
+               "  {\"position\": 2, \"char\": \" \", \"indicator\": null, \"segments\": \"\", \"code\": 0, "},
+        Golden{"module_tm1638_digits_at_even_addresses",
+               {"text", "8", "--module", "TM1638-8", "--align", "left", "--format", "c", "--name", "board"},
+               0,
+               "@PREFIX@/* Seven-segment codes made by segcode @VERSION@; module TM1638-8, TM1638, bits 7..0: hgfedcba "
+               "(weights a..h: 1,2,4,8,16,32,64,128); active high. */\n"
+               "#ifndef SEGCODE_board_H\n#define SEGCODE_board_H\n\n#include <stdint.h>\n\n"
+               "static const uint8_t board[16] = {\n"
+               "    0x7F, /* '8' abcdefg */\n"
+               "    0x00, /* LED */\n"
+               "    0x00, /* ' ' - */\n"},
         Golden{"text_empty_is_a_blank_display",
                {"text", "", "--digits", "2", "--format", "json"},
                0,
@@ -458,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
         BadInput{"help_with_an_operand",
                  {"-h", "x"},
-                 "unknown command 'x' (encode, decode, table, text, font, glyphs or wirings)"},
+                 "unknown command 'x' (encode, decode, table, text, font, glyphs, wirings or modules)"},
         BadInput{"command_help_with_an_operand",
                  {"encode", "bc", "--help"},
                  "--help takes nothing but a command name (segcode encode --help)"},
@@ -523,6 +616,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"colon_not_for_table", {"table", "--colon", "1"}, "table does not take --colon (see segcode --help)"},
         BadInput{"upper_case_segment_letter", {"encode", "B"}, "'B' is not a segment letter (a to h)"},
         BadInput{"no_glyph", {"table", "--chars", "12#"}, "no seven-segment glyph for '#' (see segcode glyphs)"},
+        BadInput{"unknown_module",
+                 {"text", "1", "--module", "TM1637"},
+                 "unknown module 'TM1637' (TM1637-4, TM1637-6, HT16K33-4, MAX7219-8, TM1638-8)"},
+        BadInput{"module_fixes_the_wiring",
+                 {"text", "1", "--module", "TM1637-4", "--wiring", "MAX7219"},
+                 "--wiring does not go with --module: the module fixes it"},
+        BadInput{"module_fixes_the_polarity",
+                 {"text", "1", "--module", "TM1637-4", "--active-low"},
+                 "--active-low does not go with --module: the module fixes it"},
+        BadInput{"module_fixes_the_order",
+                 {"text", "1", "--module", "TM1637-6", "--digit-order", "0,1,2,3,4,5"},
+                 "--digit-order does not go with --module: the module fixes it"},
+        BadInput{"module_without_colon",
+                 {"text", "12:34", "--module", "MAX7219-8"},
+                 "the module MAX7219-8 has no colon for the ':' of '12:34'"},
+        BadInput{"module_has_one_colon",
+                 {"text", "1:2:3", "--module", "HT16K33-4"},
+                 "'1:2:3' has 2 ':' but the module HT16K33-4 has one colon"},
+        BadInput{"module_too_short",
+                 {"text", "12345", "--module", "TM1637-4"},
+                 "'12345' needs 5 digits, the module TM1637-4 has 4"},
+        BadInput{"module_only_for_text",
+                 {"table", "--module", "TM1637-4"},
+                 "table does not take --module (see segcode --help)"},
         BadInput{
             "no_glyph_non_ascii", {"table", "--chars", "ж"}, "no seven-segment glyph for 'ж' (see segcode glyphs)"},
         BadInput{"whole_utf8_character_named", {"encode", "bж"}, "'ж' is not a segment letter (a to h)"},
@@ -585,10 +702,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "'_Digits' is reserved in C or C++ (a leading '_' or a '__')"},
         BadInput{"unknown_command",
                  {"draw"},
-                 "unknown command 'draw' (encode, decode, table, text, font, glyphs or wirings)"},
-        BadInput{"no_command",
-                 {},
-                 "no command given (encode, decode, table, text, font, glyphs or wirings; see segcode --help)"},
+                 "unknown command 'draw' (encode, decode, table, text, font, glyphs, wirings or modules)"},
+        BadInput{
+            "no_command",
+            {},
+            "no command given (encode, decode, table, text, font, glyphs, wirings or modules; see segcode --help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"}),
     [](const auto &info) { return std::string(info.param.name); });

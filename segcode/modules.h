@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace segcode {
+
+// Where a module's colon lights: the point of one of its digits, or a bit of a buffer
+// position of its own.
+struct ColonPlace {
+    enum class Kind { None, DigitPoint, Position } kind = Kind::None;
+    std::size_t index = 0;  // the digit (from the left) or the buffer position
+    std::uint32_t mask = 0; // with Position: the bits it lights
+};
+
+// A display board as sold: its driver chip, the buffer the chip's display memory is written
+// from, which buffer position holds each digit and where the colon is.
+struct Module {
+    std::string_view name;
+    std::string_view chip;                  // a name of NamedWirings()
+    std::size_t positions;                  // the whole buffer, written in one go
+    std::vector<std::size_t> digitPosition; // the buffer position of each digit, from the left
+    ColonPlace colon;
+    std::string_view otherPositions; // what the positions that hold no digit and no colon drive
+    std::string_view note;
+};
+
+std::span<const Module> Modules();
+
+// A module by name, in any letter case; throws InputError naming the known ones.
+const Module &ModuleNamed(std::string_view name);
+
+} // namespace segcode
