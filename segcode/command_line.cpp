@@ -64,7 +64,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 19> kOptions{{
+const std::array<OptionRow, 20> kOptions{{
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
@@ -143,6 +143,14 @@ const std::array<OptionRow, 19> kOptions{{
      "the display board, such as HT16K33-4 or TM1637-6 (see segcode modules): its chip's wiring, and "
      "its whole buffer with each digit and the colon where the board has them",
      [](Options &o, std::string_view v, const Command &) { o.module = std::string(v); }},
+    {Option::Output, "--output", "FILE",
+     "write to FILE instead of standard output, and only when the whole command succeeds (a build "
+     "step's header stays as it was after an error)",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v.empty())
+             throw InputError("--output needs a file name");
+         o.output = std::string(v);
+     }},
     {Option::Name, "--name", "NAME", "the C array's name (default segment_codes, display or font)",
      [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }},
     {Option::Storage, "--storage", "KIND",

@@ -38,6 +38,7 @@ enum class Option {
     DigitOrder,
     Colon,
     Module,
+    Output,
     Name,
     Storage,
     Definition,
@@ -63,7 +64,8 @@ struct Options {
     DisplayLayout layout;              // text: digits, alignment, digit order, colons
     std::optional<std::string> module; // text: a display board's whole buffer
 
-    std::optional<std::string> name; // format c
+    std::optional<std::string> output; // a file instead of standard output
+    std::optional<std::string> name;   // format c
     Storage storage = Storage::Const;
     bool definition = false;
 

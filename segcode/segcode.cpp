@@ -4,6 +4,8 @@
 #include "segcode/segcode.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -194,7 +196,8 @@ const std::vector<Command> kCommands{
     {"table",
      "",
      "",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Name, O::Storage, O::Definition}),
+     WithWiring(
+         {O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Output, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
      "segcode table --chars 0123456789- --format c --name digits",
@@ -203,7 +206,7 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::Name, O::Storage, O::Definition}),
+                 O::Module, O::Output, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "the codes of one line of a multi-digit display, digit by digit from the left",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
@@ -211,7 +214,8 @@ const std::vector<Command> kCommands{
     {"font",
      "",
      "",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Name, O::Storage, O::Definition}),
+     WithWiring(
+         {O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Output, O::Name, O::Storage, O::Definition}),
      {F::Text, F::Json, F::C},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
@@ -251,6 +255,7 @@ ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ost
 {
     std::ostringstream buffer; // nothing reaches `out` unless the whole command succeeds
     ExitStatus status = ExitStatus::Success;
+    std::optional<std::string> output;
     try {
         for (std::size_t i = 0; i < args.size(); ++i)
             if (!IsValidUtf8(args[i]))
@@ -265,13 +270,24 @@ ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ost
             break;
         case ParsedLine::Action::Run:
             status = line.invocation.command->run(line.invocation, buffer);
+            output = line.invocation.options.output;
             break;
         }
     } catch (const InputError &e) {
         err << "segcode: " << e.what() << '\n';
         return ExitStatus::BadInput;
     }
-    out << buffer.str();
+    if (!output) {
+        out << buffer.str();
+        return status;
+    }
+    std::ofstream file(*output, std::ios::binary | std::ios::trunc);
+    file << buffer.str();
+    file.close();
+    if (!file) {
+        err << "segcode: cannot write " << Quote(*output) << '\n';
+        return ExitStatus::WriteFailed;
+    }
     return status;
 }
 

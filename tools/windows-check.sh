@@ -92,7 +92,8 @@ bash tools/windows-segcode-check.sh || fails=$((fails + 1))
 CheckWindowUnderWine "$dravik" build-windows/main-window-wine.png || fails=$((fails + 1))
 
 # The packages, and the MSI in a fresh Wine prefix: install, use, uninstall.
-bash tools/windows-package.sh "$dravik" "$exe" "$version" "$page" build-windows > /dev/null
+bash tools/windows-package.sh "$dravik" "$exe" "$version" "$page" build-windows \
+    build-windows/segcode/segcodeConfigVersion.cmake > /dev/null
 CheckInstaller "build-windows/Dravik-$version-win64.msi" "$version" || fails=$((fails + 1))
 
 echo "windows-check: $fails failed"

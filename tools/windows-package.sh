@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Packs the Windows programs for users: Dravik-VERSION-win64.msi (an installer for all users)
 # and Dravik-VERSION-win64.zip (the portable form). Arguments: dravik.exe, segcode.exe, the
-# version, the author page address (may be empty), the output folder. Prints the two paths.
+# version, the author page address (may be empty), the output folder, and segcode's CMake
+# package version file (segcodeConfigVersion.cmake, from the build). Prints the two paths.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
-dravik=$1 segcode=$2 version=$3 page=$4 out=$5
+dravik=$1 segcode=$2 version=$3 page=$4 out=$5 package_version=$6
 bash "$project/tools/deps.sh" wixl msitools >&2
 
 stage=$(mktemp -d)
@@ -15,6 +16,9 @@ cp "$dravik" "$stage/dravik.exe"
 cp "$segcode" "$stage/segcode.exe"
 cp "$project/LICENSE" "$stage/LICENSE.txt"
 cp "$project/resources/dravik.ico" "$stage/"
+# segcode's CMake package, where find_package() looks under the install folder.
+mkdir -p "$stage/share/segcode/cmake"
+cp "$project/segcode/cmake/segcodeConfig.cmake" "$package_version" "$stage/share/segcode/cmake/"
 mkdir -p "$out"
 out=$(realpath "$out")
 msi=$out/Dravik-$version-win64.msi
@@ -32,7 +36,7 @@ mv "$stage/package.msi" "$msi"
 
 rm -f "$zip"
 mkdir "$stage/Dravik-$version"
-cp "$stage/dravik.exe" "$stage/segcode.exe" "$stage/LICENSE.txt" "$stage/Dravik-$version/"
+cp -r "$stage/dravik.exe" "$stage/segcode.exe" "$stage/LICENSE.txt" "$stage/share" "$stage/Dravik-$version/"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip "Dravik-$version")
 echo "$msi"
 echo "$zip"

@@ -26,11 +26,11 @@ _segcode()
         --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
         --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
         --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8" -- "$cur")); return ;;
-        --glyphs) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --glyphs|--output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range) return ;;
     esac
 
-    local wiring="--weights --bits --wiring --active-low --format" c="--name --storage --definition"
+    local wiring="--weights --bits --wiring --active-low --format" c="--output --name --storage --definition"
     local options
     case $command in
         encode) options=$wiring ;;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -829,6 +830,28 @@ TEST(Segcode, CTypeIsTheSmallestThatHoldsTheLargestCode)
             << r.out;
         EXPECT_NE(r.out.find(std::string("    ") + c.value), std::string::npos) << c.weight << ":\n" << r.out;
     }
+}
+
+// --output: the file gets exactly what standard output would, and an error leaves it as it was.
+TEST(Segcode, OutputFileIsWrittenOnlyOnSuccess)
+{
+    const std::string path = ::testing::TempDir() + "segcode_output.h";
+    Result r = RunSegcode({"table", "--chars", "12", "--format", "c", "--output", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const auto contents = [&path] {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_EQ(contents(), RunSegcode({"table", "--chars", "12", "--format", "c"}).out);
+
+    r = RunSegcode({"table", "--chars", "1#", "--format", "c", "--output", path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(contents(), RunSegcode({"table", "--chars", "12", "--format", "c"}).out) << "a failed run touched it";
+
+    r = RunSegcode({"table", "--output", ::testing::TempDir() + "no/such/folder/x.h"});
+    EXPECT_EQ(r.status, 3);
+    std::remove(path.c_str());
 }
 
 } // namespace

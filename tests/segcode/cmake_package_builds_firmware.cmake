@@ -1,0 +1,77 @@
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+
+cmake_minimum_required(VERSION 3.25)
+
+# A firmware project for an ATmega328P finds the installed segcode with find_package(),
+# makes its header at build time with segcode_add_header(), and makes it again when the
+# arguments change: once with segcode installed as on Linux (PREFIX/bin), once laid out as
+# the Windows zip and installer have it (the program in PREFIX itself).
+if(NOT EXISTS "${AVR_GCC}")
+    message("SKIPPED: avr-gcc (gcc-avr, avr-libc) is not installed")
+    cmake_language(EXIT 77)
+endif()
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR}/project)
+
+function(run what)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${what} failed (${status}):\n${out}\n${err}")
+    endif()
+endfunction()
+
+run("installing segcode" ${CMAKE_COMMAND} --install ${BUILD_DIR} --component segcode --prefix ${WORKDIR}/unix)
+# The Windows layout: the program at the top, the package where find_package() looks.
+file(MAKE_DIRECTORY ${WORKDIR}/flat)
+file(COPY ${WORKDIR}/unix/bin/segcode ${WORKDIR}/unix/share DESTINATION ${WORKDIR}/flat)
+
+file(WRITE ${WORKDIR}/avr.cmake [=[
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR avr)
+set(CMAKE_C_COMPILER avr-gcc)
+set(CMAKE_C_FLAGS_INIT "-mmcu=atmega328p -Os -Wall -Wextra -pedantic -Werror")
+]=])
+file(WRITE ${WORKDIR}/project/CMakeLists.txt [=[
+cmake_minimum_required(VERSION 3.16)
+project(firmware C)
+find_package(segcode 1.0 REQUIRED)
+add_executable(firmware main.c)
+segcode_add_header(firmware digits.h
+                   ARGS table --chars ${CHARS} --wiring TM1637 --format c --storage progmem --name digits)
+]=])
+file(WRITE ${WORKDIR}/project/main.c [=[
+#include "digits.h"
+volatile uint8_t port;
+int main(void)
+{
+    for (uint8_t i = 0; i < sizeof digits; ++i)
+        port = pgm_read_byte(&digits[i]);
+    return 0;
+}
+]=])
+
+function(build_with prefix chars)
+    run("configuring the firmware (${prefix})" ${CMAKE_COMMAND} -S ${WORKDIR}/project -B ${WORKDIR}/build-${prefix}
+        -DCMAKE_TOOLCHAIN_FILE=${WORKDIR}/avr.cmake -DCMAKE_PREFIX_PATH=${WORKDIR}/${prefix} -DCHARS=${chars})
+    run("building the firmware (${prefix})" ${CMAKE_COMMAND} --build ${WORKDIR}/build-${prefix})
+    file(READ ${WORKDIR}/build-${prefix}/segcode/digits.h header)
+    set(header "${header}" PARENT_SCOPE)
+endfunction()
+
+function(expect text)
+    string(FIND "${header}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the generated header lacks '${text}':\n${header}")
+    endif()
+endfunction()
+
+foreach(prefix unix flat)
+    build_with(${prefix} 0123456789)
+    expect("static const uint8_t digits[10] PROGMEM = {")
+    expect("    0x3F, /* '0' abcdef */\n    0x06, /* '1' bc */\n    0x5B, /* '2' abdeg */")
+    expect("    0x6F, /* '9' abcdfg */\n};")
+    # New arguments, the same build tree: the header is made again.
+    build_with(${prefix} 42)
+    expect("static const uint8_t digits[2] PROGMEM = {\n    0x66, /* '4' bcfg */\n    0x5B, /* '2' abdeg */\n};")
+endforeach()
