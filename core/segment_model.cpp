@@ -3,6 +3,11 @@
 
 #include "core/segment_model.h"
 
+#include <string>
+
+#include "core/errors.h"
+#include "core/notation.h"
+
 namespace dravik {
 
 WeightTable Weights = kInitialWeights;
@@ -31,6 +36,28 @@ std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &
         if (OrOfWeights(static_cast<SegmentMask>(lit), weights) == code)
             patterns.push_back(static_cast<SegmentMask>(lit));
     return patterns;
+}
+
+SegmentMask SinglePatternWithCode(std::int32_t code, const WeightTable &weights)
+{
+    const std::vector<SegmentMask> patterns = PatternsWithCode(code, weights);
+    const std::string value = FormatDec(code);
+    if (patterns.empty())
+        throw Exception("No pattern of segments gives " + value + " with the current weights");
+    if (patterns.size() > 1) {
+        std::string which;
+        for (const SegmentMask lit : patterns) {
+            which += which.empty() ? "" : ", ";
+            for (Segment s : kAllSegments)
+                if (lit & (1u << Index(s)))
+                    which += Letter(s);
+            if (lit == 0)
+                which += "none lit";
+        }
+        throw Exception(std::to_string(patterns.size()) + " patterns give " + value + " with the current weights (" +
+                        which + "): the weights overlap");
+    }
+    return patterns.front();
 }
 
 SegmentMask SegmentModel::Lit() const

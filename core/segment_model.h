@@ -55,6 +55,11 @@ std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights);
 // Every pattern of lit segments whose code under `weights` is `code`, in mask order.
 std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &weights);
 
+// The one pattern whose code under `weights` is `code`, for a code typed in to be shown. No
+// pattern, or several (weights that overlap), throws Exception naming the value (and the
+// patterns); the window and the page show that text.
+SegmentMask SinglePatternWithCode(std::int32_t code, const WeightTable &weights);
+
 // Sets Code to the bitwise OR of the weights in Weights of the lit segments and returns it.
 std::int32_t ComputeCode(const SegmentModel &model);
 

@@ -245,24 +245,7 @@ void TQuon::ShowPatternOf(const QLineEdit *field)
                                       : field == ui_->hexh ? dravik::Notation::Hex
                                                            : dravik::Notation::Bin;
     const std::int32_t code = dravik::ParseNotation(field->text().toStdString(), notation);
-    const std::vector<dravik::SegmentMask> patterns = dravik::PatternsWithCode(code, dravik::Weights);
-    const std::string value = dravik::FormatDec(code);
-    if (patterns.empty())
-        throw dravik::Exception("No pattern of segments gives " + value + " with the current weights");
-    if (patterns.size() > 1) {
-        std::string which;
-        for (const dravik::SegmentMask lit : patterns) {
-            which += which.empty() ? "" : ", ";
-            for (Segment s : dravik::kAllSegments)
-                if (lit & (1u << dravik::Index(s)))
-                    which += dravik::Letter(s);
-            if (lit == 0)
-                which += "none lit";
-        }
-        throw dravik::Exception(std::to_string(patterns.size()) + " patterns give " + value +
-                                " with the current weights (" + which + "): the weights overlap");
-    }
-    model_.ShowPattern(patterns.front());
+    model_.ShowPattern(dravik::SinglePatternWithCode(code, dravik::Weights));
     ShowSegments();
     ShowCode(dravik::ComputeCode(model_));
 }

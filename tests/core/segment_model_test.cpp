@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/errors.h"
 #include "core/segment_model.h"
 
 using namespace dravik;
@@ -117,6 +118,46 @@ TEST(SegmentModel, ShowPatternLightsExactlyItsSegments)
     EXPECT_EQ(model.Lit(), 0b1011011);
     EXPECT_TRUE(model.IsLit(dravik::Segment::a));
     EXPECT_FALSE(model.IsLit(dravik::Segment::c));
+}
+
+// A typed code shows its one pattern; none, two or more are errors naming the value.
+TEST(SinglePatternWithCode, OnePatternOrAnErrorThatNamesThem)
+{
+    struct Case {
+        const char *name;
+        dravik::WeightTable weights;
+        std::int32_t code;
+        int lit; // the pattern, or -1 for an error
+        const char *message;
+    };
+    const dravik::WeightTable twoOverlap{1, 1, 4, 8, 16, 32, 64, 128};   // a and b drive one bit
+    const dravik::WeightTable threeOverlap{1, 1, 1, 8, 16, 32, 64, 128}; // a, b and c
+    for (const Case &c : {
+             Case{"one", dravik::kInitialWeights, 6, 0b110, ""},
+             Case{"none_lit", dravik::kInitialWeights, 0, 0, ""},
+             Case{"none", dravik::kInitialWeights, 256, -1,
+                  "No pattern of segments gives 256 with the current weights"},
+             Case{"shared_bit", twoOverlap, 5, -1,
+                  "3 patterns give 5 with the current weights (ac, bc, abc): the weights overlap"},
+             Case{"exactly_two",
+                  {0, 2, 4, 8, 16, 32, 64, 128},
+                  0,
+                  -1,
+                  "2 patterns give 0 with the current weights (none lit, a): the weights overlap"},
+             Case{"three", threeOverlap, 1, -1,
+                  "7 patterns give 1 with the current weights (a, b, ab, c, ac, bc, abc): the weights overlap"},
+         }) {
+        if (c.lit >= 0) {
+            EXPECT_EQ(dravik::SinglePatternWithCode(c.code, c.weights), c.lit) << c.name;
+            continue;
+        }
+        try {
+            dravik::SinglePatternWithCode(c.code, c.weights);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const dravik::Exception &e) {
+            EXPECT_EQ(e.Message(), c.message) << c.name;
+        }
+    }
 }
 
 } // namespace
