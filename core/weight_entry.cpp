@@ -95,4 +95,16 @@ void ApplyWeights(const std::array<std::string, kSegmentCount> &texts)
         Weights[Index(s)] = ParseWeight(texts[Index(s)]);
 }
 
+int FirstInvalidWeight(const std::array<std::string, kSegmentCount> &texts)
+{
+    for (Segment s : kAllSegments) {
+        try {
+            ParseWeight(texts[Index(s)]);
+        } catch (const EConvertError &) {
+            return Index(s);
+        }
+    }
+    return -1;
+}
+
 } // namespace dravik

@@ -27,4 +27,7 @@ std::string InvalidIntegerMessage(std::string_view text);
 // later ones keep their old values.
 void ApplyWeights(const std::array<std::string, kSegmentCount> &texts);
 
+// The index of the first text ParseWeight refuses (the field to put right), or -1.
+int FirstInvalidWeight(const std::array<std::string, kSegmentCount> &texts);
+
 } // namespace dravik

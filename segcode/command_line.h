@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "segcode/options.h"
+#include "segcode/text_out.h"
 
 namespace segcode {
 
@@ -38,7 +38,7 @@ struct Command {
     std::vector<Format> formats; // the first is the default
     std::string_view summary;
     std::string_view example;
-    ExitStatus (*run)(const Invocation &, std::ostream &);
+    ExitStatus (*run)(const Invocation &, TextOut &);
 };
 
 // The commands, in the order help lists them.

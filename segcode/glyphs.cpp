@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <set>
 
 #include "segcode/input_error.h"
@@ -169,14 +170,14 @@ std::vector<std::string> GlyphSet::CharactersFor(std::string_view segments) cons
 
 void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
 {
-    std::ifstream file(path, std::ios::binary);
+    // C's files, not streams: the web page links this too, and streams would be most of it.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         throw InputError("cannot read the glyph file " + Quote(path));
     std::string content(kLargestFile + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad())
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+    if (std::ferror(file.get()))
         throw InputError("cannot read the glyph file " + Quote(path));
-    content.resize(static_cast<std::size_t>(file.gcount()));
     if (content.size() > kLargestFile)
         throw InputError("the glyph file " + Quote(path) + " is over 1 MiB");
 

@@ -50,7 +50,7 @@ std::vector<std::string> Arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const segcode::ExitStatus status = segcode::Run(Arguments(argc, argv), std::cout, std::cerr);
+    const segcode::ExitStatus status = segcode::Deliver(segcode::Run(Arguments(argc, argv)), std::cout, std::cerr);
     errno = 0;
     std::cout.flush();
     if (!std::cout) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 #include <set>
 
 #include "core/version.h"
@@ -180,7 +179,7 @@ void CheckCName(const std::string &name)
         throw InputError(Quote(name) + " is reserved in C or C++ (a leading '_' or a '__')");
 }
 
-void WriteCTable(std::ostream &out, const CTable &table)
+void WriteCTable(TextOut &out, const CTable &table)
 {
     const CType type = SmallestType(table.entries);
     const std::string size = std::to_string(table.entries.size());

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "segcode/options.h"
+#include "segcode/text_out.h"
 
 namespace segcode {
 
@@ -36,6 +36,6 @@ void CheckCName(const std::string &name);
 // A header (or, for an extern table's definition, a source file) that compiles as C99, C11
 // and C++17 without a warning: <stdint.h> types, the smallest that holds every code, and
 // an include guard made of the name as it is.
-void WriteCTable(std::ostream &out, const CTable &table);
+void WriteCTable(TextOut &out, const CTable &table);
 
 } // namespace segcode

@@ -4,7 +4,6 @@
 #include "segcode/output_json.h"
 
 #include <cstdio>
-#include <ostream>
 
 #include "core/notation.h"
 
@@ -51,14 +50,14 @@ std::string JsonString(std::string_view text)
     return quoted + '"';
 }
 
-void WriteCodeJson(std::ostream &out, std::string_view segments, std::int32_t code, const Wiring &wiring)
+void WriteCodeJson(TextOut &out, std::string_view segments, std::int32_t code, const Wiring &wiring)
 {
     out << "{\"pattern\": " << JsonString(segments) << ", \"code\": " << code << ", \"dec\": \""
         << dravik::FormatDec(code) << "\", \"hex\": \"" << dravik::FormatHex(code) << "\", \"bin\": \""
         << dravik::FormatBinAllBits(code) << "\", " << WiringFields(wiring) << "}\n";
 }
 
-void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<std::string> &patterns,
+void WritePatternsJson(TextOut &out, std::int32_t code, const std::vector<std::string> &patterns,
                        const GlyphSet &glyphs, const Wiring &wiring)
 {
     out << "{\"code\": " << code << ", " << WiringFields(wiring) << ", \"patterns\": [";
@@ -72,7 +71,7 @@ void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<s
     out << "]}\n";
 }
 
-void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions)
+void WriteRowsJson(TextOut &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions)
 {
     out << "[\n";
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -86,7 +85,7 @@ void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring
     out << "]\n";
 }
 
-void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring)
+void WriteFontJson(TextOut &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring)
 {
     out << "{\"first\": " << static_cast<std::uint32_t>(range.first)
         << ", \"last\": " << static_cast<std::uint32_t>(range.last) << ", " << WiringFields(wiring)
@@ -101,7 +100,7 @@ void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEnt
     out << "]}\n";
 }
 
-void WriteGlyphsJson(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring)
+void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
 {
     out << "{" << WiringFields(wiring) << ", \"glyphs\": [\n";
     const auto &all = glyphs.All();
@@ -114,7 +113,7 @@ void WriteGlyphsJson(std::ostream &out, const GlyphSet &glyphs, const Wiring &wi
     out << "]}\n";
 }
 
-void WriteWiringsJson(std::ostream &out)
+void WriteWiringsJson(TextOut &out)
 {
     out << "[\n";
     const auto named = NamedWirings();
@@ -126,7 +125,7 @@ void WriteWiringsJson(std::ostream &out)
     out << "]\n";
 }
 
-void WriteModulesJson(std::ostream &out)
+void WriteModulesJson(TextOut &out)
 {
     out << "[\n";
     const auto modules = Modules();

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "segcode/codes.h"
+#include "segcode/text_out.h"
 
 namespace segcode {
 
@@ -17,21 +17,21 @@ namespace segcode {
 // carries the "weights" (a..h) and "active_low" it was computed with.
 
 // {"pattern", "code", "dec", "hex", "bin", "weights", "active_low"}
-void WriteCodeJson(std::ostream &out, std::string_view segments, std::int32_t code, const Wiring &wiring);
+void WriteCodeJson(TextOut &out, std::string_view segments, std::int32_t code, const Wiring &wiring);
 // {"code", "weights", "active_low", "patterns": [{"segments", "characters"}]}
-void WritePatternsJson(std::ostream &out, std::int32_t code, const std::vector<std::string> &patterns,
+void WritePatternsJson(TextOut &out, std::int32_t code, const std::vector<std::string> &patterns,
                        const GlyphSet &glyphs, const Wiring &wiring);
 // [{"char", "segments", "code", "hex", "weights", "active_low"}], one row a line.
-void WriteRowsJson(std::ostream &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions = false);
+void WriteRowsJson(TextOut &out, const std::vector<Row> &rows, const Wiring &wiring, bool positions = false);
 // {"first", "last", "weights", "active_low", "entries": [{"code_point", "char", "segments",
 // "code", "hex", "missing"}]}; "char" is null for a code that is no character.
-void WriteFontJson(std::ostream &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring);
+void WriteFontJson(TextOut &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring);
 // {"weights", "active_low", "glyphs": [{"char", "segments", "code", "hex", "approximation"}]}
-void WriteGlyphsJson(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring);
+void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
 // [{"name", "bits", "weights", "note"}]
-void WriteWiringsJson(std::ostream &out);
+void WriteWiringsJson(TextOut &out);
 // The display modules known by name.
-void WriteModulesJson(std::ostream &out);
+void WriteModulesJson(TextOut &out);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

@@ -4,7 +4,6 @@
 #include "segcode/output_text.h"
 
 #include <cstdio>
-#include <ostream>
 
 #include "core/notation.h"
 #include "segcode/utf8.h"
@@ -39,13 +38,13 @@ std::string RowText(const std::string &label, const Row &r, std::size_t labelWid
 
 } // namespace
 
-void WriteCodeText(std::ostream &out, std::int32_t code)
+void WriteCodeText(TextOut &out, std::int32_t code)
 {
     out << "DEC " << dravik::FormatDec(code) << "\nHEX " << dravik::FormatHex(code) << "\nBIN "
         << dravik::FormatBinAllBits(code) << '\n';
 }
 
-void WritePatternsText(std::ostream &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs)
+void WritePatternsText(TextOut &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs)
 {
     bool first = true;
     for (const std::string &segments : patterns) {
@@ -57,7 +56,7 @@ void WritePatternsText(std::ostream &out, const std::vector<std::string> &patter
     }
 }
 
-void WriteRowsText(std::ostream &out, const std::vector<Row> &rows, bool positions)
+void WriteRowsText(TextOut &out, const std::vector<Row> &rows, bool positions)
 {
     // A module's buffer names its other positions ("colon"): a column wider by one.
     out << (positions ? "pos  char   " : "char  ") << "segments  DEC          HEX         BIN\n";
@@ -68,7 +67,7 @@ void WriteRowsText(std::ostream &out, const std::vector<Row> &rows, bool positio
     }
 }
 
-void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
+void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries)
 {
     out << "code     char    segments  DEC          HEX         BIN\n";
     for (const FontEntry &e : entries) {
@@ -77,7 +76,7 @@ void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries)
     }
 }
 
-void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring)
+void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
 {
     bool first = true;
     for (const Glyph &glyph : glyphs.All()) {
@@ -90,7 +89,7 @@ void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wi
     }
 }
 
-void WriteWiringsText(std::ostream &out)
+void WriteWiringsText(TextOut &out)
 {
     out << "name     bits 7..0  weights a..h          note\n";
     for (const NamedWiring &named : NamedWirings()) {
@@ -119,7 +118,7 @@ std::string ModuleColon(const Module &module)
     return "none";
 }
 
-void WriteModulesText(std::ostream &out)
+void WriteModulesText(TextOut &out)
 {
     out << "name       chip     positions  digits at           colon\n";
     for (const Module &module : Modules()) {

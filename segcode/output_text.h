@@ -4,31 +4,31 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "segcode/codes.h"
+#include "segcode/text_out.h"
 
 namespace segcode {
 
 // Plain text for people and shell scripts.
 
 // "DEC ..", "HEX ..", "BIN .." lines.
-void WriteCodeText(std::ostream &out, std::int32_t code);
+void WriteCodeText(TextOut &out, std::int32_t code);
 // Each pattern: its letters, the characters it shows, a drawing.
-void WritePatternsText(std::ostream &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs);
+void WritePatternsText(TextOut &out, const std::vector<std::string> &patterns, const GlyphSet &glyphs);
 // An aligned table, one row a digit; with `positions`, a module's buffer, each row headed by
 // its position.
-void WriteRowsText(std::ostream &out, const std::vector<Row> &rows, bool positions = false);
+void WriteRowsText(TextOut &out, const std::vector<Row> &rows, bool positions = false);
 // An aligned table, one row a character code; missing glyphs marked.
-void WriteFontText(std::ostream &out, const std::vector<FontEntry> &entries);
+void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries);
 // Every glyph: character, segments, code, drawing; approximations marked.
-void WriteGlyphsText(std::ostream &out, const GlyphSet &glyphs, const Wiring &wiring);
+void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
 // The driver chips known by name, with their bit orders and weights.
-void WriteWiringsText(std::ostream &out);
+void WriteWiringsText(TextOut &out);
 // The display modules known by name: chip, buffer, digit positions, colon.
-void WriteModulesText(std::ostream &out);
+void WriteModulesText(TextOut &out);
 
 // Three lines of text art of one digit, the lit segments drawn (letters a..h).
 std::string DrawDigit(const std::string &segments);

@@ -4,11 +4,8 @@
 #include "segcode/segcode.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <ostream>
 #include <set>
-#include <sstream>
 
 #include "core/version.h"
 #include "segcode/input_error.h"
@@ -46,7 +43,7 @@ GlyphSet GlyphsOf(const Options &o)
 }
 
 void WriteTable(const Options &o, const std::vector<CEntry> &entries, const Wiring &wiring,
-                const std::string &defaultName, std::ostream &out)
+                const std::string &defaultName, TextOut &out)
 {
     const CTable table{o.name.value_or(defaultName), entries, wiring, o.storage, o.definition};
     CheckCName(table.name);
@@ -55,7 +52,7 @@ void WriteTable(const Options &o, const std::vector<CEntry> &entries, const Wiri
 
 // The rows of table and text, in the format asked for.
 void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wiring, const std::string &defaultName,
-               std::ostream &out)
+               TextOut &out)
 {
     if (o.format == Format::Text)
         WriteRowsText(out, rows);
@@ -65,7 +62,7 @@ void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wir
         WriteTable(o, EntriesOf(rows), wiring, defaultName, out);
 }
 
-ExitStatus RunEncode(const Invocation &in, std::ostream &out)
+ExitStatus RunEncode(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const std::string segments = PatternSegments(in.operands[0]);
@@ -77,7 +74,7 @@ ExitStatus RunEncode(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunDecode(const Invocation &in, std::ostream &out)
+ExitStatus RunDecode(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
@@ -92,7 +89,7 @@ ExitStatus RunDecode(const Invocation &in, std::ostream &out)
     return patterns.empty() ? ExitStatus::NoPattern : ExitStatus::Success;
 }
 
-ExitStatus RunTable(const Invocation &in, std::ostream &out)
+ExitStatus RunTable(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
@@ -101,7 +98,7 @@ ExitStatus RunTable(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunText(const Invocation &in, std::ostream &out)
+ExitStatus RunText(const Invocation &in, TextOut &out)
 {
     const GlyphSet glyphs = GlyphsOf(in.options);
     if (!in.options.module) {
@@ -122,7 +119,7 @@ ExitStatus RunText(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunFont(const Invocation &in, std::ostream &out)
+ExitStatus RunFont(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
@@ -136,7 +133,7 @@ ExitStatus RunFont(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunGlyphs(const Invocation &in, std::ostream &out)
+ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
@@ -147,7 +144,7 @@ ExitStatus RunGlyphs(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunModules(const Invocation &in, std::ostream &out)
+ExitStatus RunModules(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
         WriteModulesJson(out);
@@ -156,7 +153,7 @@ ExitStatus RunModules(const Invocation &in, std::ostream &out)
     return ExitStatus::Success;
 }
 
-ExitStatus RunWirings(const Invocation &in, std::ostream &out)
+ExitStatus RunWirings(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
         WriteWiringsJson(out);
@@ -251,11 +248,10 @@ const std::vector<Command> kCommands{
 
 std::span<const Command> Commands() { return kCommands; }
 
-ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+Outcome Run(const std::vector<std::string> &args)
 {
-    std::ostringstream buffer; // nothing reaches `out` unless the whole command succeeds
-    ExitStatus status = ExitStatus::Success;
-    std::optional<std::string> output;
+    TextOut buffer; // handed on only when the whole command succeeds
+    Outcome outcome;
     try {
         for (std::size_t i = 0; i < args.size(); ++i)
             if (!IsValidUtf8(args[i]))
@@ -269,26 +265,18 @@ ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ost
             buffer << "segcode " << dravik::Version << '\n';
             break;
         case ParsedLine::Action::Run:
-            status = line.invocation.command->run(line.invocation, buffer);
-            output = line.invocation.options.output;
+            outcome.status = line.invocation.command->run(line.invocation, buffer);
+            outcome.outputFile = line.invocation.options.output;
             break;
         }
     } catch (const InputError &e) {
-        err << "segcode: " << e.what() << '\n';
-        return ExitStatus::BadInput;
+        outcome.status = ExitStatus::BadInput;
+        outcome.err = "segcode: " + std::string(e.what()) + '\n';
+        outcome.outputFile.reset();
+        return outcome;
     }
-    if (!output) {
-        out << buffer.str();
-        return status;
-    }
-    std::ofstream file(*output, std::ios::binary | std::ios::trunc);
-    file << buffer.str();
-    file.close();
-    if (!file) {
-        err << "segcode: cannot write " << Quote(*output) << '\n';
-        return ExitStatus::WriteFailed;
-    }
-    return status;
+    outcome.out = buffer.Text();
+    return outcome;
 }
 
 } // namespace segcode

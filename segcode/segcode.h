@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,20 @@
 
 namespace segcode {
 
-// Runs one segcode command line (without the program name). Output goes to `out` only when
-// the command succeeds; a failure writes one line to `err`.
-ExitStatus Run(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+// What one command line gave: the output only when the command succeeded, otherwise the one
+// line of error; and the file --output names, if any.
+struct Outcome {
+    ExitStatus status = ExitStatus::Success;
+    std::string out;
+    std::string err;
+    std::optional<std::string> outputFile;
+};
+
+// Runs one segcode command line (without the program name).
+Outcome Run(const std::vector<std::string> &args);
+
+// Hands an outcome on as the program does: the output to the --output file or to `out`, the
+// error to `err`. Returns the exit status, WriteFailed when the file could not be written.
+ExitStatus Deliver(const Outcome &outcome, std::ostream &out, std::ostream &err);
 
 } // namespace segcode

@@ -16,6 +16,11 @@ done
 
 missing=()
 for pkg in "${packages[@]}"; do
+    # Some Node.js builds (NodeSource's) bring their own npm and conflict with Debian's package:
+    # a working npm is enough.
+    if [ "$pkg" = npm ] && command -v npm > /dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$pkg")
     fi

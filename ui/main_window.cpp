@@ -214,14 +214,9 @@ void TQuon::Button1Click()
     } catch (const dravik::EConvertError &) {
         // The field with the bad text takes the focus, its text selected, so that the user can
         // correct it as soon as the error box closes (which gives the focus back to it).
-        for (Segment s : dravik::kAllSegments) {
-            try {
-                dravik::ParseWeight(texts[dravik::Index(s)]);
-            } catch (const dravik::EConvertError &) {
-                weightFields_[dravik::Index(s)]->setFocus(Qt::OtherFocusReason);
-                weightFields_[dravik::Index(s)]->selectAll();
-                break;
-            }
+        if (const int bad = dravik::FirstInvalidWeight(texts); bad >= 0) {
+            weightFields_[bad]->setFocus(Qt::OtherFocusReason);
+            weightFields_[bad]->selectAll();
         }
         throw;
     }

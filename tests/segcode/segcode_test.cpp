@@ -26,7 +26,7 @@ struct Result {
 Result RunSegcode(const std::vector<std::string> &args)
 {
     std::ostringstream out, err;
-    const segcode::ExitStatus status = segcode::Run(args, out, err);
+    const segcode::ExitStatus status = segcode::Deliver(segcode::Run(args), out, err);
     return {static_cast<int>(status), out.str(), err.str()};
 }
 

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+// The program's side of an outcome: files and streams, which the web page has no use for.
+#include <fstream>
+#include <ostream>
+
+#include "segcode/input_error.h"
+#include "segcode/segcode.h"
+
+namespace segcode {
+
+ExitStatus Deliver(const Outcome &outcome, std::ostream &out, std::ostream &err)
+{
+    err << outcome.err;
+    if (!outcome.outputFile) {
+        out << outcome.out;
+        return outcome.status;
+    }
+    std::ofstream file(*outcome.outputFile, std::ios::binary | std::ios::trunc);
+    file << outcome.out;
+    file.close();
+    if (!file) {
+        err << "segcode: cannot write " << Quote(*outcome.outputFile) << '\n';
+        return ExitStatus::WriteFailed;
+    }
+    return outcome.status;
+}
+
+} // namespace segcode

@@ -1,0 +1,309 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""dravik.html in a real browser (headless Chromium through WebDriver), opened from disk and
+used with real clicks and keys: the window's job, its errors, the keyboard, the languages,
+the About box, segcode's output against the segcode program's, no network request, no
+Content-Security-Policy violation, and axe-core's accessibility rules.
+
+Arguments: the page, the segcode program, and axe.min.js (optional: without it that check
+is skipped)."""
+
+import json
+import pathlib
+import subprocess
+import sys
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+PAGE = SEGCODE = AXE = None
+
+
+def start_browser(language):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1100,900",
+                     f"--lang={language}"):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def wait_until(condition, what, limit=20.0):
+    """Waits for a condition, with a limit; never a fixed sleep."""
+    deadline = time.monotonic() + limit
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+class PageTest(unittest.TestCase):
+    language = "ru"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def setUp(self):
+        self.driver.get(PAGE.as_uri())
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                   "the page to be ready")
+
+    def el(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def value(self, element_id):
+        return self.el(element_id).get_property("value")
+
+    def lit(self):
+        return "".join(s for s in "abcdefgh" if self.el("s" + s).get_attribute("aria-checked") == "true")
+
+    def notations(self):
+        return [self.value("dec"), self.value("hexh"), self.value("bin")]
+
+    def type_into(self, element_id, text):
+        field = self.el(element_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def error_text(self):
+        wait_until(lambda: self.el("ErrorBox").get_property("open"), "the error box")
+        return self.el("ErrorText").get_property("textContent")
+
+    def focused_id(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+
+class WindowJob(PageTest):
+    def test_typical_job(self):
+        self.el("sb").click()
+        self.el("sc").click()
+        self.assertEqual(self.lit(), "bc")
+        self.el("Button2").click()
+        self.assertEqual(self.notations(), ["6", "0x0006", "0b0000000000000110"])
+        self.el("Button4").click()
+        self.assertEqual(self.lit(), "abcdefgh")
+        self.el("Button3").click()
+        self.assertEqual(self.lit(), "")
+
+    def test_bad_weight_applies_the_fields_before_it(self):
+        self.type_into("a", "3")
+        self.type_into("c", "4x")
+        self.el("Button1").click()
+        self.assertEqual(self.error_text(), "'4x' is not a valid integer value.")
+        self.el("ErrorOK").click()
+        wait_until(lambda: self.focused_id() == "c", "the bad field to take the focus")
+        self.assertEqual(self.driver.execute_script(
+            "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]"), [0, 2])
+        # a was applied before the bad field: a alone now gives 3.
+        self.el("sa").click()
+        self.el("Button2").click()
+        self.assertEqual(self.value("dec"), "3")
+
+    def test_typed_text_is_shown_as_text(self):
+        self.type_into("e", "<b>x</b>")
+        self.el("Button1").click()
+        self.assertEqual(self.error_text(), "'<b>x</b>' is not a valid integer value.")
+        self.assertEqual(self.el("ErrorText").find_elements(By.TAG_NAME, "b"), [])
+
+    def test_typed_code_lights_its_pattern(self):
+        for field, text, lit, dec in (("dec", "91", "abdeg", "91"), ("hexh", "$3F", "abcdef", "63"),
+                                      ("bin", "0b110", "bc", "6")):
+            self.type_into(field, text)
+            self.el(field).send_keys(Keys.ENTER)
+            self.assertEqual(self.lit(), lit, field)
+            self.assertEqual(self.value("dec"), dec, field)
+
+    def test_typed_code_without_a_pattern_is_an_error(self):
+        self.type_into("dec", "256")
+        self.el("dec").send_keys(Keys.ENTER)
+        self.assertEqual(self.error_text(), "No pattern of segments gives 256 with the current weights.")
+        self.el("ErrorOK").click()
+        self.assertEqual(self.lit(), "")
+
+    def test_whole_job_by_keyboard(self):
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys("b")
+        body.send_keys("c")
+        self.assertEqual(self.lit(), "bc")
+        # Tab order: e d b f c a g, then the group's Button1 hexh bin dec Button2 …
+        self.el("e").click()
+        order = []
+        for _ in range(11):
+            order.append(self.focused_id())
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(order, ["e", "d", "b", "f", "c", "a", "g", "Button1", "hexh", "bin", "dec"])
+        self.assertEqual(self.focused_id(), "Button2")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.notations(), ["6", "0x0006", "0b0000000000000110"])
+        # From a field, Alt+Shift+letter.
+        self.el("dec").send_keys(Keys.ALT, Keys.SHIFT, "h")
+        self.assertEqual(self.lit(), "bch")
+        self.assertEqual(self.value("dec"), "6", "the key typed nothing into the field")
+
+    def test_segments_are_check_boxes_to_screen_readers(self):
+        segment = self.el("sb")
+        self.assertEqual(segment.get_attribute("role"), "checkbox")
+        self.assertEqual(segment.get_attribute("aria-label"), "Сегмент b" if self.language == "ru" else "Segment b")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "label[for='hexh']").text, "HEX")
+
+    def test_captions_follow_the_browser_language(self):
+        expected = {"ru": ("Перевести", "Инструменты", "О авторе"), "en": ("Convert", "Tools", "About the author")}
+        self.assertEqual((self.el("Button2").text, self.driver.find_element(By.CSS_SELECTOR, "legend").text,
+                          self.el("N2").text), expected[self.language])
+
+    def test_about_box_opens_the_author_page_and_closes(self):
+        windows = len(self.driver.window_handles)
+        self.el("N2").click()
+        wait_until(lambda: self.el("AboutBox").get_property("open"), "the About box")
+        self.assertEqual(self.el("Version").text, "Version " + self.driver.execute_script(
+            "return JSON.parse(document.getElementById('settings').textContent).version"))
+        self.assertEqual(self.el("Copyright").text, "© 2026 Kestrin")
+        link = self.el("AuthorLink").find_elements(By.TAG_NAME, "a")
+        if link:
+            self.assertEqual(link[0].get_attribute("rel"), "noopener noreferrer")
+            wait_until(lambda: len(self.driver.window_handles) == windows + 1, "the author's page")
+        self.el("OKButton").click()
+        wait_until(lambda: not self.el("AboutBox").get_property("open"), "the About box to close")
+        self.assertEqual(self.focused_id(), "N2")
+        for handle in self.driver.window_handles[windows:]:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(self.driver.window_handles[0])
+
+    def test_nothing_is_fetched_and_nothing_is_refused(self):
+        self.driver.get_log("performance")  # what earlier tests left
+        self.driver.get(PAGE.as_uri())
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.el("Button4").click()
+        self.el("Button2").click()
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                requests.append(message["params"]["request"]["url"])
+        self.assertTrue(requests, "the performance log shows no request at all")
+        self.assertEqual([u for u in requests if not u.startswith(("file:", "data:"))], [])
+        refused = [e["message"] for e in self.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+        self.assertEqual(refused, [])
+
+    def test_accessibility_rules(self):
+        if not AXE:
+            self.skipTest("axe-core is not at hand")
+        self.driver.execute_script(AXE.read_text(encoding="utf-8"))
+        result = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document).then(r => done(r.violations.map(v => v.id + ': ' + v.nodes.map("
+            "n => n.target.join(' ')).join(', '))), e => done(['axe failed: ' + e]));")
+        self.assertEqual(result, [])
+
+
+class WindowJobInEnglish(WindowJob):
+    language = "en"
+
+
+class NarrowScreen(PageTest):
+    def test_whole_window_is_scaled_down_not_cut(self):
+        self.driver.set_window_size(360, 700)
+        wait_until(lambda: self.driver.execute_script(
+            "return document.getElementById('Quon').getBoundingClientRect().right"
+            " <= document.documentElement.clientWidth"), "the window to fit")
+        self.el("sb").click()
+        self.el("sc").click()
+        self.el("Button2").click()
+        self.assertEqual(self.value("dec"), "6")
+        self.driver.set_window_size(1100, 900)
+
+
+# segcode on the page against the program: each case fills the form as a user would.
+SEGCODE_CASES = [
+    ("text_default", {}),
+    ("text_colon", {"sc-text": "12:34", "sc-colon": "1", "sc-wiring": "TM1637"}),
+    ("text_digits_right", {"sc-text": "7", "sc-digits": "4"}),
+    ("text_digits_left", {"sc-text": "7", "sc-digits": "4", "sc-align": "left"}),
+    ("text_digit_order", {"sc-text": "123456", "sc-order": "2,1,0,5,4,3"}),
+    ("text_points", {"sc-text": "3.14", "sc-format": "json"}),
+    ("text_module_backpack", {"sc-text": "12:34", "sc-module": "HT16K33-4"}),
+    ("text_module_six", {"sc-text": "123456", "sc-module": "TM1637-6", "sc-format": "text"}),
+    ("text_module_max7219", {"sc-text": "42", "sc-module": "MAX7219-8", "sc-format": "json"}),
+    ("wiring_bits", {"sc-text": "8.", "sc-wiring": "bit order…", "sc-wiring-value": "habcdefg"}),
+    ("wiring_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,4,8,16,32,256,0"}),
+    ("wiring_max7219", {"sc-text": "E", "sc-wiring": "MAX7219", "sc-format": "text"}),
+    ("active_low", {"sc-text": "0", "sc-active-low": True}),
+    ("glyphs_own", {"sc-text": "7g", "sc-glyphs": "7=abcf\ng=abcdfg"}),
+    ("lower_case", {"sc-text": "age", "sc-lower": True, "sc-format": "json"}),
+    ("storage_progmem", {"sc-text": "12", "sc-storage": "progmem (AVR)", "sc-name": "clock"}),
+    ("storage_extern", {"sc-text": "12", "sc-storage": "extern declaration", "sc-name": "clock"}),
+    ("storage_definition", {"sc-text": "12", "sc-storage": "extern definition", "sc-name": "clock"}),
+    ("table_hex_digits", {"sc-command": "table: a set of characters"}),
+    ("table_chars_json", {"sc-command": "table: a set of characters", "sc-chars": "0123-", "sc-format": "json"}),
+    ("font_ascii", {"sc-command": "font: a table by character code", "sc-wiring": "TM1637"}),
+    ("font_range_text", {"sc-command": "font: a table by character code", "sc-range": "0x202A-0x2030",
+                         "sc-format": "text"}),
+    ("bad_colon", {"sc-text": "12:34"}),
+    ("bad_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,x"}),
+]
+
+
+class SegcodeOnThePage(PageTest):
+    def fill(self, fields):
+        for element_id, wanted in fields.items():
+            element = self.el(element_id)
+            if element.tag_name == "select":
+                choice = Select(element)
+                if any(o.text == wanted for o in choice.options):
+                    choice.select_by_visible_text(wanted)
+                else:
+                    choice.select_by_value(wanted)
+            elif element.get_attribute("type") == "checkbox":
+                if element.is_selected() != wanted:
+                    element.click()
+            else:
+                element.clear()
+                element.send_keys(wanted)
+
+    def test_output_is_the_programs_byte_for_byte(self):
+        for name, fields in SEGCODE_CASES:
+            with self.subTest(name):
+                self.driver.get(PAGE.as_uri())
+                wait_until(lambda: self.driver.execute_script(
+                    "return document.body.dataset.ready === 'true'"), "ready")
+                self.fill(fields)
+                args = json.loads(self.el("sc-commandline").get_attribute("data-args"))
+                page = self.el("sc-output").get_property("textContent")
+                status = int(self.el("sc-output").get_attribute("data-status"))
+                program = subprocess.run([str(SEGCODE)] + args, capture_output=True, check=False)
+                self.assertEqual(status, program.returncode, args)
+                expected = program.stdout if program.returncode == 0 else program.stderr
+                self.assertEqual(page.encode("utf-8"), expected, args)
+                self.assertEqual(name.startswith("bad_"), status != 0, args)
+
+
+if __name__ == "__main__":
+    PAGE = pathlib.Path(sys.argv[1]).resolve()
+    SEGCODE = pathlib.Path(sys.argv[2]).resolve()
+    AXE = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[3] else None
+    if AXE and not AXE.exists():
+        sys.exit(f"{AXE} is missing: tools/test.sh installs it (npm ci in build/web-test-deps)")
+    try:
+        unittest.main(argv=[sys.argv[0], "-v"])
+    except WebDriverException as error:
+        print(f"the browser failed: {error}")
+        sys.exit(1)

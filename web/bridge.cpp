@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+// The page's way into the core and segcode: each call takes and gives plain values, so the
+// page holds no rule of its own. An error comes back as its text, never as an exception
+// through the browser's frames.
+#include <emscripten/bind.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/notation.h"
+#include "core/segment_model.h"
+#include "core/version.h"
+#include "core/weight_entry.h"
+#include "segcode/segcode.h"
+
+namespace {
+
+using emscripten::val;
+
+// What «Перевести» writes for the lit segments (bit i: segment a + i) under the weights in use.
+val Convert(unsigned lit)
+{
+    dravik::SegmentModel model;
+    model.ShowPattern(static_cast<dravik::SegmentMask>(lit));
+    const std::int32_t code = dravik::ComputeCode(model);
+    val result = val::object();
+    result.set("dec", dravik::FormatDec(code));
+    result.set("hex", dravik::FormatHex(code));
+    result.set("bin", dravik::FormatBin(code));
+    return result;
+}
+
+// «Использовать»: the eight texts applied in order; the first bad one stops it there.
+// Gives {bad: index or -1, message}.
+val ApplyWeights(const std::vector<std::string> &texts)
+{
+    std::array<std::string, dravik::kSegmentCount> fields;
+    for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i)
+        fields[i] = texts[i];
+    val result = val::object();
+    result.set("bad", -1);
+    result.set("message", std::string());
+    try {
+        dravik::ApplyWeights(fields);
+    } catch (const dravik::EConvertError &e) {
+        result.set("bad", dravik::FirstInvalidWeight(fields));
+        result.set("message", dravik::WithFullStop(e.Message()));
+    }
+    return result;
+}
+
+// The weights in use, as the fields show them after start-up.
+std::vector<int> CurrentWeights() { return {dravik::Weights.begin(), dravik::Weights.end()}; }
+
+// Return in DEC (0), HEX (1) or BIN (2): {lit: the one pattern or -1, message}.
+val PatternOf(const std::string &text, int notation)
+{
+    val result = val::object();
+    try {
+        const std::int32_t code = dravik::ParseNotation(text, static_cast<dravik::Notation>(notation));
+        result.set("lit", static_cast<int>(dravik::SinglePatternWithCode(code, dravik::Weights)));
+        result.set("message", std::string());
+    } catch (const dravik::Exception &e) {
+        result.set("lit", -1);
+        result.set("message", dravik::WithFullStop(e.Message()));
+    }
+    return result;
+}
+
+// segcode itself, with the arguments of its command line: {status, out, err}.
+val Segcode(const std::vector<std::string> &args)
+{
+    const segcode::Outcome outcome = segcode::Run(args);
+    val result = val::object();
+    result.set("status", static_cast<int>(outcome.status));
+    result.set("out", outcome.out);
+    result.set("err", outcome.err);
+    return result;
+}
+
+std::string Version() { return dravik::Version; }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(dravik)
+{
+    emscripten::register_vector<std::string>("StringList");
+    emscripten::register_vector<int>("IntList");
+    emscripten::function("convert", &Convert);
+    emscripten::function("applyWeights", &ApplyWeights);
+    emscripten::function("currentWeights", &CurrentWeights);
+    emscripten::function("patternOf", &PatternOf);
+    emscripten::function("segcode", &Segcode);
+    emscripten::function("version", &Version);
+}

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""Assembles dravik.html: the page template with the window's controls laid out from the
+Designer forms, the English captions from the translation file, the icon, the style, the
+WebAssembly module's script and the page's script, all inline, under a Content-Security-Policy
+that allows exactly those scripts and that style (by their hashes) and no network access."""
+
+import argparse
+import base64
+import hashlib
+import html
+import json
+import pathlib
+import xml.etree.ElementTree as ET
+
+
+def geometry(widget):
+    rect = widget.find("property[@name='geometry']/rect")
+    return {k: int(rect.find(k).text) for k in ("x", "y", "width", "height")}
+
+
+def text_of(widget, name="text"):
+    node = widget.find(f"property[@name='{name}']/string")
+    return node.text if node is not None and node.text else ""
+
+
+def widgets(form):
+    """Every widget of a form by object name."""
+    return {w.get("name"): w for w in form.iter("widget")}
+
+
+def translations(ts_file):
+    """Russian caption -> English caption, from Qt Linguist's file."""
+    table = {}
+    for message in ET.parse(ts_file).getroot().iter("message"):
+        source, translation = message.find("source"), message.find("translation")
+        if translation is not None and translation.text and translation.get("type") != "unfinished":
+            table[source.text] = translation.text
+    return table
+
+
+def position_rules(form, names):
+    """CSS rules that put each control where the form has it, in CSS pixels (96 dpi)."""
+    rules = []
+    for name in names:
+        g = geometry(form[name])
+        rules.append(f"#{name}{{left:{g['x']}px;top:{g['y']}px;width:{g['width']}px;height:{g['height']}px}}")
+    return "\n".join(rules)
+
+
+def main_window(form, tab_order):
+    """The client area's markup: the controls in the form's tab order, which is the page's."""
+    segments = ["sa", "sb", "sc", "sd", "se", "sf", "sg", "sh"]
+    parts = []
+    for name in segments:  # out of the tab order, as the form's panels are
+        letter = name[1]
+        parts.append(f'<div id="{name}" class="segment" role="checkbox" aria-checked="false" tabindex="-1" '
+                     f'data-segment="{letter}" aria-keyshortcuts="{letter.upper()} Alt+Shift+{letter.upper()}" '
+                     f'data-label="Сегмент %1"></div>')
+    group = ["Button1", "hexh", "bin", "dec", "Button2", "Button3", "Button4"]
+    for name in tab_order:
+        if name in group:
+            if name == group[0]:
+                parts.append('<fieldset id="GroupBox1"><legend data-caption="">'
+                             + html.escape(text_of(form["GroupBox1"], "title")) + "</legend>")
+                for label, field in (("Label1", "hexh"), ("Label2", "bin"), ("Label3", "dec")):
+                    parts.append(f'<label id="{label}" for="{field}">{html.escape(text_of(form[label]))}</label>')
+            widget = form[name]
+            if widget.get("class") == "QPushButton":
+                parts.append(f'<button id="{name}" type="button" data-caption="">{html.escape(text_of(widget))}</button>')
+            else:
+                parts.append(f'<input id="{name}" class="notation" value="{html.escape(text_of(widget))}" '
+                             f'spellcheck="false" autocomplete="off">')
+            if name == group[-1]:
+                parts.append("</fieldset>")
+        else:
+            parts.append(f'<input id="{name}" class="weight" value="{html.escape(text_of(form[name]))}" '
+                         f'data-label="Вес %1" spellcheck="false" autocomplete="off">')
+    return "\n".join(parts)
+
+
+def data_uri(path, mime):
+    return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def csp_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", required=True, type=pathlib.Path)
+    parser.add_argument("--core", required=True, type=pathlib.Path)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--author-page", default="")
+    parser.add_argument("--output", required=True, type=pathlib.Path)
+    args = parser.parse_args()
+    here = pathlib.Path(__file__).resolve().parent
+
+    window_form = ET.parse(args.source / "ui/main_window.ui").getroot()
+    about_form = ET.parse(args.source / "ui/about_box.ui").getroot()
+    window, about = widgets(window_form), widgets(about_form)
+    tab_order = [t.text for t in window_form.iter("tabstop")]
+    placed = [n for n, w in window.items() if w.get("class") not in ("QMainWindow", "QWidget", "QMenuBar", "QMenu")]
+    client = geometry(window["Quon"])
+    english = translations(args.source / "translations/dravik_en.ts")
+
+    style = (here / "page.css").read_text(encoding="utf-8")
+    style += f"\n.client{{width:{client['width']}px;height:{client['height']}px}}\n"
+    style += position_rules(window, placed) + "\n"
+    style += position_rules(about, [n for n in about if n not in ("AboutBox",)]) + "\n"
+    box = geometry(about["AboutBox"])
+    style += f"#AboutBox{{width:{box['width']}px;height:{box['height']}px}}\n"
+
+    core_script = args.core.read_text(encoding="utf-8")
+    module = base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode("ascii")
+    page_script = (here / "page.js").read_text(encoding="utf-8")
+    for script in (core_script, page_script):
+        if "</script" in script.lower():
+            raise SystemExit("make_page: a script holds '</script', which would end it early")
+    settings = json.dumps({"english": english, "version": args.version, "authorPage": args.author_page},
+                          ensure_ascii=False)
+    # Data for the script, in a block the browser never runs.
+    settings_block = settings.replace("</", "<\\/")
+
+    csp = "; ".join([
+        "default-src 'none'",
+        f"script-src {csp_hash(core_script)} {csp_hash(page_script)} 'wasm-unsafe-eval'",
+        f"style-src {csp_hash(style)}",
+        "img-src data:",
+        "connect-src 'none'",
+        "form-action 'none'",
+        "base-uri 'none'",
+    ])
+    page = (here / "page.html").read_text(encoding="utf-8")
+    replacements = {
+        "@CSP@": html.escape(csp),
+        "@ICON@": data_uri(args.source / "resources/icons/dravik-32.png", "image/png"),
+        "@TITLE@": html.escape(text_of(window["Quon"], "windowTitle")),
+        "@STYLE@": style,
+        "@MENU_ABOUT@": html.escape("О авторе"),
+        "@CLIENT@": main_window(window, tab_order),
+        "@PRODUCT@": html.escape(text_of(about["ProductName"])),
+        "@VERSION@": html.escape("Version " + args.version),
+        "@COPYRIGHT@": html.escape(text_of(about["Copyright"])),
+        "@COMMENTS@": html.escape(text_of(about["Comments"])),
+        "@SETTINGS@": settings_block,
+        "@MODULE@": module,
+        "@CORE_SCRIPT@": core_script,
+        "@PAGE_SCRIPT@": page_script,
+    }
+    for key, value in replacements.items():
+        if key not in page:
+            raise SystemExit(f"make_page: the template has no {key}")
+        page = page.replace(key, value)
+    args.output.write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
