@@ -24,3 +24,8 @@ for ours, std in [("ParseWeight_Decimal", "FromChars_Decimal"), ("ParseWeight_He
     a, b = t["BM_" + ours], t["BM_" + std]
     print(f"  {ours:20s} {a:8.1f}   {std:18s} {b:8.1f}   ratio {a / b:6.3f}")
 PY
+echo
+# The web page in headless Chromium against a floor page.
+bash tools/deps.sh emscripten chromium chromium-driver python3-selenium
+bash tools/web.sh --build-only > /dev/null
+/usr/bin/python3 bench/page_bench.py build-web/dravik.html

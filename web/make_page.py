@@ -51,7 +51,8 @@ def position_rules(form, names):
 
 def main_window(form, tab_order):
     """The client area's markup: the controls in the form's tab order, which is the page's."""
-    segments = ["sa", "sb", "sc", "sd", "se", "sf", "sg", "sh"]
+    # In the form's order, which is the order they overlap in.
+    segments = [n for n, w in form.items() if w.get("class") == "dravik::SegmentPanel"]
     parts = []
     for name in segments:  # out of the tab order, as the form's panels are
         letter = name[1]

@@ -9,7 +9,10 @@
     const settings = JSON.parse(document.getElementById("settings").textContent);
     const byId = (id) => document.getElementById(id);
     // The module's bytes are in the page: nothing is fetched, from disk or anywhere.
-    const moduleBytes = Uint8Array.from(atob(byId("module").textContent.trim()), (c) => c.charCodeAt(0));
+    const moduleText = atob(byId("module").textContent.trim());
+    const moduleBytes = new Uint8Array(moduleText.length);
+    for (let i = 0; i < moduleText.length; ++i)
+        moduleBytes[i] = moduleText.charCodeAt(i);
     const core = await DravikCore({ wasmBinary: moduleBytes });
 
     // The first of the user's languages that the page has wins; none of them gives Russian.
@@ -173,6 +176,9 @@
     };
     window.addEventListener("resize", fit);
     fit();
+
+    // When a conversion became possible, for the benchmark: milliseconds from navigation.
+    document.body.dataset.readyAt = String(performance.now());
 
     // ---- segcode ----
     const form = byId("segcode-form");

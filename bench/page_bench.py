@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""The web page's size, and in one headless Chromium run the time from navigation until a
+conversion is possible and the JavaScript heap then, against a floor page of the same kind
+(one field showing "0", no module), alternating page and floor. A round's ratio is the median
+of the ratios within each pair; the figures are the median over the rounds with the lowest
+and highest.
+Usage: page_bench.py PAGE [RUNS [ROUNDS]]"""
+import gzip
+import pathlib
+import statistics
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+page = pathlib.Path(sys.argv[1]).resolve()
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
+
+# The floor: an inline script as the page has one, which marks the field's "0" shown.
+floor_dir = tempfile.TemporaryDirectory()
+floor = pathlib.Path(floor_dir.name) / "floor.html"
+floor.write_text('<!DOCTYPE html><html><head><meta charset="utf-8"><title>floor</title></head><body>'
+                 '<input id="dec" value="0"><script>document.body.dataset.readyAt = String(performance.now());'
+                 'document.body.dataset.ready = "true";</script></body></html>', encoding="utf-8")
+
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--enable-precise-memory-info",
+                 "--js-flags=--expose-gc"):
+    options.add_argument(argument)
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def one(path):
+    driver.get("about:blank")
+    driver.get(path.as_uri())
+    deadline = time.monotonic() + 30
+    while driver.execute_script("return document.body && document.body.dataset.ready") != "true":
+        if time.monotonic() > deadline:
+            sys.exit(f"{path} never became ready")
+        time.sleep(0.005)
+    ready = float(driver.execute_script("return document.body.dataset.readyAt"))
+    heap = driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"] / 1024 / 1024
+    return ready, heap
+
+
+try:
+    one(page), one(floor)  # once unmeasured, so no round pays for a cold cache
+    results = []
+    for _ in range(rounds):
+        pairs = [(one(page), one(floor)) if k % 2 == 0 else tuple(reversed((one(floor), one(page))))
+                 for k in range(runs)]
+        results.append({
+            "page ms": statistics.median(p[0] for p, _ in pairs),
+            "floor ms": statistics.median(f[0] for _, f in pairs),
+            "time ratio": statistics.median(p[0] / f[0] for p, f in pairs),
+            "page heap MiB": statistics.median(p[1] for p, _ in pairs),
+            "floor heap MiB": statistics.median(f[1] for _, f in pairs),
+            "heap ratio": statistics.median(p[1] / f[1] for p, f in pairs),
+        })
+finally:
+    driver.quit()
+
+data = page.read_bytes()
+print(f"[page] {page.name}: {len(data) / 1024:.1f} KiB, gzipped {len(gzip.compress(data, 9)) / 1024:.1f} KiB")
+print(f"[page] Chromium {driver.capabilities.get('browserVersion', '?')}, {rounds} rounds of {runs} pairs")
+for key in results[0]:
+    values = sorted(r[key] for r in results)
+    print(f"  {key:15s} {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f})")
