@@ -149,15 +149,8 @@
         toggle(match[1].toLowerCase());
     });
 
-    // «О авторе»: the author's page in a new tab (no way back to this one), and the About box.
-    if (settings.authorPage) {
-        const link = document.createElement("a");
-        link.href = settings.authorPage;
-        link.rel = "noopener noreferrer";
-        link.target = "_blank";
-        link.textContent = settings.authorPage;
-        byId("AuthorLink").append(link);
-    }
+    // «О авторе»: the author's page in a new tab that has no way back to this one, and the
+    // About box.
     byId("N2").addEventListener("click", () => {
         if (settings.authorPage)
             window.open(settings.authorPage, "_blank", "noopener,noreferrer");

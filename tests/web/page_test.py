@@ -170,23 +170,22 @@ class WindowJob(PageTest):
                           self.el("N2").text), expected[self.language])
 
     def test_about_box_opens_the_author_page_and_closes(self):
-        windows = len(self.driver.window_handles)
+        # What the page asks the browser to open, recorded instead of opened: no test reaches
+        # out to the network.
+        self.driver.execute_script("window.opened = []; window.open = (...a) => { window.opened.push(a); return null; };")
         self.el("N2").click()
         wait_until(lambda: self.el("AboutBox").get_property("open"), "the About box")
-        self.assertEqual(self.el("Version").text, "Version " + self.driver.execute_script(
-            "return JSON.parse(document.getElementById('settings').textContent).version"))
+        settings = self.driver.execute_script("return JSON.parse(document.getElementById('settings').textContent)")
+        self.assertEqual(self.el("Version").text, "Version " + settings["version"])
         self.assertEqual(self.el("Copyright").text, "© 2026 Kestrin")
-        link = self.el("AuthorLink").find_elements(By.TAG_NAME, "a")
-        if link:
-            self.assertEqual(link[0].get_attribute("rel"), "noopener noreferrer")
-            wait_until(lambda: len(self.driver.window_handles) == windows + 1, "the author's page")
+        opened = self.driver.execute_script("return window.opened")
+        if settings["authorPage"]:
+            self.assertEqual(opened, [[settings["authorPage"], "_blank", "noopener,noreferrer"]])
+        else:
+            self.assertEqual(opened, [])
         self.el("OKButton").click()
         wait_until(lambda: not self.el("AboutBox").get_property("open"), "the About box to close")
         self.assertEqual(self.focused_id(), "N2")
-        for handle in self.driver.window_handles[windows:]:
-            self.driver.switch_to.window(handle)
-            self.driver.close()
-        self.driver.switch_to.window(self.driver.window_handles[0])
 
     def test_nothing_is_fetched_and_nothing_is_refused(self):
         self.driver.get_log("performance")  # what earlier tests left
