@@ -66,10 +66,10 @@ def main_window(form, tab_order):
                 parts.append('<fieldset id="GroupBox1"><legend data-caption="">'
                              + html.escape(text_of(form["GroupBox1"], "title")) + "</legend>")
                 for label, field in (("Label1", "hexh"), ("Label2", "bin"), ("Label3", "dec")):
-                    parts.append(f'<label id="{label}" for="{field}">{html.escape(text_of(form[label]))}</label>')
+                    parts.append(f'<label id="{label}" class="fit" for="{field}">{html.escape(text_of(form[label]))}</label>')
             widget = form[name]
             if widget.get("class") == "QPushButton":
-                parts.append(f'<button id="{name}" type="button" data-caption="">{html.escape(text_of(widget))}</button>')
+                parts.append(f'<button id="{name}" class="fit" type="button" data-caption="">{html.escape(text_of(widget))}</button>')
             else:
                 parts.append(f'<input id="{name}" class="notation" value="{html.escape(text_of(widget))}" '
                              f'spellcheck="false" autocomplete="off">')

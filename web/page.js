@@ -42,6 +42,23 @@
     };
     byId("keys").textContent = keysNote[language];
 
+    // A caption that does not fit its control in the face at hand (the design's is narrower
+    // than most desktops' faces) is drawn a little tighter, then smaller, until it fits, as
+    // the window fits its captions one by one. Nothing is cut.
+    const overflows = (element) =>
+        element.scrollWidth > element.clientWidth + 0.5 || element.scrollHeight > element.clientHeight + 0.5;
+    const fitCaptions = (root) => {
+        for (const element of root.querySelectorAll(".fit")) {
+            element.style.letterSpacing = element.style.fontSize = "";
+            let spacing = 0;
+            let size = parseFloat(getComputedStyle(element).fontSize);
+            while (overflows(element) && spacing > -1)
+                element.style.letterSpacing = (spacing -= 0.1).toFixed(1) + "px";
+            while (overflows(element) && size > 8)
+                element.style.fontSize = (size -= 0.25) + "px";
+        }
+    };
+
     // ---- the window ----
     const letters = "abcdefgh";
     const segment = (letter) => byId("s" + letter);
@@ -139,7 +156,7 @@
     // By the key's place, not its letter, so they work under any keyboard layout.
     document.addEventListener("keydown", (event) => {
         const match = /^Key([A-H])$/.exec(event.code);
-        if (!match || event.ctrlKey || event.metaKey || document.querySelector("dialog[open]"))
+        if (!match || event.ctrlKey || event.metaKey || byId("ErrorBox").open)
             return;
         const inField = event.target.matches("input, textarea, select");
         const plain = !event.altKey && !event.shiftKey && !inField && !event.target.closest("#segcode");
@@ -150,15 +167,22 @@
     });
 
     // «О авторе»: the author's page in a new tab that has no way back to this one, and the
-    // About box.
+    // About box, modeless as the window's: the window stays usable while it is open.
     byId("N2").addEventListener("click", () => {
         if (settings.authorPage)
             window.open(settings.authorPage, "_blank", "noopener,noreferrer");
-        byId("AboutBox").showModal();
+        byId("AboutBox").show();
+        fitCaptions(byId("AboutBox"));
         byId("OKButton").focus();
+    });
+    byId("AboutBox").addEventListener("keydown", (event) => {
+        if (event.key === "Escape")
+            byId("AboutBox").close();
     });
     byId("OKButton").addEventListener("click", () => byId("AboutBox").close());
     byId("AboutBox").addEventListener("close", () => byId("N2").focus());
+
+    fitCaptions(byId("Quon"));
 
     // On a screen narrower than the window, the whole window is scaled down, nothing cut.
     const quon = byId("Quon");

@@ -183,6 +183,9 @@ class WindowJob(PageTest):
             self.assertEqual(opened, [[settings["authorPage"], "_blank", "noopener,noreferrer"]])
         else:
             self.assertEqual(opened, [])
+        # Modeless, as the window's: the window goes on working with the box open.
+        self.el("Button4").click()
+        self.assertEqual(self.lit(), "abcdefgh")
         self.el("OKButton").click()
         wait_until(lambda: not self.el("AboutBox").get_property("open"), "the About box to close")
         self.assertEqual(self.focused_id(), "N2")
