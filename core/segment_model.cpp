@@ -4,6 +4,7 @@
 #include "core/segment_model.h"
 
 #include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/notation.h"
@@ -38,25 +39,41 @@ std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &
     return patterns;
 }
 
-SegmentMask SinglePatternWithCode(std::int32_t code, const WeightTable &weights)
+std::string PatternLetters(SegmentMask lit)
 {
-    const std::vector<SegmentMask> patterns = PatternsWithCode(code, weights);
+    std::string letters;
+    for (Segment s : kAllSegments)
+        if (lit & (1u << Index(s)))
+            letters += Letter(s);
+    return letters;
+}
+
+namespace {
+
+std::string PatternErrorText(std::int32_t code, const std::vector<SegmentMask> &patterns)
+{
     const std::string value = FormatDec(code);
     if (patterns.empty())
-        throw Exception("No pattern of segments gives " + value + " with the current weights");
-    if (patterns.size() > 1) {
-        std::string which;
-        for (const SegmentMask lit : patterns) {
-            which += which.empty() ? "" : ", ";
-            for (Segment s : kAllSegments)
-                if (lit & (1u << Index(s)))
-                    which += Letter(s);
-            if (lit == 0)
-                which += "none lit";
-        }
-        throw Exception(std::to_string(patterns.size()) + " patterns give " + value + " with the current weights (" +
-                        which + "): the weights overlap");
-    }
+        return "No pattern of segments gives " + value + " with the current weights";
+    std::string which;
+    for (const SegmentMask lit : patterns)
+        which += (which.empty() ? "" : ", ") + (lit == 0 ? std::string("none lit") : PatternLetters(lit));
+    return std::to_string(patterns.size()) + " patterns give " + value + " with the current weights (" + which +
+           "): the weights overlap";
+}
+
+} // namespace
+
+EPatternError::EPatternError(std::int32_t code, std::vector<SegmentMask> patterns)
+    : Exception(PatternErrorText(code, patterns)), code_(code), patterns_(std::move(patterns))
+{
+}
+
+SegmentMask SinglePatternWithCode(std::int32_t code, const WeightTable &weights)
+{
+    std::vector<SegmentMask> patterns = PatternsWithCode(code, weights);
+    if (patterns.size() != 1)
+        throw EPatternError(code, std::move(patterns));
     return patterns.front();
 }
 

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "core/errors.h"
 
 namespace dravik {
 
@@ -55,9 +58,25 @@ std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights);
 // Every pattern of lit segments whose code under `weights` is `code`, in mask order.
 std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &weights);
 
-// The one pattern whose code under `weights` is `code`, for a code typed in to be shown. No
-// pattern, or several (weights that overlap), throws Exception naming the value (and the
-// patterns); the window and the page show that text.
+// The letters of the lit segments of a pattern, a to h ("" for none lit).
+std::string PatternLetters(SegmentMask lit);
+
+// A typed code with no single pattern: none gives it, or several do (weights that overlap).
+// The message is English, as segcode and the page show it; a window in another language
+// builds its own text from the code and the patterns.
+class EPatternError : public Exception {
+public:
+    EPatternError(std::int32_t code, std::vector<SegmentMask> patterns);
+    std::int32_t Code() const { return code_; }
+    const std::vector<SegmentMask> &Patterns() const { return patterns_; }
+
+private:
+    std::int32_t code_;
+    std::vector<SegmentMask> patterns_;
+};
+
+// The one pattern whose code under `weights` is `code`, for a code typed in to be shown.
+// Throws EPatternError when there is none or there are several.
 SegmentMask SinglePatternWithCode(std::int32_t code, const WeightTable &weights);
 
 // Sets Code to the bitwise OR of the weights in Weights of the lit segments and returns it.

@@ -50,5 +50,17 @@
         <source>Вес %1</source>
         <translation>Weight %1</translation>
     </message>
+    <message>
+        <source>Ни один набор сегментов не даёт %1 при текущих весах</source>
+        <translation>No pattern of segments gives %1 with the current weights</translation>
+    </message>
+    <message>
+        <source>ни один не горит</source>
+        <translation>none lit</translation>
+    </message>
+    <message>
+        <source>Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются</source>
+        <translation>%2 patterns give %1 with the current weights (%3): the weights overlap</translation>
+    </message>
 </context>
 </TS>

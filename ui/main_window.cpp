@@ -240,9 +240,28 @@ void TQuon::ShowPatternOf(const QLineEdit *field)
                                       : field == ui_->hexh ? dravik::Notation::Hex
                                                            : dravik::Notation::Bin;
     const std::int32_t code = dravik::ParseNotation(field->text().toStdString(), notation);
-    model_.ShowPattern(dravik::SinglePatternWithCode(code, dravik::Weights));
+    try {
+        model_.ShowPattern(dravik::SinglePatternWithCode(code, dravik::Weights));
+    } catch (const dravik::EPatternError &e) {
+        throw dravik::Exception(PatternErrorText(e).toStdString());
+    }
     ShowSegments();
     ShowCode(dravik::ComputeCode(model_));
+}
+
+// The error of a typed code in the interface's language.
+QString TQuon::PatternErrorText(const dravik::EPatternError &error)
+{
+    const QString value = QString::fromStdString(dravik::FormatDec(error.Code()));
+    if (error.Patterns().empty())
+        return tr("Ни один набор сегментов не даёт %1 при текущих весах").arg(value);
+    QStringList which;
+    for (const dravik::SegmentMask lit : error.Patterns())
+        which << (lit == 0 ? tr("ни один не горит") : QString::fromStdString(dravik::PatternLetters(lit)));
+    return tr("Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются")
+        .arg(value)
+        .arg(error.Patterns().size())
+        .arg(which.join(QStringLiteral(", ")));
 }
 
 void TQuon::Button3Click()

@@ -67,6 +67,7 @@ private:
     bool MenuBarKey(const QKeyEvent *key);
     void ShowCode(std::int32_t code);
     void ShowPatternOf(const QLineEdit *field);
+    static QString PatternErrorText(const dravik::EPatternError &error);
     void LeaveMenuBar();
     void KeepOnScreen();
     bool placing_ = false; // from the show until the window manager has framed the window

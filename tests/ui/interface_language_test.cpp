@@ -143,6 +143,17 @@ private slots:
             DismissBoxDuring([&] { QTest::mouseClick(window->findChild<QPushButton *>("Button1"), Qt::LeftButton); });
         QCOMPARE(seen.text, QStringLiteral("'12a' is not a valid integer value."));
     }
+
+    // The window's own errors are in the interface's language.
+    void codeErrorsInTheInterfaceLanguage()
+    {
+        box->hide();
+        auto *dec = window->findChild<QLineEdit *>("dec");
+        TypeInto(dec, QStringLiteral("256"));
+        const SeenBox seen = DismissBoxDuring([&] { QTest::keyClick(dec, Qt::Key_Return); });
+        QCOMPARE(seen.text, english ? QStringLiteral("No pattern of segments gives 256 with the current weights.")
+                                    : QStringLiteral("Ни один набор сегментов не даёт 256 при текущих весах."));
+    }
 };
 
 QTEST_MAIN(InterfaceLanguageTest)

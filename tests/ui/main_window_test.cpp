@@ -371,12 +371,17 @@ private slots:
         QTest::addRow("no pattern") << "dec"
                                     << "256"
                                     << "2"
-                                    << "No pattern of segments gives 256 with the current weights.";
+                                    << "Ни один набор сегментов не даёт 256 при текущих весах.";
         QTest::addRow("overlapping weights")
             << "hexh"
             << "1"
             << "1"
-            << "3 patterns give 1 with the current weights (a, b, ab): the weights overlap.";
+            << "Код 1 дают несколько наборов сегментов при текущих весах (3: a, b, ab): веса перекрываются.";
+        QTest::addRow("exactly two patterns") << "dec"
+                                              << "0"
+                                              << "0"
+                                              << "Код 0 дают несколько наборов сегментов при текущих весах (2: ни один "
+                                                 "не горит, b): веса перекрываются.";
         QTest::addRow("not a number") << "bin"
                                       << "0b12"
                                       << "2"
