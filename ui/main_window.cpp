@@ -58,12 +58,12 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     ShowSegments();
 }
 
-// The client area below the menu bar is exactly the layout's 385 x 241, never smaller, at
-// the layout's position as far as the screen allows.
+// The client area below the menu bar is exactly the layout's 385 x 241, at the layout's
+// position as far as the screen allows. The window is the size of its controls, as the
+// layout sizes it: not larger either, where the controls would sit in a corner of it.
 void TQuon::PlaceWindow()
 {
-    resize(385, 241 + menuBar()->sizeHint().height());
-    setMinimumSize(size());
+    setFixedSize(385, 241 + menuBar()->sizeHint().height());
     move(324, 218);
     KeepOnScreen();
 }

@@ -125,7 +125,9 @@ private slots:
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-        QVERIFY(window->maximumWidth() > 385);
+        // The size of its controls, neither larger nor smaller.
+        QCOMPARE(window->minimumSize(), window->size());
+        QCOMPARE(window->maximumSize(), window->size());
         QCOMPARE(window->font().pointSize(), 8);
     }
 
