@@ -21,6 +21,7 @@
 #include "ui/about_box.h"
 #include "ui/design_font.h"
 #include "ui/focus_ring.h"
+#include "ui/segment_keys.h"
 #include "ui/single_line_paste.h"
 #include "ui_main_window.h"
 
@@ -122,9 +123,10 @@ void TQuon::SetUpKeyboard()
     // Return or Enter presses the focused button; no button is the window's default.
     for (QPushButton *button : {ui_->Button1, ui_->Button2, ui_->Button3, ui_->Button4})
         button->installEventFilter(this);
-    // Return in a notation field lights the pattern of the code typed there.
-    for (QLineEdit *notation : {ui_->dec, ui_->hexh, ui_->bin})
-        notation->installEventFilter(this);
+    // Return in a notation field lights the pattern of the code typed there; in every field,
+    // Alt with a key types nothing, and the segment keys work under any keyboard layout.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
     // F10 opens the first menu. While the menu bar is in use it has the keyboard (the arrows
     // move between its menus, Return, Enter, Space or Down open or trigger the highlighted one,
     // Escape leaves it), so no key reaches the window body; then the focus goes back.
@@ -295,13 +297,24 @@ bool TQuon::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (auto *button = qobject_cast<QPushButton *>(watched))
-                button->click();
-            else
-                dravik::HandleEvent([this, watched] { ShowPatternOf(static_cast<QLineEdit *>(watched)); });
+        if (const std::optional<Segment> segment = dravik::SegmentOfAltKey(*key)) {
+            const Handler click = kSegmentClicks[dravik::Index(*segment)];
+            dravik::HandleEvent([this, click] { (this->*click)(); });
             return true;
+        }
+        if (dravik::IsAltTyping(*key) && qobject_cast<QLineEdit *>(watched))
+            return true;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool notation = watched == ui_->dec || watched == ui_->hexh || watched == ui_->bin;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                button->click();
+                return true;
+            }
+            if (notation) {
+                dravik::HandleEvent([this, watched] { ShowPatternOf(static_cast<QLineEdit *>(watched)); });
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -19,6 +19,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/application_title.h"
 #include "core/segment_model.h"
@@ -556,6 +557,54 @@ private slots:
         const QString name = QStringLiteral("Alt+") + QChar('A' + segment);
         QCOMPARE(panel(kSegments[segment])->toolTip(), name);
         QCOMPARE(panel(kSegments[segment])->accessibleDescription(), name);
+    }
+
+    // A Russian-only keyboard layout: the key at B's place sends a Cyrillic letter and no
+    // Latin one, and still toggles segment b, by its place on the keyboard.
+    void altTogglesBySegmentKeyPlaceUnderAnyLayout_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("scanCode");
+        QTest::addColumn<QString>("lit");
+#if defined(Q_OS_WIN)
+        const int b = 0x30, h = 0x23; // set 1 scan codes
+#else
+        const int b = 56, h = 43; // evdev codes + 8
+#endif
+        QTest::newRow("И for b in a field") << "e" << 0x0418 << QStringLiteral("и") << b << "b";
+        QTest::newRow("Р for h on a button") << "Button1" << 0x0420 << QStringLiteral("р") << h << "h";
+    }
+    void altTogglesBySegmentKeyPlaceUnderAnyLayout()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, scanCode);
+        QFETCH(QString, lit);
+        child(focus)->setFocus(Qt::OtherFocusReason);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleExtendedKeyEvent(window->windowHandle(), type, key, Qt::AltModifier,
+                                                           quint32(scanCode), 0, 0, text);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCOMPARE(litSegments(), lit);
+        if (auto *edit = qobject_cast<QLineEdit *>(child(focus)))
+            QCOMPARE(edit->text(), QStringLiteral("16"));
+    }
+
+    // Alt with any other key types nothing into a field, as on Windows.
+    void altWithOtherKeysTypesNothing()
+    {
+        QLineEdit *e = child<QLineEdit>("e");
+        e->setFocus(Qt::OtherFocusReason);
+        e->end(false);
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_1, Qt::Key_Z, Qt::Key_Minus})
+            QTest::keyClick(e, key, Qt::AltModifier);
+        QCOMPARE(e->text(), QStringLiteral("16"));
+        QTest::keyClick(e, Qt::Key_2);
+        QCOMPARE(e->text(), QStringLiteral("162"));
+        QCOMPARE(litSegments(), QString());
     }
 
     void enterPressesTheFocusedButton_data()
