@@ -18,7 +18,16 @@ namespace dravik {
 
 QString ErrorBoxText(const QString &message)
 {
-    return QString::fromStdString(dravik::WithFullStop(message.toStdString()));
+    QString text = QString::fromStdString(dravik::WithFullStop(message.toStdString()));
+    // A control character typed or pasted into a field (a tab, say) is shown as its symbol:
+    // drawn as it is, it would be a wide blank or nothing at all.
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
 }
 
 QString ShortenForBox(const QString &text)

@@ -15,7 +15,8 @@ namespace dravik {
 // The application's central error display.
 
 // The box text for an error message: a full stop is added unless the message is empty or
-// its last character is "." or below it in code (a space, "!", ",", "-", ")" ...).
+// its last character is "." or below it in code (a space, "!", ",", "-", ")" ...); control
+// characters are shown as their symbols (a tab as U+2409).
 QString ErrorBoxText(const QString &message);
 
 // A box text longer than this is first cut in the middle, so that a huge typed text does not

@@ -56,6 +56,10 @@ private slots:
                                     << "'12a'";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("pasted tab shown as its symbol") << "'1\t2' is not a valid integer value"
+                                                        << "'1\u24092' is not a valid integer value.";
+        QTest::newRow("control at the end keeps the rule") << "'1\x1f'"
+                                                           << "'1\u241f'";
     }
     void fullStopRule()
     {

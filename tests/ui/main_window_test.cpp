@@ -300,6 +300,8 @@ private slots:
                                          << "172";
         QTest::addRow("first line empty") << "12" << 2 << "\n5"
                                           << "12";
+        QTest::addRow("classic Mac line end") << "1" << -1 << "64\r5"
+                                              << "64";
         QTest::addRow("no line break") << "1" << 1 << "0"
                                        << "10";
     }
