@@ -3,9 +3,11 @@
 
 #include "ui/focus_ring.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 
@@ -31,6 +33,14 @@ public:
         auto *control = static_cast<QWidget *>(watched);
         if (event->type() != QEvent::Paint || painting_ || !control->hasFocus())
             return false;
+        // A menu bar with the keyboard and no menu open rings its highlighted title: some
+        // styles draw it only while its menu is open, which leaves no sign of the keyboard.
+        QRect around = control->rect();
+        if (auto *bar = qobject_cast<QMenuBar *>(control)) {
+            if (!bar->activeAction() || QApplication::activePopupWidget())
+                return false;
+            around = bar->actionGeometry(bar->activeAction());
+        }
         painting_ = true;
         QCoreApplication::sendEvent(control, event);
         painting_ = false;
@@ -50,7 +60,7 @@ public:
             StandingOut(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText), next, kFocusContrast);
         QPainter painter(control);
         painter.setPen(ring);
-        painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(around.adjusted(0, 0, -1, -1));
         return true;
     }
 
@@ -67,6 +77,8 @@ void KeepFocusVisible(QWidget *form)
         button->installEventFilter(ring);
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         edit->installEventFilter(ring);
+    for (QMenuBar *bar : form->findChildren<QMenuBar *>())
+        bar->installEventFilter(ring);
 }
 
 } // namespace dravik

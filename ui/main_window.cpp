@@ -131,9 +131,13 @@ void TQuon::SetUpKeyboard()
     // move between its menus, Return, Enter, Space or Down open or trigger the highlighted one,
     // Escape leaves it), so no key reaches the window body; then the focus goes back.
     ui_->MainMenu1->installEventFilter(this);
+    // However the menu bar gets the keyboard (F10, a tap of Alt, a click), the control that had
+    // it is remembered, to have it back when the menu bar is left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now == ui_->MainMenu1 && old && old != ui_->MainMenu1 && isAncestorOf(old))
+            focusBeforeMenu_ = old;
+    });
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
-        if (QApplication::focusWidget() != ui_->MainMenu1)
-            focusBeforeMenu_ = QApplication::focusWidget();
         ui_->MainMenu1->setFocus(Qt::MenuBarFocusReason);
         ui_->MainMenu1->setActiveAction(ui_->N1->menuAction());
     });

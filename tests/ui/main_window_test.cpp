@@ -95,6 +95,15 @@ private:
         }
         return lit;
     }
+    // Whether the menu bar shows its title highlighted: the left edge of the title drawn in
+    // another colour than the bar's own.
+    bool TitleRinged(QAction *title)
+    {
+        QMenuBar *bar = child<QMenuBar>("MainMenu1");
+        const QImage drawn = bar->grab().toImage();
+        const QRect r = bar->actionGeometry(title);
+        return drawn.pixelColor(r.left(), r.center().y()) != drawn.pixelColor(r.right() + 20, r.center().y());
+    }
     QStringList notations()
     {
         return {child<QLineEdit>("dec")->text(), child<QLineEdit>("hexh")->text(), child<QLineEdit>("bin")->text()};
@@ -643,8 +652,41 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(n1));
         QTest::keyClick(n1, Qt::Key_Escape);
         QTRY_VERIFY(!n1->isVisible());
+        // The menu closed, the menu bar keeps the keyboard with «Файл» highlighted, as Windows has it.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QMenuBar>("MainMenu1")));
+        QCOMPARE(child<QMenuBar>("MainMenu1")->activeAction(), n1->menuAction());
+        QVERIFY(TitleRinged(n1->menuAction()));
         QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
         QTRY_COMPARE(QApplication::focusWidget(), child("d"));
+    }
+
+    // Tapping Alt gives the menu bar the keyboard with its first title highlighted; Escape,
+    // or Alt again, gives it back to the control that had it.
+    void altTapHighlightsTheMenuBarAndEscapeGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Alt again") << int(Qt::Key_Alt);
+    }
+    void altTapHighlightsTheMenuBarAndEscapeGivesTheKeyboardBack()
+    {
+        QFETCH(int, leave);
+        auto *bar = child<QMenuBar>("MainMenu1");
+        child("d")->setFocus(Qt::OtherFocusReason);
+        QTest::keyPress(child("d"), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(child("d"), Qt::Key_Alt);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        QCOMPARE(bar->activeAction(), child<QMenu>("N1")->menuAction());
+        QVERIFY(TitleRinged(child<QMenu>("N1")->menuAction()));
+        if (leave == Qt::Key_Alt) {
+            QTest::keyPress(bar, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(bar, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(bar, Qt::Key(leave));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), child("d"));
+        QTest::keyClick(child("d"), Qt::Key_1);
+        QCOMPARE(child<QLineEdit>("d")->text(), QStringLiteral("81"));
     }
 
     void notationLabelsNameTheirFields()
