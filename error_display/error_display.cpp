@@ -50,12 +50,17 @@ namespace {
 constexpr int kBoxIconAllowance = 120;
 } // namespace
 
-QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
+QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width, int widest)
 {
-    // Text that wraps into a few lines, no word wider than the box, is shown whole.
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
-    if (wrapped.width() <= width && wrapped.height() <= kBoxMaxLines * metrics.lineSpacing())
+    // Text that wraps into a few lines, no word wider than the box can grow, is shown whole;
+    // a word wider than `width` widens the lines it wraps at.
+    widest = std::max(widest, width);
+    const QRect narrow = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    const int lines = std::min(std::max(narrow.width(), width), widest);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, lines, 1 << 20), Qt::TextWordWrap, text);
+    if (wrapped.width() <= lines && wrapped.height() <= kBoxMaxLines * metrics.lineSpacing())
         return text;
+    width = widest;
     // Cut only between whole characters (no half surrogate pair, no lone accent).
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     const QString ellipsis(QChar(0x2026));
@@ -91,11 +96,14 @@ void ShowError(const QString &message)
 {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, wasActive);
-    // One line that the box shows whole: it wraps its text past half the screen (at most
-    // 500 pixels), and the icon and margins take their share of that.
+    // The box wraps its text past half the screen (at most 500 pixels), and grows for a long
+    // word up to the whole of a small screen (at most 1000 pixels on a large one); the icon
+    // and margins take their share of both.
     const QScreen *screen = wasActive ? wasActive->screen() : QGuiApplication::primaryScreen();
-    const int room = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500) - kBoxIconAllowance;
-    box.setText(ElideForBox(ShortenForBox(ErrorBoxText(message)), box.fontMetrics(), room));
+    const int across = screen ? screen->availableGeometry().width() : 1000;
+    const int room = std::min(across / 2, 500) - kBoxIconAllowance;
+    const int widest = (across <= 1024 ? across : std::min(across - 480, 1000)) - kBoxIconAllowance;
+    box.setText(ElideForBox(ShortenForBox(ErrorBoxText(message)), box.fontMetrics(), room, widest));
     // The text holds what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -25,11 +25,16 @@ inline constexpr qsizetype kBoxTextLimit = 1000;
 QString ShortenForBox(const QString &text);
 
 // The box text as the box can show it whole: unchanged when it wraps at `width` pixels into
-// at most kBoxMaxLines lines with no word wider than that; otherwise one line shortened in
-// the middle with "…": as much of its end as fits in two thirds of the width (a quoted
+// at most kBoxMaxLines lines with no word wider than `widest` (the box grows up to that for
+// one long word, as far as the screen allows); otherwise one line of `widest` pixels
+// shortened in the middle with "…": as much of its end as fits in two thirds of it (a quoted
 // text's last characters and the explanation after it), then as much of its start as fits.
 inline constexpr int kBoxMaxLines = 6;
-QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width);
+QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width, int widest);
+inline QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width)
+{
+    return ElideForBox(text, metrics, width, width);
+}
 
 // Shows a message in the modal error box, captioned with the application's title.
 void ShowError(const QString &message);

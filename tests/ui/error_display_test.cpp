@@ -144,6 +144,24 @@ private slots:
         QCOMPARE(dravik::ShortenForBox(text), shown);
     }
 
+    // A long typed word widens the box as far as the screen allows before anything is cut: a
+    // 640-pixel screen (1280 at scale 2) gives a 26-character weight its whole width.
+    void longWordUsesTheScreensRoom()
+    {
+        const QString message = QStringLiteral("'01234567890123456789012345' is not a valid integer value.");
+        const QFontMetrics metrics(QApplication::font());
+        const int room = 640 / 2 - 120, widest = 640 - 120;
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("'01234567890123456789012345'")) > room);
+        QCOMPARE(dravik::ElideForBox(message, metrics, room, widest), message);
+        // Past even that, one line of the widest room, both ends of the typed text kept.
+        const QString huge = "'" + QStringLiteral("0123456789").repeated(20) + "' is not a valid integer value.";
+        const QString shown = dravik::ElideForBox(huge, metrics, room, widest);
+        QVERIFY(shown.startsWith(QStringLiteral("'0123")) && shown.contains(QChar(0x2026)));
+        QVERIFY(shown.endsWith(QStringLiteral("789' is not a valid integer value.")));
+        QVERIFY(metrics.horizontalAdvance(shown) <= widest);
+        QVERIFY(metrics.horizontalAdvance(shown) > room);
+    }
+
     // A text too long for the box is cut to one line between whole characters only.
     void elidedTextCutsBetweenWholeCharacters_data()
     {
