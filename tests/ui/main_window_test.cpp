@@ -762,7 +762,17 @@ private slots:
 
     // The focus frame of a field and of a button, as drawn, against the window outside it and
     // the control's inside.
-    void focusStandsOut_data() { ColourSchemes(); }
+    void focusStandsOut_data()
+    {
+        ColourSchemes();
+        // Light fields and buttons on a dark window, and a dark highlight: the ring stands out
+        // from the controls' insides by itself, from the window only once brought out.
+        QPalette contrasting = QApplication::style()->standardPalette();
+        contrasting.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        contrasting.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+        contrasting.setColor(QPalette::Highlight, QColor(0x10, 0x10, 0x80));
+        QTest::newRow("dark window, light controls") << contrasting;
+    }
     void focusStandsOut()
     {
         QFETCH(QPalette, palette);
