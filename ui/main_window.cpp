@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -50,6 +51,9 @@ TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQ
     // a form's font does not reach: they take the menu bar's as the toolkit's font for menus,
     // which a menu settles on before it first shows.
     QApplication::setFont(ui_->MainMenu1->font(), "QMenu");
+    // So do the error box and the tooltips: they take the forms' face at its size.
+    QApplication::setFont(dravik::DesignFont(), "QMessageBox");
+    QToolTip::setFont(dravik::DesignFont());
     panels_ = {ui_->sa, ui_->sb, ui_->sc, ui_->sd, ui_->se, ui_->sf, ui_->sg, ui_->sh};
     weightFields_ = {ui_->a, ui_->b, ui_->c, ui_->d, ui_->e, ui_->f, ui_->g, ui_->h};
     PlaceWindow();

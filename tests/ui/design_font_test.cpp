@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -74,6 +75,21 @@ private slots:
                          qPrintable(control->objectName() + QLatin1String(": ") + family));
             }
         }
+        // The error box and the tooltips, windows of their own, are in the forms' face too.
+        const auto inExpectedFace = [&expected](const QString &family) {
+            return expected == QLatin1String("desktop") ? !family.startsWith(QLatin1String("MS Sans Serif"))
+                                                        : family.startsWith(expected);
+        };
+        const QString tips = QFontInfo(QToolTip::font()).family();
+        QVERIFY2(inExpectedFace(tips), qPrintable(QLatin1String("tooltips: ") + tips));
+        QVERIFY(forms.ShowActive());
+        auto *weight = forms.window->findChild<QLineEdit *>(QStringLiteral("a"));
+        TypeInto(weight, QStringLiteral("1x"));
+        const SeenBox seen = DismissBoxDuring([&] {
+            QTest::mouseClick(forms.window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        });
+        QVERIFY(seen.shown);
+        QVERIFY2(inExpectedFace(seen.family), qPrintable(QLatin1String("error box: ") + seen.family));
     }
 
     // A caption with a character the design face lacks would be drawn in a mix of faces:

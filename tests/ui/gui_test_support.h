@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ struct SeenBox {
     bool okOnly = false;
     // Its whole text is visible as drawn: the label needs no more room than it has.
     bool textFitsAsDrawn = false;
+    QString family; // the face its text is drawn in
 };
 
 inline bool LabelShowsAllItsText(const QLabel *label)
@@ -146,8 +148,10 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
         seen.buttons = box->buttons().size();
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.okOnly = seen.buttons == 1 && ok != nullptr;
-        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             seen.textFitsAsDrawn = LabelShowsAllItsText(label);
+            seen.family = QFontInfo(label->font()).family();
+        }
         QAbstractButton *target = ok ? ok : box->buttons().value(0);
         if (target)
             QTest::mouseClick(target, Qt::LeftButton);
