@@ -235,12 +235,16 @@ bool DrawnAtItsSize(const QFont &font)
     const QFontInfo info(font);
     if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
         return true;
-    // A bitmap face: a strike near the size in device pixels. Bitmap faces are labelled by
-    // their em or by their cell height, about a quarter apart, so that much is allowed.
+    // A bitmap face: the toolkit draws the strike it picks for the logical size, unscaled, so
+    // at any scale but 1 the letters come out small and spread apart. At scale 1, a strike
+    // near the size: bitmap faces are labelled by their em or by their cell height, about a
+    // quarter apart, so that much is allowed.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const double needed = (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72.0) * ratio;
+    if (!qFuzzyCompare(ratio, 1.0))
+        return false;
+    const double needed = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72.0;
     return std::abs(info.pixelSize() - needed) <= needed / 4;
 }
 
