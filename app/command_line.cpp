@@ -40,20 +40,6 @@ void Print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// Where the toolkit would look for a display and find none, it aborts with an advice to
-// reinstall; say what is really missing instead.
-bool HasNoDisplay(const QCommandLineParser &parser)
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (parser.isSet(QStringLiteral("platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    Q_UNUSED(parser)
-    return false;
-#endif
-}
-
 bool RunsAsRoot()
 {
 #if defined(Q_OS_UNIX)
@@ -63,10 +49,39 @@ bool RunsAsRoot()
 #endif
 }
 
+// Where the toolkit would look for a display and find none, it aborts with an advice to
+// reinstall; say what is really missing instead.
+bool HasNoDisplay(bool platformChosen)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(platformChosen)
+    return false;
+#endif
+}
+
+int NoDisplay()
+{
+    Print(stderr, QStringLiteral("Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
+                                 "virtual display: install the xvfb package (%1apt-get install xvfb), then: "
+                                 "xvfb-run dravik\n")
+                      .arg(RunsAsRoot() ? QString() : QStringLiteral("sudo ")));
+    return kExitNoDisplay;
+}
+
 } // namespace
 
 std::optional<int> HandleCommandLine(int argc, char **argv)
 {
+    // The usual start, from a desktop: no arguments, nothing to parse.
+    if (argc <= 1) {
+        if (HasNoDisplay(false))
+            return NoDisplay();
+        return std::nullopt;
+    }
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
@@ -113,13 +128,8 @@ std::optional<int> HandleCommandLine(int argc, char **argv)
                           QStringLiteral("': the window opens no file (dravik --help lists the options)\n"));
         return kExitUsage;
     }
-    if (HasNoDisplay(parser)) {
-        Print(stderr, QStringLiteral("Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
-                                     "virtual display: install the xvfb package (%1apt-get install xvfb), then: "
-                                     "xvfb-run dravik\n")
-                          .arg(RunsAsRoot() ? QString() : QStringLiteral("sudo ")));
-        return kExitNoDisplay;
-    }
+    if (HasNoDisplay(parser.isSet(QStringLiteral("platform"))))
+        return NoDisplay();
     return std::nullopt;
 }
 
