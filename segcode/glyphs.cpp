@@ -18,61 +18,19 @@ namespace {
 
 // The conventional shapes, as display driver libraries draw them.
 constexpr std::pair<const char *, const char *> kShapes[] = {
-    {"0", "abcdef"},
-    {"1", "bc"},
-    {"2", "abdeg"},
-    {"3", "abcdg"},
-    {"4", "bcfg"},
-    {"5", "acdfg"},
-    {"6", "acdefg"},
-    {"7", "abc"},
-    {"8", "abcdefg"},
-    {"9", "abcdfg"},
-    {"A", "abcefg"},
-    {"b", "cdefg"},
-    {"C", "adef"},
-    {"c", "deg"},
-    {"d", "bcdeg"},
-    {"E", "adefg"},
-    {"F", "aefg"},
-    {"G", "acdef"},
-    {"H", "bcefg"},
-    {"h", "cefg"},
-    {"I", "ef"},
-    {"i", "e"},
-    {"J", "bcde"},
-    {"L", "def"},
-    {"n", "ceg"},
-    {"O", "abcdef"},
-    {"o", "cdeg"},
-    {"P", "abefg"},
-    {"q", "abcfg"},
-    {"r", "eg"},
-    {"S", "acdfg"},
-    {"t", "defg"},
-    {"U", "bcdef"},
-    {"u", "cde"},
-    {"y", "bcdfg"},
-    {"-", "g"},
-    {"_", "d"},
-    {"=", "dg"},
-    {"?", "abeg"},
-    {"\"", "bf"},
-    {"'", "b"},
-    {"[", "adef"},
-    {"]", "abcd"},
-    {"(", "adef"},
-    {")", "abcd"},
-    {"\u00B0", "abfg"},
-    {" ", ""},
-    // The signs on which the public driver tables that draw them agree.
-    {"$", "acdfg"},
-    {"/", "beg"},
-    {"\\", "cfg"},
-    {"<", "afg"},
-    {">", "abg"},
-    {"^", "abf"},
-    {"|", "ef"},
+    {"0", "abcdef"}, {"1", "bc"},     {"2", "abdeg"},   {"3", "abcdg"},     {"4", "bcfg"},   {"5", "acdfg"},
+    {"6", "acdefg"}, {"7", "abc"},    {"8", "abcdefg"}, {"9", "abcdfg"},    {"A", "abcefg"}, {"b", "cdefg"},
+    {"C", "adef"},   {"c", "deg"},    {"d", "bcdeg"},   {"E", "adefg"},     {"F", "aefg"},   {"G", "acdef"},
+    {"H", "bcefg"},  {"h", "cefg"},   {"I", "ef"},      {"i", "e"},         {"J", "bcde"},   {"L", "def"},
+    {"n", "ceg"},    {"O", "abcdef"}, {"o", "cdeg"},    {"P", "abefg"},     {"q", "abcfg"},  {"r", "eg"},
+    {"S", "acdfg"},  {"t", "defg"},   {"U", "bcdef"},   {"u", "cde"},       {"y", "bcdfg"},  {"-", "g"},
+    {"_", "d"},      {"=", "dg"},     {"?", "abeg"},    {"\"", "bf"},       {"'", "b"},      {"[", "adef"},
+    {"]", "abcd"},   {"(", "adef"},   {")", "abcd"},    {"\u00B0", "abfg"}, {" ", ""},
+};
+
+// The signs on which the public driver tables that draw them agree.
+constexpr std::pair<const char *, const char *> kSigns[] = {
+    {"$", "acdfg"}, {"/", "beg"}, {"\\", "cfg"}, {"<", "afg"}, {">", "abg"}, {"^", "abf"}, {"|", "ef"},
 };
 
 // Lower-case letters with forms of their own, as the widely copied ASCII tables draw them;
@@ -102,6 +60,8 @@ std::string SortedSegments(std::string_view segments)
 GlyphSet::GlyphSet(bool lowerCase)
 {
     for (const auto &[character, segments] : kShapes)
+        glyphs_.push_back({character, segments, false});
+    for (const auto &[character, segments] : kSigns)
         glyphs_.push_back({character, segments, false});
     if (lowerCase)
         for (const auto &[character, segments] : kLowerCase)

@@ -50,14 +50,14 @@ void WriteTable(const Options &o, const std::vector<CEntry> &entries, const Wiri
     WriteCTable(out, table);
 }
 
-// The rows of table and text, in the format asked for.
+// The rows of table and text, in the format asked for; `positions` for a module's buffer.
 void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wiring, const std::string &defaultName,
-               TextOut &out)
+               TextOut &out, bool positions = false)
 {
     if (o.format == Format::Text)
-        WriteRowsText(out, rows);
+        WriteRowsText(out, rows, positions);
     else if (o.format == Format::Json)
-        WriteRowsJson(out, rows, wiring);
+        WriteRowsJson(out, rows, wiring, positions);
     else
         WriteTable(o, EntriesOf(rows), wiring, defaultName, out);
 }
@@ -109,13 +109,8 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     const Module &module = ModuleNamed(*in.options.module);
     Wiring wiring = WiringFromName(module.chip);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
-    const std::vector<Row> rows = ModuleRows(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring);
-    if (in.options.format == Format::Text)
-        WriteRowsText(out, rows, true);
-    else if (in.options.format == Format::Json)
-        WriteRowsJson(out, rows, wiring, true);
-    else
-        WriteTable(in.options, EntriesOf(rows), wiring, "display", out);
+    WriteRows(in.options, ModuleRows(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring), wiring,
+              "display", out, true);
     return ExitStatus::Success;
 }
 
