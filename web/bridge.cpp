@@ -13,7 +13,6 @@
 #include "core/errors.h"
 #include "core/notation.h"
 #include "core/segment_model.h"
-#include "core/version.h"
 #include "core/weight_entry.h"
 #include "segcode/segcode.h"
 
@@ -53,9 +52,6 @@ val ApplyWeights(const std::vector<std::string> &texts)
     return result;
 }
 
-// The weights in use, as the fields show them after start-up.
-std::vector<int> CurrentWeights() { return {dravik::Weights.begin(), dravik::Weights.end()}; }
-
 // Return in DEC (0), HEX (1) or BIN (2): {lit: the one pattern or -1, message}.
 val PatternOf(const std::string &text, int notation)
 {
@@ -82,18 +78,13 @@ val Segcode(const std::vector<std::string> &args)
     return result;
 }
 
-std::string Version() { return dravik::Version; }
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(dravik)
 {
     emscripten::register_vector<std::string>("StringList");
-    emscripten::register_vector<int>("IntList");
     emscripten::function("convert", &Convert);
     emscripten::function("applyWeights", &ApplyWeights);
-    emscripten::function("currentWeights", &CurrentWeights);
     emscripten::function("patternOf", &PatternOf);
     emscripten::function("segcode", &Segcode);
-    emscripten::function("version", &Version);
 }
