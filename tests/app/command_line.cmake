@@ -33,13 +33,19 @@ endfunction()
 check(version            0 "^Dravik ${VERSION}\n$" "" --version)
 check(version_short      0 "^Dravik ${VERSION}\n$" "" -v)
 check(help               0 "^Usage: dravik \\[options\\]\n.*--version" "" --help)
-check(help_hides_toolkit 0 "^[^q]*$" "" -h) # no qwindowgeometry or the like listed
+check(help_short         0 "^Usage: dravik \\[options\\]\n" "" -h)
 check(toolkit_option     0 "^Dravik" "" -platform offscreen --version)
 check(toolkit_value_form 0 "^Dravik" "" --style=fusion --version)
 check(unknown_option     2 "" "^dravik: Unknown option 'bogus'.*--help" --bogus)
 check(missing_value      2 "" "^dravik: Missing value after '-platform'" -platform)
 check(stray_argument     2 "" "^dravik: unexpected argument 'notes.txt'" notes.txt)
 check(no_display         1 "" "graphical display.*apt-get install xvfb.*xvfb-run dravik")
+
+# The toolkit's options are accepted but not listed: --help shows the program's own.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${DRAVIK} --help OUTPUT_VARIABLE help)
+if(help MATCHES "\n  -[^\n]*(platform|qwindow|stylesheet|widgetcount)")
+    string(APPEND failures "\nhelp_hides_toolkit: --help lists a toolkit option:\n${help}")
+endif()
 
 if(failures)
     message(FATAL_ERROR "dravik's command line:${failures}")
