@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,18 +23,12 @@
 #include "ui/about_box.h"
 #include "ui/design_font.h"
 #include "ui/focus_ring.h"
+#include "ui/frame_watch.h"
 #include "ui/segment_keys.h"
 #include "ui/single_line_paste.h"
 #include "ui_main_window.h"
 
 TQuon *Quon = nullptr;
-
-namespace {
-
-// How long a window manager may take to frame a new window, in milliseconds.
-constexpr int kFramingTime = 1000;
-
-} // namespace
 
 using dravik::Segment;
 
@@ -71,6 +66,7 @@ void TQuon::PlaceWindow()
     setFixedSize(385, 241 + menuBar()->sizeHint().height());
     move(324, 218);
     KeepOnScreen();
+    dravik::WatchFrame(this, [this] { FollowFrame(); });
 }
 
 // Names for screen readers, and no length cap on the fields.
@@ -347,24 +343,29 @@ void TQuon::KeepOnScreen()
 void TQuon::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // A move is taken only after the show has been handled. The frame's size is known once
-    // the window manager has framed the window, which may be later: every move it makes
-    // until then, and a last look after a while, bring the whole frame on screen.
-    if (!event->spontaneous()) {
-        placing_ = true;
+    // A move is taken only after the show has been handled.
+    if (!event->spontaneous())
         QTimer::singleShot(0, this, &TQuon::KeepOnScreen);
-        QTimer::singleShot(kFramingTime, this, [this] {
-            placing_ = false;
-            KeepOnScreen();
-        });
-    }
+}
+
+// The window manager frames the window after it is shown, and frames it anew when it restarts
+// or changes its theme: each time the frame takes a new size, the whole frame is brought on
+// screen. The user's own moves leave the frame as it is, and the window where the user put it.
+void TQuon::FollowFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame == followedFrame_)
+        return;
+    followedFrame_ = frame;
+    KeepOnScreen();
 }
 
 void TQuon::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (placing_)
-        QTimer::singleShot(0, this, &TQuon::KeepOnScreen);
+    // The window system's news of a move may be the first to carry the new frame.
+    if (event->spontaneous())
+        QTimer::singleShot(0, this, &TQuon::FollowFrame);
 }
 
 void TQuon::closeEvent(QCloseEvent *event)

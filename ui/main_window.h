@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include <array>
@@ -70,7 +71,8 @@ private:
     static QString PatternErrorText(const dravik::EPatternError &error);
     void LeaveMenuBar();
     void KeepOnScreen();
-    bool placing_ = false; // from the show until the window manager has framed the window
+    void FollowFrame();
+    QMargins followedFrame_; // the frame's margins when the window was last brought on screen
     void Toggle(dravik::Segment s);
     void ShowSegments();
 

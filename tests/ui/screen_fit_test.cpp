@@ -1,13 +1,73 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 #include "gui_test_support.h"
 #include "ui/main_window.h"
+
+namespace {
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int Field(const QString &text, const char *name)
+{
+    const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+    return line.match(text).captured(1).toInt();
+}
+
+// What the X server and the window manager report, in device pixels: the window's frame from
+// the client's place (xwininfo) and the frame's extents (xprop). Nothing while unframed.
+std::optional<QRect> ReportedFrame(WId window)
+{
+    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList sides = extents.section('=', 1).split(',');
+    if (sides.size() != 4)
+        return std::nullopt;
+    const QString client = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QRect inside(Field(client, "Absolute upper-left X"), Field(client, "Absolute upper-left Y"),
+                       Field(client, "Width"), Field(client, "Height"));
+    return inside.marginsAdded(
+        QMargins(sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()));
+}
+
+QRect ReportedScreen()
+{
+    const QString root = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    return {0, 0, Field(root, "Width"), Field(root, "Height")};
+}
+
+QString Describe(const std::optional<QRect> &frame)
+{
+    if (!frame)
+        return QStringLiteral("no frame");
+    return QStringLiteral("frame %1,%2 %3x%4").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height());
+}
+
+// The window manager's own window, named on the root window, lives as long as it runs.
+bool IsWindowManagerRunning()
+{
+    const QString check =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const QString id = check.section(QLatin1String("window id # "), 1).trimmed();
+    return !id.isEmpty() &&
+           Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")}).contains('"');
+}
+
+} // namespace
 
 // The window opens at the layout's position, moved only as far as it takes to be wholly on
 // the screen. Run at scale 1 (room to spare) and at scale 2 (a 400 x 300 screen), and under
@@ -15,31 +75,63 @@
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
+    static bool WindowManaged() { return qEnvironmentVariableIsSet("DRAVIK_WINDOW_MANAGER"); }
+
+    // Under a window manager, what it reports once it has framed the window: the whole frame
+    // on the screen.
+    static void VerifyReportedFrameOnScreen(const QWidget &window)
+    {
+        const QRect screen = ReportedScreen();
+        std::optional<QRect> frame;
+        const bool onScreen = QTest::qWaitFor(
+            [&] {
+                frame = ReportedFrame(window.winId());
+                return frame && screen.contains(*frame);
+            },
+            10000);
+        QVERIFY2(onScreen, qPrintable(Describe(frame) + QStringLiteral(" outside the screen %1x%2")
+                                                            .arg(screen.width())
+                                                            .arg(screen.height())));
+    }
+
 private slots:
     void wholeWindowOnScreenAndNoFurtherFromItsPlace()
     {
         TQuon window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (WindowManaged())
+            VerifyReportedFrameOnScreen(window);
+        // The window's own view then agrees: on the screen, as near the layout's place as fits.
         const QRect area = window.screen()->availableGeometry();
-        if (qEnvironmentVariableIsSet("DRAVIK_WINDOW_MANAGER")) {
-            // The frame comes when the window manager has framed the window; then it moves.
-            QTRY_VERIFY(window.frameGeometry() != window.geometry());
-            QTRY_VERIFY_WITH_TIMEOUT(area.contains(window.frameGeometry()), 3000);
-        }
+        QTRY_VERIFY(area.contains(window.frameGeometry()));
         const QRect frame = window.frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
-                                                      .arg(frame.x())
-                                                      .arg(frame.y())
-                                                      .arg(frame.width())
-                                                      .arg(frame.height())
-                                                      .arg(area.width())
-                                                      .arg(area.height())));
         const QPoint place(324, 218); // where the layout puts it
         const QPoint expected(std::min(place.x(), area.right() + 1 - frame.width()),
                               std::min(place.y(), area.bottom() + 1 - frame.height()));
         QCOMPARE(window.pos(), expected);
         QCOMPARE(window.centralWidget()->size(), QSize(385, 241));
+    }
+
+    // A window manager that frames the window long after it was shown (it started late, or
+    // restarted): the frame, which now comes around the window where it stands, is brought on
+    // screen all the same.
+    void frameOfALateWindowManagerOnScreen()
+    {
+        if (!WindowManaged())
+            QSKIP("needs a window manager: run under tests/ui/with_window_manager.sh");
+        Run(QStringLiteral("openbox"), {QStringLiteral("--exit")});
+        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, 10000));
+        TQuon window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Well after the show, as a window manager's restart may come.
+        QTest::qWait(2000);
+        QProcess windowManager;
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        VerifyReportedFrameOnScreen(window);
+        windowManager.terminate();
+        windowManager.waitForFinished(10000);
     }
 };
 
