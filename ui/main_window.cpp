@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>

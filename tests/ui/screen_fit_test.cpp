@@ -32,16 +32,15 @@ int Field(const QString &text, const char *name)
 // the client's place (xwininfo) and the frame's extents (xprop). Nothing while unframed.
 std::optional<QRect> ReportedFrame(WId window)
 {
-    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString extents = Run(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
     const QStringList sides = extents.section('=', 1).split(',');
     if (sides.size() != 4)
         return std::nullopt;
     const QString client = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const QRect inside(Field(client, "Absolute upper-left X"), Field(client, "Absolute upper-left Y"),
                        Field(client, "Width"), Field(client, "Height"));
-    return inside.marginsAdded(
-        QMargins(sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()));
+    return inside.marginsAdded(QMargins(sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()));
 }
 
 QRect ReportedScreen()
@@ -89,9 +88,9 @@ class ScreenFitTest : public QObject {
                 return frame && screen.contains(*frame);
             },
             10000);
-        QVERIFY2(onScreen, qPrintable(Describe(frame) + QStringLiteral(" outside the screen %1x%2")
-                                                            .arg(screen.width())
-                                                            .arg(screen.height())));
+        QVERIFY2(onScreen,
+                 qPrintable(Describe(frame) +
+                            QStringLiteral(" outside the screen %1x%2").arg(screen.width()).arg(screen.height())));
     }
 
 private slots:
