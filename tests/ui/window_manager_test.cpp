@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
 
@@ -30,6 +32,21 @@ class WindowManagerTest : public QObject {
         return actions;
     }
 
+    // Input as the user gives it: through the X server and the window manager (xdotool).
+    static void Input(const QStringList &arguments)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        QVERIFY(xdotool.waitForFinished(10000));
+    }
+    static void Click(const QWidget *widget, QPoint at)
+    {
+        const QPoint global = widget->mapToGlobal(at) * widget->devicePixelRatio();
+        Input({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+               QStringLiteral("click"), QStringLiteral("1")});
+    }
+    static void Keys(const QString &keys) { Input({QStringLiteral("key"), keys}); }
+
 private slots:
     void initTestCase()
     {
@@ -45,6 +62,29 @@ private slots:
         QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(actions));
         QVERIFY2(!actions.contains("_NET_WM_ACTION_MAXIMIZE"), qPrintable(actions));
         QVERIFY2(!actions.contains("_NET_WM_ACTION_RESIZE"), qPrintable(actions));
+    }
+
+    // A menu opened with the mouse and closed with Escape leaves its title highlighted and the
+    // menu bar with the keyboard, as on Windows; Escape again gives the keyboard back.
+    void escapeFromAMouseOpenedMenu()
+    {
+        Forms forms;
+        QVERIFY(forms.ShowActive());
+        auto *field = forms.window->findChild<QLineEdit *>(QStringLiteral("d"));
+        auto *bar = forms.window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        auto *file = forms.window->findChild<QMenu *>(QStringLiteral("N1"));
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        Click(bar, bar->actionGeometry(file->menuAction()).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
+        Keys(QStringLiteral("Escape"));
+        QTRY_VERIFY(!file->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        QCOMPARE(bar->activeAction(), file->menuAction());
+        Keys(QStringLiteral("Escape"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        Keys(QStringLiteral("1"));
+        QTRY_COMPARE(field->text(), QStringLiteral("81"));
     }
 
     void aboutBoxIsADialogWithACloseBoxOnly()
