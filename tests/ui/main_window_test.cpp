@@ -760,6 +760,32 @@ private slots:
         }
     }
 
+    // On a dark window a field is still seen as one: its outermost pixels stand out 3:1
+    // against the window beside it (a field without the focus, drawn by the style).
+    void fieldBoundariesStandOutOnADarkWindow()
+    {
+        QPalette dark = QApplication::style()->standardPalette();
+        for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE)},
+                                           {QPalette::Base, QColor(0x2A, 0x2A, 0x2A)},
+                                           {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)}})
+            dark.setColor(role, colour);
+        window->setPalette(dark);
+        child("Button2")->setFocus(Qt::OtherFocusReason);
+        const QColor background = dark.color(QPalette::Window);
+        for (const QString &name : kWeights + QStringList{"hexh", "bin", "dec"}) {
+            QWidget *field = child(name);
+            const QImage drawn = field->grab().toImage();
+            const int w = field->width(), h = field->height();
+            for (const QPoint &side : QList<QPoint>{{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}}) {
+                const double ratio = Contrast(drawn.pixelColor(side), background);
+                QVERIFY2(
+                    ratio >= 3.0,
+                    qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
+            }
+        }
+    }
+
     // The focus frame of a field and of a button, as drawn, against the window outside it and
     // the control's inside.
     void focusStandsOut_data()
