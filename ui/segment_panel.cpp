@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "ui/contrast.h"
 
@@ -92,18 +93,25 @@ void SegmentPanel::SetLit(bool lit)
 void SegmentPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, FillColor());
-    p.setPen(OutlineColor());
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    // Raised: light above and to the left, dark below and to the right.
-    const QRect bevel = r.adjusted(1, 1, -2, -2);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(bevel.topLeft(), bevel.topRight());
-    p.drawLine(bevel.topLeft(), bevel.bottomLeft());
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(bevel.bottomLeft(), bevel.bottomRight());
-    p.drawLine(bevel.topRight(), bevel.bottomRight());
+    // Drawn in device pixels, on the whole pixels inside the panel: at a fractional scale a
+    // line one logical pixel wide would fall partly outside the panel's pixels and partly
+    // under the bevel, and the outline would all but vanish on two sides.
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF exact = toDevice.mapRect(QRectF(rect()));
+    const QRect r(QPoint(qCeil(exact.left()), qCeil(exact.top())),
+                  QPoint(qFloor(exact.right()) - 1, qFloor(exact.bottom()) - 1));
+    const int line = std::max(1, qFloor(devicePixelRatioF()));
+    p.setWorldTransform(toDevice.inverted());
+    p.fillRect(r, OutlineColor());
+    const QRect inside = r.adjusted(line, line, -line, -line);
+    p.fillRect(inside, FillColor());
+    // Raised: light above and to the left, dark below and to the right, a line in from the
+    // outline on those two sides.
+    const QRect bevel = inside.adjusted(0, 0, -line, -line);
+    p.fillRect(QRect(bevel.left(), bevel.top(), bevel.width(), line), palette().color(QPalette::Light));
+    p.fillRect(QRect(bevel.left(), bevel.top(), line, bevel.height()), palette().color(QPalette::Light));
+    p.fillRect(QRect(bevel.left(), bevel.bottom() - line + 1, bevel.width(), line), palette().color(QPalette::Dark));
+    p.fillRect(QRect(bevel.right() - line + 1, bevel.top(), line, bevel.height()), palette().color(QPalette::Dark));
 }
 
 void SegmentPanel::mousePressEvent(QMouseEvent *event)

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QtMath>
 #include <QtTest>
 
 #include <algorithm>
@@ -727,36 +728,72 @@ private slots:
 
     // An unlit segment is seen against the window: its outline stands out at least 3:1 on all
     // four sides, its bevel is raised, its face is the button colour; a lit one is pure green.
+    // Read in device pixels from the window as shown, so that it holds at a fractional scale
+    // too (run at 1.25), where a panel's bounds fall between pixels.
     void segmentsStandOutFromTheWindow_data() { ColourSchemes(); }
     void segmentsStandOutFromTheWindow()
     {
         QFETCH(QPalette, palette);
         window->setPalette(palette);
         QTest::mouseClick(panel("sh"), Qt::LeftButton);
-        const QImage shot = window->centralWidget()->grab().toImage();
-        const QColor background = shot.pixelColor(180, 5); // an empty spot of the window
+        // The whole window: its pixels fall as the screen shows them.
+        const QImage shot = window->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        const QPoint empty = window->centralWidget()->mapTo(window, QPoint(180, 5)); // an empty spot
+        const QColor background = shot.pixelColor(empty * scale);
         QCOMPARE(background, palette.color(QPalette::Window));
         for (const QString &name : kSegments) {
-            // The panel as it draws itself: the layout lets neighbouring bars overlap.
+            // The panel as the window shows it, on the whole device pixels inside its bounds.
             dravik::SegmentPanel *p = panel(name);
-            const QImage drawn = p->grab().toImage();
-            const int w = p->width(), h = p->height();
+            const QPoint origin = p->mapTo(window, QPoint());
+            const QRectF exact(QPointF(origin) * scale, QSizeF(p->size()) * scale);
+            const QRect bounds(QPoint(qCeil(exact.left()), qCeil(exact.top())),
+                               QPoint(qFloor(exact.right()) - 1, qFloor(exact.bottom()) - 1));
+            const QImage drawn = shot.copy(bounds);
+            const int w = drawn.width(), h = drawn.height();
             const auto pixel = [&](int x, int y) { return drawn.pixelColor(x, y); };
             if (name == "sh") {
                 QCOMPARE(pixel(w / 2, h / 2), kLime);
                 continue;
             }
             QCOMPARE(pixel(w / 2, h / 2), palette.color(QPalette::Button));
-            const QList<QPoint> sides{{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}};
-            for (const QPoint &side : sides) {
-                const double ratio = Contrast(pixel(side.x(), side.y()), background);
+            // From each side inwards: the outline, then the bevel's first pixel. Each side is read
+            // at the middle of its part that no neighbouring bar or field overlaps.
+            const auto clear = [&](QPoint along, QPoint step, int count) {
+                QList<QPoint> free;
+                for (int i = 0; i < count; ++i) {
+                    const QPoint at = along + step * i;
+                    bool covered = false;
+                    for (const QWidget *other : p->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                        covered |= other != p && other->isVisible() && other->geometry().contains(p->mapToParent(at));
+                    if (!covered)
+                        free.append(at);
+                }
+                const QPoint middle = free.value(free.size() / 2);
+                return (QPointF(origin + middle) + QPointF(0.5, 0.5)) * scale - QPointF(bounds.topLeft());
+            };
+            const int lw = p->width(), lh = p->height();
+            const QPointF left = clear({0, 0}, {0, 1}, lh), right = clear({lw - 1, 0}, {0, 1}, lh);
+            const QPointF top = clear({0, 0}, {1, 0}, lw), bottom = clear({0, lh - 1}, {1, 0}, lw);
+            const QList<std::pair<QPoint, QPoint>> sides{{{0, int(left.y())}, {1, 0}},
+                                                         {{w - 1, int(right.y())}, {-1, 0}},
+                                                         {{int(top.x()), 0}, {0, 1}},
+                                                         {{int(bottom.x()), h - 1}, {0, -1}}};
+            QList<QColor> bevel;
+            for (const auto &[side, inwards] : sides) {
+                const QColor outline = pixel(side.x(), side.y());
+                const double ratio = Contrast(outline, background);
                 QVERIFY2(
                     ratio >= 3.0,
                     qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(name).arg(side.x()).arg(side.y()).arg(ratio)));
+                QPoint at = side;
+                while (drawn.rect().contains(at) && pixel(at.x(), at.y()) == outline)
+                    at += inwards;
+                bevel.append(pixel(at.x(), at.y()));
             }
-            // Raised: the bevel is lighter above and to the left than below and to the right.
-            QVERIFY(pixel(1, h / 2).lightness() > pixel(w - 2, h / 2).lightness());
-            QVERIFY(pixel(w / 2, 1).lightness() > pixel(w / 2, h - 2).lightness());
+            // Raised: the bevel is lighter to the left and above than to the right and below.
+            QVERIFY2(bevel[0].lightness() > bevel[1].lightness(), qPrintable(name));
+            QVERIFY2(bevel[2].lightness() > bevel[3].lightness(), qPrintable(name));
         }
     }
 
