@@ -8,25 +8,41 @@ spread of that ratio over ROUNDS rounds says how far one figure can be trusted: 
 upper end. Each program runs once first, unmeasured, so that no round pays for a cold file
 cache. Every run is held to the same processor: a virtual machine's processors can differ by a
 quarter in speed, and which one a run landed on then decided more than what ran.
-Usage: measure.py BUILD_DIR RUNS [ROUNDS]"""
+With --wine WINDOWS_BUILD_DIR, the Windows build of the same three programs is measured under
+Wine on Xvfb instead. A Windows program's clock is not the launcher's, so its time is taken by
+the launcher: from the start to the moment the program's line arrives.
+Usage: measure.py BUILD_DIR RUNS [ROUNDS]
+       measure.py --wine WINDOWS_BUILD_DIR RUNS [ROUNDS]"""
 import os, random, shutil, statistics, subprocess, sys, time
 
+wine = sys.argv[1] == "--wine"
+if wine:
+    del sys.argv[1]
 build, runs = sys.argv[1], int(sys.argv[2])
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
 cpu = max(os.sched_getaffinity(0))
-programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench",
-            "floor+text": f"{build}/bench/floor_text_bench"}
+if wine:  # Qt's toolchain puts every program in the build folder itself
+    programs = {"program": f"{build}/startup_bench.exe", "floor": f"{build}/floor_bench.exe",
+                "floor+text": f"{build}/floor_text_bench.exe"}
+else:
+    programs = {"program": f"{build}/bench/startup_bench", "floor": f"{build}/bench/floor_bench",
+                "floor+text": f"{build}/bench/floor_text_bench"}
 
 
 def one(path, env):
-    env = dict(env, DRAVIK_BENCH_T0=str(time.monotonic_ns()))
-    proc = subprocess.Popen([path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
+    t0 = time.monotonic_ns()
+    env = dict(env, DRAVIK_BENCH_T0=str(t0))
+    proc = subprocess.Popen(["wine", path] if wine else [path], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, env=env,
                             preexec_fn=lambda: os.sched_setaffinity(0, {cpu}))
-    out = proc.stdout.read()
+    line = proc.stdout.readline()
+    arrived = time.monotonic_ns()
+    proc.stdout.read()
     _, status, usage = os.wait4(proc.pid, 0)
     if status != 0:
         sys.exit(f"{path} failed with status {status}")
-    return int(out.split()[0]) / 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
+    ms = (arrived - t0) / 1e6 if wine else int(line.split()[0]) / 1000.0
+    return ms, usage.ru_maxrss / 1024.0  # ms, MiB
 
 
 def one_round(env):
@@ -70,8 +86,27 @@ def measure(label, env):
 
 base = dict(os.environ)
 base.pop("DISPLAY", None)
-measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
-if shutil.which("Xvfb"):
+if not wine:
+    measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
+if wine:
+    # One Wine server for every run, as a desktop session keeps one; its own start is not the
+    # program's.
+    wineserver = subprocess.Popen(["wineserver", "-f", "-p"], env=base, stderr=subprocess.DEVNULL)
+    try:
+        ready, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=[write_end])
+        os.close(write_end)
+        with os.fdopen(ready) as pipe:
+            display = ":" + pipe.readline().strip()
+        try:
+            measure("Wine on Xvfb", dict(base, DISPLAY=display, WINEDEBUG="-all"))
+        finally:
+            xvfb.terminate()
+    finally:
+        subprocess.run(["wineserver", "-k"], env=base, stderr=subprocess.DEVNULL)
+        wineserver.wait()
+elif shutil.which("Xvfb"):
     # Xvfb picks a free display itself and writes its number to the pipe once it is ready.
     ready, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
