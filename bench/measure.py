@@ -84,36 +84,33 @@ def measure(label, env):
         print(f"  program / {floor:10s} start-up {spread(time_ratios)}   peak RSS {spread(rss_ratios)}")
 
 
-base = dict(os.environ)
-base.pop("DISPLAY", None)
-if not wine:
-    measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
-if wine:
-    # One Wine server for every run, as a desktop session keeps one; its own start is not the
-    # program's.
-    wineserver = subprocess.Popen(["wineserver", "-f", "-p"], env=base, stderr=subprocess.DEVNULL)
-    try:
-        ready, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(ready) as pipe:
-            display = ":" + pipe.readline().strip()
-        try:
-            measure("Wine on Xvfb", dict(base, DISPLAY=display, WINEDEBUG="-all"))
-        finally:
-            xvfb.terminate()
-    finally:
-        subprocess.run(["wineserver", "-k"], env=base, stderr=subprocess.DEVNULL)
-        wineserver.wait()
-elif shutil.which("Xvfb"):
-    # Xvfb picks a free display itself and writes its number to the pipe once it is ready.
+def virtual_display():
+    """Xvfb on a free display, which it picks itself and names on the pipe once it is ready."""
     ready, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
                              "-nolisten", "tcp"], stderr=subprocess.DEVNULL, pass_fds=[write_end])
     os.close(write_end)
     with os.fdopen(ready) as pipe:
-        display = ":" + pipe.readline().strip()
+        return xvfb, ":" + pipe.readline().strip()
+
+
+base = dict(os.environ)
+base.pop("DISPLAY", None)
+if wine:
+    # One Wine server for every run, as a desktop session keeps one; its own start is not the
+    # program's.
+    wineserver = subprocess.Popen(["wineserver", "-f", "-p"], env=base, stderr=subprocess.DEVNULL)
+    xvfb, display = virtual_display()
+    try:
+        measure("Wine on Xvfb", dict(base, DISPLAY=display, WINEDEBUG="-all"))
+    finally:
+        xvfb.terminate()
+        subprocess.run(["wineserver", "-k"], env=base, stderr=subprocess.DEVNULL)
+        wineserver.wait()
+    sys.exit(0)
+measure("offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
+if shutil.which("Xvfb"):
+    xvfb, display = virtual_display()
     env = dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=display)
     # A desktop session has a message bus; without one, the toolkit's X11 platform forks
     # dbus-launch at every start, tens of milliseconds that vary from run to run and swamp

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -72,6 +73,16 @@ inline void QuietOffscreenPlatformNotes()
             if (g_testLogHandler)
                 g_testLogHandler(type, context, message);
         });
+}
+
+// What a command-line tool of the window system prints (xprop, xwininfo, xdotool): the tests
+// that are about a real X server and window manager ask them, as a user would.
+inline QString ToolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 // The two forms as start-up builds them, with the program-wide data fresh: the main window,

@@ -14,14 +14,6 @@
 
 namespace {
 
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
 int Field(const QString &text, const char *name)
 {
     const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
@@ -32,12 +24,12 @@ int Field(const QString &text, const char *name)
 // the client's place (xwininfo) and the frame's extents (xprop). Nothing while unframed.
 std::optional<QRect> ReportedFrame(WId window)
 {
-    const QString extents = Run(QStringLiteral("xprop"),
-                                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString extents = ToolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                                 QStringLiteral("_NET_FRAME_EXTENTS")});
     const QStringList sides = extents.section('=', 1).split(',');
     if (sides.size() != 4)
         return std::nullopt;
-    const QString client = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString client = ToolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     const QRect inside(Field(client, "Absolute upper-left X"), Field(client, "Absolute upper-left Y"),
                        Field(client, "Width"), Field(client, "Height"));
     return inside.marginsAdded(QMargins(sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()));
@@ -45,7 +37,7 @@ std::optional<QRect> ReportedFrame(WId window)
 
 QRect ReportedScreen()
 {
-    const QString root = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const QString root = ToolOutput(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
     return {0, 0, Field(root, "Width"), Field(root, "Height")};
 }
 
@@ -60,10 +52,11 @@ QString Describe(const std::optional<QRect> &frame)
 bool IsWindowManagerRunning()
 {
     const QString check =
-        Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        ToolOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
     const QString id = check.section(QLatin1String("window id # "), 1).trimmed();
     return !id.isEmpty() &&
-           Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")}).contains('"');
+           ToolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")})
+               .contains('"');
 }
 
 } // namespace
@@ -119,7 +112,7 @@ private slots:
     {
         if (!WindowManaged())
             QSKIP("needs a window manager: run under tests/ui/with_window_manager.sh");
-        Run(QStringLiteral("openbox"), {QStringLiteral("--exit")});
+        ToolOutput(QStringLiteral("openbox"), {QStringLiteral("--exit")});
         QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, 10000));
         TQuon window;
         window.show();

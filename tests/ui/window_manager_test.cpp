@@ -3,7 +3,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QtTest>
 
 #include "gui_test_support.h"
@@ -16,11 +15,8 @@ class WindowManagerTest : public QObject {
 
     static QString Property(const QWidget *widget, const char *name)
     {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-id"), QString::number(widget->winId()), QString::fromLatin1(name)});
-        xprop.waitForFinished(5000);
-        return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        return ToolOutput(QStringLiteral("xprop"),
+                          {QStringLiteral("-id"), QString::number(widget->winId()), QString::fromLatin1(name)});
     }
     // The actions once the window manager has managed the window (it then lists closing).
     static QString AllowedActions(const QWidget *widget)
@@ -33,12 +29,7 @@ class WindowManagerTest : public QObject {
     }
 
     // Input as the user gives it: through the X server and the window manager (xdotool).
-    static void Input(const QStringList &arguments)
-    {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        QVERIFY(xdotool.waitForFinished(10000));
-    }
+    static void Input(const QStringList &arguments) { ToolOutput(QStringLiteral("xdotool"), arguments); }
     static void Click(const QWidget *widget, QPoint at)
     {
         const QPoint global = widget->mapToGlobal(at) * widget->devicePixelRatio();
