@@ -4,8 +4,8 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».</source>
-        <translation>Made by Kestrin. “About the author” opens the author’s web page.</translation>
+        <source>Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».</source>
+        <translation>Made by Kestrin. “About the author” opens the author’s web page.</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("Version") << "Panel1" << QRect(56, 24, 53, 13) << QStringLiteral("Version ") + dravik::Version;
         QTest::newRow("Copyright") << "Panel1" << QRect(8, 48, 98, 13) << "© 2026 Kestrin";
         QTest::newRow("Comments") << "Panel1" << QRect(8, 64, 105, 65)
-                                  << "Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».";
+                                  << "Разработчик — Kestrin. Страница автора в сети открывается командой «О\u00A0авторе».";
         QTest::newRow("OKButton") << "AboutBox" << QRect(39, 140, 75, 25) << "OK";
     }
     void layout()

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 
@@ -90,6 +91,23 @@ private slots:
         });
         QVERIFY(seen.shown);
         QVERIFY2(inExpectedFace(seen.family), qPrintable(QLatin1String("error box: ") + seen.family));
+        // A wrapped note names a command in quotes: the name stays on one line, as the menu has it.
+        for (const QLabel *label : forms.box->findChildren<QLabel *>()) {
+            if (!label->wordWrap())
+                continue;
+            QTextLayout layout(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->width());
+                const QString shown = label->text().mid(line.textStart(), line.textLength());
+                for (const auto &[open, close] : {std::pair{u'«', u'»'}, {u'“', u'”'}})
+                    QVERIFY2(shown.count(open) == shown.count(close), qPrintable(label->objectName() + ": " + shown));
+            }
+            layout.endLayout();
+        }
     }
 
     // A caption with a character the design face lacks would be drawn in a mix of faces:

@@ -82,8 +82,8 @@ private slots:
         row("Label3", "DEC", "DEC");
         row("ProductName", "Dravik", "Dravik");
         row("OKButton", "OK", "OK");
-        row("Comments", "Разработчик — Kestrin. Страница автора в сети открывается командой «О авторе».",
-            "Made by Kestrin. “About the author” opens the author’s web page.");
+        row("Comments", "Разработчик — Kestrin. Страница автора в сети открывается командой «О\u00A0авторе».",
+            "Made by Kestrin. “About\u00A0the\u00A0author” opens the author’s web page.");
     }
     void captions()
     {
