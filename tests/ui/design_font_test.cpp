@@ -55,6 +55,28 @@ private slots:
         QCOMPARE(NarrowerThanNeeded(&box).join(","), QString());
     }
 
+    // A caption condensed to fit takes the widest width at which it fits, not merely one that
+    // fits: labels with no room beside them, over a range of widths, so that the first width
+    // the search tries falls sometimes below the widest and sometimes not.
+    void condensedToTheWidestWidthThatFits_data() { everyCaptionFits_data(); }
+    void condensedToTheWidestWidthThatFits()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        const QFont font(family, pointSize);
+        const int natural = QFontMetrics(font).horizontalAdvance(QStringLiteral("Использовать"));
+        for (int width = natural * 6 / 10; width < natural; width += 2) {
+            QWidget form;
+            form.resize(width, 40);
+            auto *label = new QLabel(QStringLiteral("Использовать"), &form);
+            label->setObjectName(QStringLiteral("width %1").arg(width));
+            label->setGeometry(0, 0, width, 40);
+            dravik::FitFontToCaptions(&form, font);
+            QCOMPARE(ClippedCaptions(&form), QStringList());
+            QCOMPARE(NarrowerThanNeeded(&form).join(","), QString());
+        }
+    }
+
     // Run with the design face installed (a bitmap face with 13, 16 and 20 pixel strikes):
     // at a scale where it has a strike of the size both forms show it, every caption fitted
     // in it; at a scale where it has none, the desktop's face stands in.
