@@ -153,6 +153,29 @@ private slots:
         QVERIFY(QFontInfo(label->font()).family().startsWith(QLatin1String("MS Sans Serif")));
     }
 
+    // A face that draws a caption's letters but whose alphabets do not include them (a Western
+    // bitmap face given Russian captions on Windows draws other letters in their place): the
+    // form takes the desktop's face. The same face keeps a caption in an alphabet it has.
+    void aFaceWithTheLettersButNotTheAlphabetGivesWay()
+    {
+        const QString family = qEnvironmentVariable("DRAVIK_PARTIAL_FACE");
+        if (family.isEmpty())
+            QSKIP("needs the partial face: run by design_font_partial_face_test");
+        const QFont partial(family, 8);
+        QVERIFY2(QFontInfo(partial).family() == family, qPrintable(QFontInfo(partial).family()));
+        QVERIFY(QRawFont::fromFont(partial).supportsCharacter(U'С'));
+        QVERIFY(!QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic));
+        for (const auto &[caption, kept] : {std::pair{"Сегмент", false}, {"Segment", true}}) {
+            QWidget form;
+            form.resize(300, 100);
+            auto *label = new QLabel(QString::fromUtf8(caption), &form);
+            label->setGeometry(8, 8, 200, 20);
+            dravik::FitFontToCaptions(&form, partial);
+            QVERIFY2((QFontInfo(label->font()).family() == family) == kept,
+                     qPrintable(QString::fromUtf8(caption) + ": " + QFontInfo(label->font()).family()));
+        }
+    }
+
     // The menus open as separate windows, which the form's font does not reach.
     void popupMenusTakeTheMenuBarsFont()
     {
