@@ -103,8 +103,9 @@ private slots:
         QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 27, 13) << "Dravik";
         QTest::newRow("Version") << "Panel1" << QRect(56, 24, 53, 13) << QStringLiteral("Version ") + dravik::Version;
         QTest::newRow("Copyright") << "Panel1" << QRect(8, 48, 98, 13) << "© 2026 Kestrin";
-        QTest::newRow("Comments") << "Panel1" << QRect(8, 64, 105, 65)
-                                  << "Разработчик — Kestrin. Страница автора в сети открывается командой «О\u00A0авторе».";
+        QTest::newRow("Comments")
+            << "Panel1" << QRect(8, 64, 105, 65)
+            << "Разработчик — Kestrin. Страница автора в сети открывается командой «О\u00A0авторе».";
         QTest::newRow("OKButton") << "AboutBox" << QRect(39, 140, 75, 25) << "OK";
     }
     void layout()

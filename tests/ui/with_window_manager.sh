@@ -19,9 +19,16 @@ export DISPLAY=":$number" QT_QPA_PLATFORM=xcb DRAVIK_WINDOW_MANAGER=1
 openbox --sm-disable > /dev/null 2>&1 &
 wm=$!
 trap 'kill $wm $xvfb 2> /dev/null || true' EXIT
-# Managed once the window manager has taken the root window's substructure.
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+# Managed once the window manager has named its own window on the root window. On a busy
+# machine that can take seconds; a test run without it would test nothing it is meant to.
+managed=false
+for _ in $(seq 1 600); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+        managed=true
+        break
+    fi
+    kill -0 "$wm" 2> /dev/null || break
     sleep 0.1
 done
+$managed || { echo "openbox did not start on $DISPLAY"; exit 1; }
 "$@"
