@@ -16,9 +16,10 @@ exec {ready}< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2> /dev/nu
 read -r -u "$ready" _ xvfb
 read -r -u "$ready" number
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb DRAVIK_WINDOW_MANAGER=1
-openbox --sm-disable > /dev/null 2>&1 &
+wm_log=$(mktemp)
+openbox --sm-disable > "$wm_log" 2>&1 &
 wm=$!
-trap 'kill $wm $xvfb 2> /dev/null || true' EXIT
+trap 'kill $wm $xvfb 2> /dev/null || true; rm -f "$wm_log"' EXIT
 # Managed once the window manager has named its own window on the root window. On a busy
 # machine that can take seconds; a test run without it would test nothing it is meant to.
 managed=false
@@ -30,5 +31,5 @@ for _ in $(seq 1 600); do
     kill -0 "$wm" 2> /dev/null || break
     sleep 0.1
 done
-$managed || { echo "openbox did not start on $DISPLAY"; exit 1; }
+$managed || { echo "openbox did not start on $DISPLAY:"; cat "$wm_log"; exit 1; }
 "$@"
