@@ -65,10 +65,11 @@ bool HasNoDisplay(bool platformChosen)
 
 int NoDisplay()
 {
-    Print(stderr, QStringLiteral("Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
-                                 "virtual display: install the xvfb package (%1apt-get install xvfb), then: "
-                                 "xvfb-run dravik\n")
-                      .arg(RunsAsRoot() ? QString() : QStringLiteral("sudo ")));
+    Print(stderr,
+          QStringLiteral("Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
+                         "virtual display: install the xvfb and xauth packages (%1apt-get install xvfb xauth), then: "
+                         "xvfb-run dravik\n")
+              .arg(RunsAsRoot() ? QString() : QStringLiteral("sudo ")));
     return kExitNoDisplay;
 }
 
@@ -128,7 +129,8 @@ std::optional<int> HandleCommandLine(int argc, char **argv)
                           QStringLiteral("': the window opens no file (dravik --help lists the options)\n"));
         return kExitUsage;
     }
-    if (HasNoDisplay(parser.isSet(QStringLiteral("platform"))))
+    // A display named on the command line is one too.
+    if (HasNoDisplay(parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"))))
         return NoDisplay();
     return std::nullopt;
 }

@@ -92,18 +92,20 @@ QString ElideForBox(const QString &text, const QFontMetrics &metrics, int width,
     return text.left(head) + end;
 }
 
+BoxWidths ErrorBoxWidths(int across)
+{
+    const int width = std::min(across / 2, 500) - kBoxIconAllowance;
+    const int widest = (across <= 1024 ? across : std::min(across - 480, 1000)) - kBoxIconAllowance;
+    return {width, widest};
+}
+
 void ShowError(const QString &message)
 {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, wasActive);
-    // The box wraps its text past half the screen (at most 500 pixels), and grows for a long
-    // word up to the whole of a small screen (at most 1000 pixels on a large one); the icon
-    // and margins take their share of both.
     const QScreen *screen = wasActive ? wasActive->screen() : QGuiApplication::primaryScreen();
-    const int across = screen ? screen->availableGeometry().width() : 1000;
-    const int room = std::min(across / 2, 500) - kBoxIconAllowance;
-    const int widest = (across <= 1024 ? across : std::min(across - 480, 1000)) - kBoxIconAllowance;
-    box.setText(ElideForBox(ShortenForBox(ErrorBoxText(message)), box.fontMetrics(), room, widest));
+    const BoxWidths widths = ErrorBoxWidths(screen ? screen->availableGeometry().width() : 1000);
+    box.setText(ElideForBox(ShortenForBox(ErrorBoxText(message)), box.fontMetrics(), widths.width, widths.widest));
     // The text holds what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

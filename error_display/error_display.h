@@ -36,6 +36,16 @@ inline QString ElideForBox(const QString &text, const QFontMetrics &metrics, int
     return ElideForBox(text, metrics, width, width);
 }
 
+// The box's widths on a screen `across` pixels wide: its text wraps at `width`, past half the
+// screen (at most 500 pixels), and the box grows for a long word up to `widest`, the whole of
+// a small screen (at most 1000 pixels on a large one); the icon and margins take their share
+// of both.
+struct BoxWidths {
+    int width;
+    int widest;
+};
+BoxWidths ErrorBoxWidths(int across);
+
 // Shows a message in the modal error box, captioned with the application's title.
 void ShowError(const QString &message);
 

@@ -33,16 +33,9 @@ InstallWindowsFonts()
     wineserver -w
 }
 
-# Starts Xvfb on a free display and points DISPLAY at it; XVFB_PID is its process.
-StartVirtualDisplay()
-{
-    local ready
-    exec {ready}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-    read -r -u "$ready" _ XVFB_PID
-    local number
-    read -r -u "$ready" number
-    export DISPLAY=":$number"
-}
+# StartVirtualDisplay: Xvfb on a free display, DISPLAY pointed at it, XVFB_PID its process.
+# shellcheck source=virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 # What the clipboard holds, through Wine's X11 driver.
 Clipboard() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
@@ -66,7 +59,7 @@ CheckWindowUnderWine()
     local program=$1 screenshot=$2 failed=0
     # A Wine server started without a display cannot show windows: start afresh on this one.
     wineserver -k 2>/dev/null || true
-    StartVirtualDisplay
+    StartVirtualDisplay 1280x1024
     LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$program" > /dev/null 2>&1 &
     local running=$!
     local window

@@ -34,10 +34,6 @@ namespace {
 // end takes a pixel.
 constexpr int kEditTextInset = 2 * 2 + 1;
 
-// The narrowest a caption is condensed to, in percent, and the step between widths tried.
-constexpr int kNarrowest = 50;
-constexpr int kStretchStep = 5;
-
 // How much of its control's room a caption takes in `font`: at most 1 means it fits.
 // Nothing for a widget that shows no caption of its own.
 std::optional<double> Share(const QWidget *control, const QFont &font)
@@ -216,13 +212,10 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
     int stretch = 100 - kStretchStep;
     if (const auto *label = qobject_cast<QLabel *>(control); !label || !label->wordWrap())
         stretch = std::min(stretch, int(100 / share) / kStretchStep * kStretchStep);
-    while (stretch >= kNarrowest && !fitsAt(stretch))
-        stretch -= kStretchStep;
-    if (stretch < kNarrowest)
+    const std::optional<int> widest = WidestFittingStretch(stretch, fitsAt);
+    if (!widest)
         return false;
-    while (stretch + kStretchStep < 100 && fitsAt(stretch + kStretchStep))
-        stretch += kStretchStep;
-    control->setFont(narrowerAt(stretch));
+    control->setFont(narrowerAt(*widest));
     return true;
 }
 
@@ -249,6 +242,18 @@ bool DrawnAtItsSize(const QFont &font)
 }
 
 } // namespace
+
+std::optional<int> WidestFittingStretch(int first, const std::function<bool(int)> &fits)
+{
+    int stretch = first;
+    while (stretch >= kNarrowestStretch && !fits(stretch))
+        stretch -= kStretchStep;
+    if (stretch < kNarrowestStretch)
+        return std::nullopt;
+    while (stretch + kStretchStep < 100 && fits(stretch + kStretchStep))
+        stretch += kStretchStep;
+    return stretch;
+}
 
 void FitFontToCaptions(QWidget *form, QFont font)
 {

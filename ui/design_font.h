@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <functional>
+#include <optional>
+
 class QFont;
 class QWidget;
 
@@ -20,5 +23,15 @@ QFont DesignFont();
 // too tall for the one-line labels is made smaller first; the desktop's face is used instead
 // when some caption does not fit at any width (a face that does not condense).
 void FitFontToCaptions(QWidget *form, QFont font);
+
+// The narrowest a caption is condensed to, in percent of the face's width, and the step
+// between the widths tried.
+inline constexpr int kNarrowestStretch = 50;
+inline constexpr int kStretchStep = 5;
+
+// The widest width below 100 % (in steps of kStretchStep, no narrower than kNarrowestStretch)
+// at which `fits` holds, searched from `first`: down to the first that fits, then up while a
+// wider one still does. Nothing when none fits.
+std::optional<int> WidestFittingStretch(int first, const std::function<bool(int)> &fits);
 
 } // namespace dravik

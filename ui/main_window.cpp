@@ -133,7 +133,7 @@ void TQuon::SetUpKeyboard()
     ui_->MainMenu1->installEventFilter(this);
     // However the menu bar gets the keyboard (F10, a tap of Alt, a click), the control that had
     // it is remembered, to have it back when the menu bar is left.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now == ui_->MainMenu1 && old && old != ui_->MainMenu1 && isAncestorOf(old))
             focusBeforeMenu_ = old;
     });
@@ -187,7 +187,9 @@ bool TQuon::MenuBarKey(const QKeyEvent *key)
     }
 }
 
-TQuon::~TQuon() = default;
+// The focus moves while the base class destroys the controls, after ui_ is gone: the watch
+// on it ends first.
+TQuon::~TQuon() { disconnect(focusWatch_); }
 
 void TQuon::Toggle(Segment s)
 {

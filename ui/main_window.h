@@ -80,7 +80,8 @@ private:
     dravik::SegmentModel model_;
     std::array<dravik::SegmentPanel *, dravik::kSegmentCount> panels_{};
     std::array<QLineEdit *, dravik::kSegmentCount> weightFields_{};
-    QPointer<QWidget> focusBeforeMenu_; // where the keyboard goes back to from the menu bar
+    QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back to from the menu bar
+    QMetaObject::Connection focusWatch_; // remembers focusBeforeMenu_; must not outlive ui_
 };
 
 // The one main window, set while the application runs.

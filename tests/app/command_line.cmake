@@ -36,10 +36,12 @@ check(help               0 "^Usage: dravik \\[options\\]\n.*--version" "" --help
 check(help_short         0 "^Usage: dravik \\[options\\]\n" "" -h)
 check(toolkit_option     0 "^Dravik" "" -platform offscreen --version)
 check(toolkit_value_form 0 "^Dravik" "" --style=fusion --version)
+check(toolkit_display    0 "^Dravik" "" -display :0 --version)
+check(toolkit_values     0 "^Dravik" "" -platform offscreen -display :0 -qwindowtitle "x y" --version)
 check(unknown_option     2 "" "^dravik: Unknown option 'bogus'.*--help" --bogus)
 check(missing_value      2 "" "^dravik: Missing value after '-platform'" -platform)
 check(stray_argument     2 "" "^dravik: unexpected argument 'notes.txt'" notes.txt)
-check(no_display         1 "" "graphical display.*apt-get install xvfb.*xvfb-run dravik")
+check(no_display         1 "" "graphical display.*apt-get install xvfb xauth.*xvfb-run dravik")
 
 # The toolkit's options are accepted but not listed: --help shows the program's own.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${DRAVIK} --help OUTPUT_VARIABLE help)

@@ -6,13 +6,20 @@ cmake_minimum_required(VERSION 3.25)
 # A firmware project for an ATmega328P finds the installed segcode with find_package(),
 # makes its header at build time with segcode_add_header(), and makes it again when the
 # arguments change: once with segcode installed as on Linux (PREFIX/bin), once laid out as
-# the Windows zip and installer have it (the program in PREFIX itself).
+# the Windows zip and installer have it (the program in PREFIX itself); with Make, and with
+# Ninja where it is installed. The project finds the package twice, in its own folder and in
+# a subdirectory, as projects with several parts do.
 if(NOT EXISTS "${AVR_GCC}")
     message("SKIPPED: avr-gcc (gcc-avr, avr-libc) is not installed")
     cmake_language(EXIT 77)
 endif()
 file(REMOVE_RECURSE ${WORKDIR})
-file(MAKE_DIRECTORY ${WORKDIR}/project)
+file(MAKE_DIRECTORY ${WORKDIR}/project/clock)
+find_program(NINJA ninja)
+set(generators "Unix Makefiles")
+if(NINJA)
+    list(APPEND generators Ninja)
+endif()
 
 function(run what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -36,9 +43,20 @@ file(WRITE ${WORKDIR}/project/CMakeLists.txt [=[
 cmake_minimum_required(VERSION 3.16)
 project(firmware C)
 find_package(segcode 1.0 REQUIRED)
+find_package(segcode REQUIRED)
 add_executable(firmware main.c)
 segcode_add_header(firmware digits.h
                    ARGS table --chars ${CHARS} --wiring TM1637 --format c --storage progmem --name digits)
+add_subdirectory(clock)
+]=])
+file(WRITE ${WORKDIR}/project/clock/CMakeLists.txt [=[
+find_package(segcode 1.0 REQUIRED)
+add_library(clock STATIC clock.c)
+segcode_add_header(clock clock.h ARGS text 12:34 --colon 1 --format c --name clock_digits)
+]=])
+file(WRITE ${WORKDIR}/project/clock/clock.c [=[
+#include "clock.h"
+unsigned char clock_byte(unsigned char i) { return clock_digits[i & 3u]; }
 ]=])
 file(WRITE ${WORKDIR}/project/main.c [=[
 #include "digits.h"
@@ -51,12 +69,17 @@ int main(void)
 }
 ]=])
 
-function(build_with prefix chars)
-    run("configuring the firmware (${prefix})" ${CMAKE_COMMAND} -S ${WORKDIR}/project -B ${WORKDIR}/build-${prefix}
-        -DCMAKE_TOOLCHAIN_FILE=${WORKDIR}/avr.cmake -DCMAKE_PREFIX_PATH=${WORKDIR}/${prefix} -DCHARS=${chars})
-    run("building the firmware (${prefix})" ${CMAKE_COMMAND} --build ${WORKDIR}/build-${prefix})
-    file(READ ${WORKDIR}/build-${prefix}/segcode/digits.h header)
+function(build_with prefix generator chars)
+    string(MAKE_C_IDENTIFIER "${prefix}-${generator}" tree)
+    set(tree ${WORKDIR}/build-${tree})
+    run("configuring the firmware (${prefix}, ${generator})" ${CMAKE_COMMAND} -S ${WORKDIR}/project -B ${tree}
+        -G "${generator}" -DCMAKE_TOOLCHAIN_FILE=${WORKDIR}/avr.cmake -DCMAKE_PREFIX_PATH=${WORKDIR}/${prefix}
+        -DCHARS=${chars})
+    run("building the firmware (${prefix}, ${generator})" ${CMAKE_COMMAND} --build ${tree})
+    file(READ ${tree}/segcode/digits.h header)
     set(header "${header}" PARENT_SCOPE)
+    file(READ ${tree}/clock/segcode/clock.h clock)
+    set(clock "${clock}" PARENT_SCOPE)
 endfunction()
 
 function(expect text)
@@ -66,12 +89,31 @@ function(expect text)
     endif()
 endfunction()
 
-foreach(prefix unix flat)
-    build_with(${prefix} 0123456789)
-    expect("static const uint8_t digits[10] PROGMEM = {")
-    expect("    0x3F, /* '0' abcdef */\n    0x06, /* '1' bc */\n    0x5B, /* '2' abdeg */")
-    expect("    0x6F, /* '9' abcdfg */\n};")
-    # New arguments, the same build tree: the header is made again.
-    build_with(${prefix} 42)
-    expect("static const uint8_t digits[2] PROGMEM = {\n    0x66, /* '4' bcfg */\n    0x5B, /* '2' abdeg */\n};")
+# A header made again holds the new table alone, nothing of the old one.
+function(expect_one_table)
+    string(REGEX MATCHALL "static const" tables "${header}")
+    list(LENGTH tables count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "the generated header holds ${count} tables:\n${header}")
+    endif()
+endfunction()
+
+foreach(generator IN LISTS generators)
+    foreach(prefix unix flat)
+        build_with(${prefix} "${generator}" 0123456789)
+        expect("static const uint8_t digits[10] PROGMEM = {")
+        expect("    0x3F, /* '0' abcdef */\n    0x06, /* '1' bc */\n    0x5B, /* '2' abdeg */")
+        expect("    0x6F, /* '9' abcdfg */\n};")
+        expect_one_table()
+        if(NOT clock MATCHES "clock_digits\\[4\\]")
+            message(FATAL_ERROR "the subdirectory's header:\n${clock}")
+        endif()
+        # New arguments, the same build tree: the header is made again.
+        build_with(${prefix} "${generator}" 42)
+        expect("static const uint8_t digits[2] PROGMEM = {\n    0x66, /* '4' bcfg */\n    0x5B, /* '2' abdeg */\n};")
+        expect_one_table()
+    endforeach()
 endforeach()
+if(NOT NINJA)
+    message("Ninja is not installed: built with Make only")
+endif()

@@ -218,6 +218,27 @@ private slots:
         QCOMPARE(window->focusWidget(), start);
     }
 
+    // Down opens the highlighted title's menu; on «О авторе», a title with no menu, it opens
+    // nothing and runs nothing: the command is Return's, Enter's or Space's.
+    void downOnACommandTitleRunsNothing()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *start = window->findChild<QWidget *>(QStringLiteral("e"));
+        start->setFocus(Qt::OtherFocusReason);
+        auto *bar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        QTest::keyClick(start, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), window->findChild<QAction *>(QStringLiteral("N2")));
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(recorder.requests, QList<QUrl>());
+        QCOMPARE(window->focusWidget(), start);
+    }
+
     // Every size a window asks for is drawn from an image at least that large: 64 and 80
     // pixels at scale 2, not the 40-pixel one scaled up.
     void programIconIsSharpAtLargeSizes()

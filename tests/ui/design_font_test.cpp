@@ -77,6 +77,31 @@ private slots:
         }
     }
 
+    // The search for the widest width that fits, whatever the first guess: a guess far below
+    // the widest climbs all the way back up, one above it comes down.
+    void widestFittingStretch_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("fitsUpTo"); // widths up to this fit
+        QTest::addColumn<int>("widest");   // -1: none fits
+        QTest::newRow("guess right") << 80 << 80 << 80;
+        QTest::newRow("guess one step low") << 75 << 80 << 80;
+        QTest::newRow("guess three steps low") << 65 << 80 << 80;
+        QTest::newRow("guess two steps high") << 90 << 80 << 80;
+        QTest::newRow("up to just below full width") << 60 << 100 << 95;
+        QTest::newRow("only the narrowest") << 95 << 50 << 50;
+        QTest::newRow("none") << 95 << 45 << -1;
+    }
+    void widestFittingStretch()
+    {
+        QFETCH(int, first);
+        QFETCH(int, fitsUpTo);
+        QFETCH(int, widest);
+        const std::optional<int> found =
+            dravik::WidestFittingStretch(first, [fitsUpTo](int stretch) { return stretch <= fitsUpTo; });
+        QCOMPARE(found.value_or(-1), widest);
+    }
+
     // Run with the design face installed (a bitmap face with 13, 16 and 20 pixel strikes):
     // at a scale where it has a strike of the size both forms show it, every caption fitted
     // in it; at a scale where it has none, the desktop's face stands in.

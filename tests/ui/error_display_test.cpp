@@ -60,6 +60,9 @@ private slots:
                                                         << "'1\u24092' is not a valid integer value.";
         QTest::newRow("control at the end keeps the rule") << "'1\x1f'"
                                                            << "'1\u241f'";
+        QTest::newRow("delete shown as its symbol") << "'1\x7f"
+                                                       "2'"
+                                                    << "'1\u24212'";
     }
     void fullStopRule()
     {
@@ -160,6 +163,50 @@ private slots:
         QVERIFY(shown.endsWith(QStringLiteral("789' is not a valid integer value.")));
         QVERIFY(metrics.horizontalAdvance(shown) <= widest);
         QVERIFY(metrics.horizontalAdvance(shown) > room);
+    }
+
+    // The box's room on the screens users have: half the screen to wrap at (500 pixels at
+    // most), the whole of a small screen for one long word, less on a large one.
+    void boxWidthsFollowTheScreen_data()
+    {
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("widest");
+        QTest::newRow("800") << 800 << 280 << 680;
+        QTest::newRow("1024") << 1024 << 380 << 904;
+        QTest::newRow("1280") << 1280 << 380 << 680;
+        QTest::newRow("1920") << 1920 << 380 << 880;
+    }
+    void boxWidthsFollowTheScreen()
+    {
+        QFETCH(int, across);
+        QFETCH(int, width);
+        QFETCH(int, widest);
+        const dravik::BoxWidths widths = dravik::ErrorBoxWidths(across);
+        QCOMPARE(widths.width, width);
+        QCOMPARE(widths.widest, widest);
+    }
+
+    // The real box on the screen at hand (800, 1024 or 1280 pixels wide, by the scale the
+    // suite runs it at): its text is elided by its screen's rule, and the whole box is on it.
+    void realBoxTakesItsScreensWidths_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a word wider than the wrap") << QStringLiteral("0123456789").repeated(5);
+        QTest::newRow("a word wider than any screen") << QStringLiteral("0123456789").repeated(40);
+    }
+    void realBoxTakesItsScreensWidths()
+    {
+        QFETCH(QString, typed);
+        const QString message = "'" + typed + "' is not a valid integer value";
+        const int across = QGuiApplication::primaryScreen()->availableGeometry().width();
+        const dravik::BoxWidths widths = dravik::ErrorBoxWidths(across);
+        const QFontMetrics metrics(QApplication::font("QMessageBox"));
+        const QString expected = dravik::ElideForBox(message + ".", metrics, widths.width, widths.widest);
+        const SeenBox box = DismissBoxDuring([&] { dravik::ShowError(message); });
+        QCOMPARE(box.text, expected);
+        QVERIFY(box.onScreen);
+        QVERIFY(box.textFitsAsDrawn);
     }
 
     // A text too long for the box is cut to one line between whole characters only.

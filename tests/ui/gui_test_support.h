@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -127,7 +128,8 @@ struct SeenBox {
     bool okOnly = false;
     // Its whole text is visible as drawn: the label needs no more room than it has.
     bool textFitsAsDrawn = false;
-    QString family; // the face its text is drawn in
+    QString family;        // the face its text is drawn in
+    bool onScreen = false; // the whole box on its screen's available area
 };
 
 inline bool LabelShowsAllItsText(const QLabel *label)
@@ -157,6 +159,7 @@ inline SeenBox DismissBoxDuring(const std::function<void()> &action)
         seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->buttons().size();
+        seen.onScreen = box->screen() && box->screen()->availableGeometry().contains(box->frameGeometry());
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.okOnly = seen.buttons == 1 && ok != nullptr;
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -581,12 +582,22 @@ private slots:
         QTest::addColumn<int>("scanCode");
         QTest::addColumn<QString>("lit");
 #if defined(Q_OS_WIN)
-        const int b = 0x30, h = 0x23; // set 1 scan codes
+        const std::array<int, 8> places{0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23}; // set 1 scan codes
+        const int q = 0x10;
 #else
-        const int b = 56, h = 43; // evdev codes + 8
+        const std::array<int, 8> places{38, 56, 54, 40, 26, 41, 42, 43}; // evdev codes + 8
+        const int q = 24;
 #endif
-        QTest::newRow("И for b in a field") << "e" << 0x0418 << QStringLiteral("и") << b << "b";
-        QTest::newRow("Р for h on a button") << "Button1" << 0x0420 << QStringLiteral("р") << h << "h";
+        // The Russian layout's letters at the places of A … H.
+        const QString russian = QStringLiteral("фисвуапр");
+        const QStringList focus{"e", "Button1", "dec", "a", "Button4", "hexh", "h", "Button2"};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%c under a Russian layout", 'a' + i)
+                << focus[i] << int(russian.at(i).toUpper().unicode()) << QString(russian.at(i)) << places[i]
+                << QString(QChar('a' + i));
+        // AZERTY: A's place types Q, a letter of its own that is no segment's.
+        QTest::newRow("Q at A's place (AZERTY)") << "e" << int(Qt::Key_Q) << "q" << places[0] << "";
+        QTest::newRow("A at Q's place (AZERTY)") << "e" << int(Qt::Key_A) << "a" << q << "a";
     }
     void altTogglesBySegmentKeyPlaceUnderAnyLayout()
     {
@@ -596,13 +607,16 @@ private slots:
         QFETCH(int, scanCode);
         QFETCH(QString, lit);
         child(focus)->setFocus(Qt::OtherFocusReason);
+        auto *edit = qobject_cast<QLineEdit *>(child(focus));
+        const QString before = edit ? edit->text() : QString();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QWindowSystemInterface::handleExtendedKeyEvent(window->windowHandle(), type, key, Qt::AltModifier,
                                                            quint32(scanCode), 0, 0, text);
         QWindowSystemInterface::flushWindowSystemEvents();
         QCOMPARE(litSegments(), lit);
-        if (auto *edit = qobject_cast<QLineEdit *>(child(focus)))
-            QCOMPARE(edit->text(), QStringLiteral("16"));
+        QCOMPARE(QApplication::focusWidget(), child(focus));
+        if (edit)
+            QCOMPARE(edit->text(), before);
     }
 
     // Alt with any other key types nothing into a field, as on Windows.
@@ -613,6 +627,10 @@ private slots:
         e->end(false);
         for (const Qt::Key key : {Qt::Key_X, Qt::Key_1, Qt::Key_Z, Qt::Key_Minus})
             QTest::keyClick(e, key, Qt::AltModifier);
+        QCOMPARE(e->text(), QStringLiteral("16"));
+        // With Shift too, a letter included: neither types, nor toggles a segment.
+        for (const auto &[key, text] : {std::pair{Qt::Key_X, "X"}, {Qt::Key_B, "B"}, {Qt::Key_Exclam, "!"}})
+            QTest::sendKeyEvent(QTest::Click, e, key, QString::fromLatin1(text), Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(e->text(), QStringLiteral("16"));
         QTest::keyClick(e, Qt::Key_2);
         QCOMPARE(e->text(), QStringLiteral("162"));

@@ -86,6 +86,14 @@ class ScreenFitTest : public QObject {
                             QStringLiteral(" outside the screen %1x%2").arg(screen.width()).arg(screen.height())));
     }
 
+    // The window manager ends and starts again: the window is framed anew where it stands.
+    static void RestartWindowManager(QProcess &windowManager)
+    {
+        ToolOutput(QStringLiteral("openbox"), {QStringLiteral("--exit")});
+        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, 10000));
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    }
+
 private slots:
     void wholeWindowOnScreenAndNoFurtherFromItsPlace()
     {
@@ -103,6 +111,48 @@ private slots:
                               std::min(place.y(), area.bottom() + 1 - frame.height()));
         QCOMPARE(window.pos(), expected);
         QCOMPARE(window.centralWidget()->size(), QSize(385, 241));
+    }
+
+    // The user moves the window until most of it is past the screen's right edge: it stays there, since its frame is
+    // the one it had. Only a new frame (the window manager restarted) brings it back on screen.
+    void userMoveOffTheScreenIsRespected()
+    {
+        if (!WindowManaged())
+            QSKIP("needs a window manager: run under tests/ui/with_window_manager.sh");
+        QVERIFY(IsWindowManagerRunning());
+        TQuon window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        VerifyReportedFrameOnScreen(window);
+        const QRect screen = ReportedScreen();
+        const QRect frame = ReportedFrame(window.winId()).value_or(QRect());
+        // Moved as the window manager moves it for a user's drag: the frame goes, the client
+        // hears of it afterwards. (xdotool's drag of the title bar needs pauses between its steps.)
+        const int shift = screen.right() - frame.left() - frame.width() / 3;
+        ToolOutput(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window.winId()),
+                                               QString::number(frame.left() + shift), QString::number(frame.top())});
+        std::optional<QRect> moved;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         moved = ReportedFrame(window.winId());
+                         return moved && moved->left() > frame.left() + shift / 2;
+                     },
+                     10000),
+                 qPrintable(QStringLiteral("the drag did not move the window: ") + Describe(moved)));
+        QVERIFY(!screen.contains(*moved));
+        // The toolkit has heard of the move, and whatever it queued on it has run.
+        const QRect area = window.screen()->availableGeometry();
+        QTRY_VERIFY(!area.contains(window.frameGeometry()));
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(!area.contains(window.frameGeometry()));
+        QCOMPARE(ReportedFrame(window.winId()), moved);
+
+        QProcess windowManager;
+        RestartWindowManager(windowManager);
+        VerifyReportedFrameOnScreen(window);
+        windowManager.terminate();
+        windowManager.waitForFinished(10000);
     }
 
     // A window manager that frames the window long after it was shown (it started late, or

@@ -12,10 +12,12 @@ fi
 for tool in Xvfb openbox; do
     command -v "$tool" > /dev/null || { echo "$tool is missing (packages xvfb and openbox)"; exit 1; }
 done
-exec {ready}< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2> /dev/null & echo "pid $!")
-read -r -u "$ready" _ xvfb
-read -r -u "$ready" number
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb DRAVIK_WINDOW_MANAGER=1
+# shellcheck source=../../tools/virtual_display.sh
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+StartVirtualDisplay 1280x800
+xvfb=$XVFB_PID
+trap 'kill $xvfb 2> /dev/null || true' EXIT
+export QT_QPA_PLATFORM=xcb DRAVIK_WINDOW_MANAGER=1
 wm_log=$(mktemp)
 openbox --sm-disable > "$wm_log" 2>&1 &
 wm=$!
