@@ -28,4 +28,4 @@ echo
 # The web page in headless Chromium against a floor page.
 bash tools/deps.sh emscripten chromium chromium-driver python3-selenium
 bash tools/web.sh --build-only > /dev/null
-/usr/bin/python3 bench/page_bench.py build-web/dravik.html
+/usr/bin/python3 bench/page_bench.py build-web/dravik.html "${1:-15}" "${2:-4}"

@@ -6,12 +6,15 @@ Sans cut down to Latin-1 and the letters of WORD, under its own family name. So 
 tested that draws a caption's letters while its alphabets say it is no Russian face, as a
 Western bitmap face is on Windows.
 Usage: partial_face.py SOURCE.ttf OUTPUT.ttf FAMILY WORD"""
+import logging
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 source, output, family, word = sys.argv[1:5]
+# The subsetter notes each table it drops (DejaVu's FontForge timestamp): nothing to act on.
+logging.getLogger("fontTools.subset").setLevel(logging.ERROR)
 font = TTFont(source)
 options = subset.Options()
 options.name_IDs = ["*"]

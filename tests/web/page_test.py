@@ -9,9 +9,13 @@ Content-Security-Policy violation, and axe-core's accessibility rules.
 Arguments: the page, the segcode program, and axe.min.js (optional: without it that check
 is skipped)."""
 
+import base64
+import hashlib
 import json
 import pathlib
+import re
 import subprocess
+import xml.etree.ElementTree as ET
 import sys
 import time
 import unittest
@@ -24,6 +28,15 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 PAGE = SEGCODE = AXE = None
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+
+
+def english(russian):
+    """The window's English text for a Russian one, from its translation file."""
+    for message in ET.parse(SOURCE / "translations/dravik_en.ts").getroot().iter("message"):
+        if message.findtext("source") == russian:
+            return message.findtext("translation")
+    raise KeyError(russian)
 
 
 def start_browser(language):
@@ -117,6 +130,37 @@ class WindowJob(PageTest):
         self.el("Button2").click()
         self.assertEqual(self.value("dec"), "3")
 
+    def test_first_of_two_bad_weights_is_reported_and_focused(self):
+        self.type_into("c", "4x")
+        self.type_into("f", "y")
+        self.el("Button1").click()
+        self.assertEqual(self.error_text(), "'4x' is not a valid integer value.")
+        self.el("ErrorOK").click()
+        wait_until(lambda: self.focused_id() == "c", "the first bad field to take the focus")
+
+    def test_apply_takes_all_eight_weights(self):
+        # Reversed: a is 128 … h is 1, so that each segment alone shows its own field applied.
+        for i, letter in enumerate("abcdefgh"):
+            self.type_into(letter, str(1 << (7 - i)))
+        self.el("Button1").click()
+        for letter, code in (("h", "1"), ("a", "129"), ("d", "145")):
+            self.el("s" + letter).click()
+            self.el("Button2").click()
+            self.assertEqual(self.value("dec"), code, letter)
+
+    def test_weight_fields_are_named(self):
+        name = "Вес %1" if self.language.startswith("ru") else english("Вес %1")
+        self.assertEqual([self.el(l).get_attribute("aria-label") for l in "abcdefgh"],
+                         [name.replace("%1", l) for l in "abcdefgh"])
+
+    def test_long_error_is_shortened_in_the_middle(self):
+        typed = "A" + "x" * 1500 + "Z"
+        self.type_into("b", typed)
+        self.el("Button1").click()
+        shown = self.error_text()
+        message = f"'{typed}' is not a valid integer value."
+        self.assertEqual(shown, message[:500] + "\u2026" + message[-500:])
+
     def test_typed_text_is_shown_as_text(self):
         self.type_into("e", "<b>x</b>")
         self.el("Button1").click()
@@ -158,6 +202,14 @@ class WindowJob(PageTest):
         self.assertEqual(self.lit(), "bch")
         self.assertEqual(self.value("dec"), "6", "the key typed nothing into the field")
 
+    def test_control_with_a_segment_key_toggles_nothing(self):
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.CONTROL, "c")
+        body.send_keys(Keys.CONTROL, "a")
+        self.assertEqual(self.lit(), "")
+        body.send_keys("c")
+        self.assertEqual(self.lit(), "c")
+
     def test_segments_are_check_boxes_to_screen_readers(self):
         segment = self.el("sb")
         self.assertEqual(segment.get_attribute("role"), "checkbox")
@@ -167,7 +219,7 @@ class WindowJob(PageTest):
     def test_captions_follow_the_browser_language(self):
         expected = {"ru": ("Перевести", "Инструменты", "О авторе"), "en": ("Convert", "Tools", "About the author")}
         self.assertEqual((self.el("Button2").text, self.driver.find_element(By.CSS_SELECTOR, "legend").text,
-                          self.el("N2").text), expected[self.language])
+                          self.el("N2").text), expected[self.language[:2]])
 
     def test_about_box_opens_the_author_page_and_closes(self):
         # What the page asks the browser to open, recorded instead of opened: no test reaches
@@ -189,6 +241,39 @@ class WindowJob(PageTest):
         self.el("OKButton").click()
         wait_until(lambda: not self.el("AboutBox").get_property("open"), "the About box to close")
         self.assertEqual(self.focused_id(), "N2")
+
+    def test_about_box_in_the_pages_language_and_escape_closes_it(self):
+        self.driver.execute_script("window.open = () => null;")
+        self.el("N2").click()
+        wait_until(lambda: self.el("AboutBox").get_property("open"), "the About box")
+        form = ET.parse(SOURCE / "ui/about_box.ui").getroot()
+        note = form.find(".//widget[@name='Comments']/property[@name='text']/string").text
+        if not self.language.startswith("ru"):
+            note = english(note)
+        self.assertEqual(self.el("Comments").get_property("textContent"), note)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        wait_until(lambda: not self.el("AboutBox").get_property("open"), "Escape to close the About box")
+        self.assertEqual(self.focused_id(), "N2")
+
+    def test_content_security_policy(self):
+        # Exactly the page's own two scripts and its style, by their hashes; nothing from anywhere.
+        source = PAGE.read_text(encoding="utf-8")
+        scripts = re.findall(r"<script>(.*?)</script>", source, re.S)
+        styles = re.findall(r"<style>(.*?)</style>", source, re.S)
+        digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+        self.assertEqual(len(scripts), 2)
+        self.assertEqual(len(styles), 1)
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertEqual(policy, "; ".join([
+            "default-src 'none'",
+            f"script-src {digest(scripts[0])} {digest(scripts[1])} 'wasm-unsafe-eval'",
+            f"style-src {digest(styles[0])}",
+            "img-src data:",
+            "connect-src 'none'",
+            "form-action 'none'",
+            "base-uri 'none'",
+        ]))
 
     def test_nothing_is_fetched_and_nothing_is_refused(self):
         self.driver.get_log("performance")  # what earlier tests left
@@ -218,7 +303,27 @@ class WindowJob(PageTest):
 
 
 class WindowJobInEnglish(WindowJob):
-    language = "en"
+    language = "en-GB"
+
+
+class LanguageTags(unittest.TestCase):
+    """The page's language from the browser's first language tag that it has."""
+
+    def test_tags(self):
+        for tags, expected in (("en-US", "Convert"), ("en-GB", "Convert"), ("en", "Convert"),
+                               ("ru-RU", "Перевести"), ("de-DE,en-US", "Convert"), ("de-DE", "Перевести"),
+                               ("uk-UA,ru-RU,en", "Перевести")):
+            with self.subTest(tags):
+                driver = start_browser(tags)
+                try:
+                    driver.get(PAGE.as_uri())
+                    wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"),
+                               "the page to be ready")
+                    self.assertEqual(driver.find_element(By.ID, "Button2").text, expected)
+                    self.assertEqual(driver.execute_script("return document.documentElement.lang"),
+                                     "en" if expected == "Convert" else "ru")
+                finally:
+                    driver.quit()
 
 
 class NarrowScreen(PageTest):
@@ -234,33 +339,54 @@ class NarrowScreen(PageTest):
         self.driver.set_window_size(1100, 900)
 
 
-# segcode on the page against the program: each case fills the form as a user would.
+# segcode on the page against the program: each case fills the form as a user would, and
+# names the arguments that what was set there means.
+C = ["--format", "c"]
 SEGCODE_CASES = [
-    ("text_default", {}),
-    ("text_colon", {"sc-text": "12:34", "sc-colon": "1", "sc-wiring": "TM1637"}),
-    ("text_digits_right", {"sc-text": "7", "sc-digits": "4"}),
-    ("text_digits_left", {"sc-text": "7", "sc-digits": "4", "sc-align": "left"}),
-    ("text_digit_order", {"sc-text": "123456", "sc-order": "2,1,0,5,4,3"}),
-    ("text_points", {"sc-text": "3.14", "sc-format": "json"}),
-    ("text_module_backpack", {"sc-text": "12:34", "sc-module": "HT16K33-4"}),
-    ("text_module_six", {"sc-text": "123456", "sc-module": "TM1637-6", "sc-format": "text"}),
-    ("text_module_max7219", {"sc-text": "42", "sc-module": "MAX7219-8", "sc-format": "json"}),
-    ("wiring_bits", {"sc-text": "8.", "sc-wiring": "bit order…", "sc-wiring-value": "habcdefg"}),
-    ("wiring_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,4,8,16,32,256,0"}),
-    ("wiring_max7219", {"sc-text": "E", "sc-wiring": "MAX7219", "sc-format": "text"}),
-    ("active_low", {"sc-text": "0", "sc-active-low": True}),
-    ("glyphs_own", {"sc-text": "7g", "sc-glyphs": "7=abcf\ng=abcdfg"}),
-    ("lower_case", {"sc-text": "age", "sc-lower": True, "sc-format": "json"}),
-    ("storage_progmem", {"sc-text": "12", "sc-storage": "progmem (AVR)", "sc-name": "clock"}),
-    ("storage_extern", {"sc-text": "12", "sc-storage": "extern declaration", "sc-name": "clock"}),
-    ("storage_definition", {"sc-text": "12", "sc-storage": "extern definition", "sc-name": "clock"}),
-    ("table_hex_digits", {"sc-command": "table: a set of characters"}),
-    ("table_chars_json", {"sc-command": "table: a set of characters", "sc-chars": "0123-", "sc-format": "json"}),
-    ("font_ascii", {"sc-command": "font: a table by character code", "sc-wiring": "TM1637"}),
+    ("text_default", {}, ["text", "3.14"] + C),
+    ("text_colon", {"sc-text": "12:34", "sc-colon": "1", "sc-wiring": "TM1637"},
+     ["text", "12:34", "--colon", "1", "--wiring", "TM1637"] + C),
+    ("text_digits_right", {"sc-text": "7", "sc-digits": "4"}, ["text", "7", "--digits", "4"] + C),
+    ("text_digits_left", {"sc-text": "7", "sc-digits": "4", "sc-align": "left"},
+     ["text", "7", "--digits", "4", "--align", "left"] + C),
+    ("text_digit_order", {"sc-text": "123456", "sc-order": "2,1,0,5,4,3"},
+     ["text", "123456", "--digit-order", "2,1,0,5,4,3"] + C),
+    ("text_points", {"sc-text": "3.14", "sc-format": "json"}, ["text", "3.14", "--format", "json"]),
+    ("text_module_backpack", {"sc-text": "12:34", "sc-module": "HT16K33-4"},
+     ["text", "12:34", "--module", "HT16K33-4"] + C),
+    ("text_module_six", {"sc-text": "123456", "sc-module": "TM1637-6", "sc-format": "text"},
+     ["text", "123456", "--module", "TM1637-6", "--format", "text"]),
+    ("text_module_max7219", {"sc-text": "42", "sc-module": "MAX7219-8", "sc-format": "json"},
+     ["text", "42", "--module", "MAX7219-8", "--format", "json"]),
+    ("wiring_bits", {"sc-text": "8.", "sc-wiring": "bit order…", "sc-wiring-value": "habcdefg"},
+     ["text", "8.", "--bits", "habcdefg"] + C),
+    ("wiring_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,4,8,16,32,256,0"},
+     ["text", "1", "--weights", "1,2,4,8,16,32,256,0"] + C),
+    ("wiring_max7219", {"sc-text": "E", "sc-wiring": "MAX7219", "sc-format": "text"},
+     ["text", "E", "--wiring", "MAX7219", "--format", "text"]),
+    ("active_low", {"sc-text": "0", "sc-active-low": True}, ["text", "0", "--active-low"] + C),
+    ("glyphs_own", {"sc-text": "7g", "sc-glyphs": "7=abcf\ng=abcdfg"},
+     ["text", "7g", "--glyph", "7=abcf", "--glyph", "g=abcdfg"] + C),
+    ("lower_case", {"sc-text": "age", "sc-lower": True, "sc-format": "json"},
+     ["text", "age", "--lower-case", "--format", "json"]),
+    ("storage_progmem", {"sc-text": "12", "sc-storage": "progmem (AVR)", "sc-name": "clock"},
+     ["text", "12"] + C + ["--storage", "progmem", "--name", "clock"]),
+    ("storage_extern", {"sc-text": "12", "sc-storage": "extern declaration", "sc-name": "clock"},
+     ["text", "12"] + C + ["--storage", "extern", "--name", "clock"]),
+    ("storage_definition", {"sc-text": "12", "sc-storage": "extern definition", "sc-name": "clock"},
+     ["text", "12"] + C + ["--storage", "extern", "--definition", "--name", "clock"]),
+    ("table_hex_digits", {"sc-command": "table: a set of characters"}, ["table", "--chars", "0123456789AbCdEF"] + C),
+    ("table_chars_json", {"sc-command": "table: a set of characters", "sc-chars": "0123-", "sc-format": "json"},
+     ["table", "--chars", "0123-", "--format", "json"]),
+    ("font_ascii", {"sc-command": "font: a table by character code", "sc-wiring": "TM1637"},
+     ["font", "--range", "32-126", "--wiring", "TM1637"] + C),
     ("font_range_text", {"sc-command": "font: a table by character code", "sc-range": "0x202A-0x2030",
-                         "sc-format": "text"}),
-    ("bad_colon", {"sc-text": "12:34"}),
-    ("bad_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,x"}),
+                         "sc-format": "text"}, ["font", "--range", "0x202A-0x2030", "--format", "text"]),
+    ("bad_text_quoted_for_the_shell", {"sc-text": "it's $HOME `x` \\ \"*\"", "sc-format": "text"},
+     ["text", "it's $HOME `x` \\ \"*\"", "--format", "text"]),
+    ("bad_colon", {"sc-text": "12:34"}, ["text", "12:34"] + C),
+    ("bad_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,x"},
+     ["text", "1", "--weights", "1,2,x"] + C),
 ]
 
 
@@ -282,13 +408,19 @@ class SegcodeOnThePage(PageTest):
                 element.send_keys(wanted)
 
     def test_output_is_the_programs_byte_for_byte(self):
-        for name, fields in SEGCODE_CASES:
+        for name, fields, expected_args in SEGCODE_CASES:
             with self.subTest(name):
                 self.driver.get(PAGE.as_uri())
                 wait_until(lambda: self.driver.execute_script(
                     "return document.body.dataset.ready === 'true'"), "ready")
                 self.fill(fields)
                 args = json.loads(self.el("sc-commandline").get_attribute("data-args"))
+                self.assertEqual(args, expected_args)
+                # The command line shown, as a POSIX shell reads it, gives those same arguments.
+                shown = self.el("sc-commandline").get_property("textContent")
+                read_back = subprocess.run(["/bin/sh", "-c", 'segcode() { printf "%s\\0" "$@"; }; ' + shown],
+                                           capture_output=True, check=True).stdout
+                self.assertEqual(read_back.decode("utf-8").split("\0")[:-1], args, shown)
                 page = self.el("sc-output").get_property("textContent")
                 status = int(self.el("sc-output").get_attribute("data-status"))
                 program = subprocess.run([str(SEGCODE)] + args, capture_output=True, check=False)
