@@ -491,6 +491,20 @@ private slots:
         QCOMPARE(child<QLineEdit>("c")->text(), QStringLiteral("12a"));
     }
 
+    // Two bad weights: the first is reported and focused, and what stands before it applied.
+    void firstOfTwoBadWeightsIsReportedAndFocused()
+    {
+        type("b", "5");
+        type("c", "1z");
+        type("f", "y2");
+        const SeenBox box = DismissBoxDuring([&] { clickButton("Button1"); });
+        QCOMPARE(box.text, QStringLiteral("'1z' is not a valid integer value."));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), child("c"));
+        QCOMPARE(child<QLineEdit>("c")->selectedText(), QStringLiteral("1z"));
+        QCOMPARE(dravik::Weights, (dravik::WeightTable{1, 5, 4, 8, 16, 32, 64, 128}));
+    }
+
     void errorTextIsShownLiterally_data()
     {
         QTest::addColumn<QString>("typed");
