@@ -194,6 +194,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::newRow("a word wider than the wrap") << QStringLiteral("0123456789").repeated(5);
         QTest::newRow("a word wider than any screen") << QStringLiteral("0123456789").repeated(40);
+        // Seven lines and more at the wrap, but not at the widest: shortened to one line.
+        QTest::newRow("many short words") << QStringLiteral("12a ").repeated(100);
     }
     void realBoxTakesItsScreensWidths()
     {
