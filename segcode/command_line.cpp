@@ -22,19 +22,33 @@ struct OptionRow {
     Setter set;
 };
 
+// In the order --help lists them.
+constexpr std::array<std::pair<Format, std::string_view>, 7> kFormatNames{{{Format::C, "c"},
+                                                                           {Format::Python, "python"},
+                                                                           {Format::Rust, "rust"},
+                                                                           {Format::Text, "text"},
+                                                                           {Format::Json, "json"},
+                                                                           {Format::Verilog, "verilog"},
+                                                                           {Format::Vhdl, "vhdl"}}};
+
 constexpr std::string_view FormatName(Format format)
 {
-    return format == Format::C ? "c" : format == Format::Json ? "json" : "text";
+    for (const auto &[id, name] : kFormatNames)
+        if (id == format)
+            return name;
+    return "text";
 }
+
+bool IsSourceFormat(Format format) { return format != Format::Text && format != Format::Json; }
 
 std::string FormatList(const Command &command)
 {
     std::string list;
-    for (const Format format : {Format::C, Format::Text, Format::Json}) {
+    for (const auto &[format, name] : kFormatNames) {
         if (std::find(command.formats.begin(), command.formats.end(), format) == command.formats.end())
             continue;
         list += list.empty() ? "" : "|";
-        list += FormatName(format);
+        list += name;
     }
     return list;
 }
@@ -64,7 +78,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 20> kOptions{{
+const std::array<OptionRow, 21> kOptions{{
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
@@ -80,7 +94,10 @@ const std::array<OptionRow, 20> kOptions{{
     {Option::ActiveLow, "--active-low", "",
      "for common-anode displays: every code inverted within the bits the eight weights use",
      [](Options &o, std::string_view, const Command &) { o.activeLow = true; }},
-    {Option::Format, "--format", "FORMAT", "text (default), json, or for table, text and font c: a C99 header",
+    {Option::Format, "--format", "FORMAT",
+     "text (default), json, or for table, text and font source code: c (a C99 header), python (a "
+     "module for CPython and MicroPython), rust (a no_std module), verilog (a decoder module) or vhdl "
+     "(a decoder entity)",
      [](Options &o, std::string_view v, const Command &command) {
          for (const Format format : command.formats) {
              if (v == FormatName(format)) {
@@ -88,9 +105,13 @@ const std::array<OptionRow, 20> kOptions{{
                  return;
              }
          }
-         const std::string list = FormatList(command);
-         throw InputError("unknown format " + Quote(v) +
-                          (list == "text|json" ? " (text or json)" : " (c, text or json)"));
+         // "c, python, … or vhdl"
+         std::string list = FormatList(command);
+         const std::size_t last = list.rfind('|');
+         list.replace(last, 1, " or ");
+         for (std::size_t bar = list.find('|'); bar != std::string::npos; bar = list.find('|'))
+             list.replace(bar, 1, ", ");
+         throw InputError("unknown format " + Quote(v) + " (" + list + ")");
      }},
     {Option::Glyph, "--glyph", "X=SEGS",
      "draw the character X with the segments SEGS (letters a to g) for this run, e.g. 7=abcf or "
@@ -151,7 +172,9 @@ const std::array<OptionRow, 20> kOptions{{
              throw InputError("--output needs a file name");
          o.output = std::string(v);
      }},
-    {Option::Name, "--name", "NAME", "the C array's name (default segment_codes, display or font)",
+    {Option::Name, "--name", "NAME",
+     "the name of the table in the source code: the C or Python array, the Rust constant (in upper "
+     "case), the Verilog module or the VHDL entity (default segment_codes, display or font)",
      [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }},
     {Option::Storage, "--storage", "KIND",
      "const (default): a static const array; progmem: in AVR program memory (read with "
@@ -169,6 +192,10 @@ const std::array<OptionRow, 20> kOptions{{
      }},
     {Option::Definition, "--definition", "", "with --storage extern: the source file with the definition",
      [](Options &o, std::string_view, const Command &) { o.definition = true; }},
+    {Option::Default, "--default", "SEGS",
+     "with --format verilog or vhdl: the segments (letters a to h) lit for any input outside the "
+     "table, such as g for a dash (default: none)",
+     [](Options &o, std::string_view v, const Command &) { o.otherwise = PatternSegments(v); }},
 }};
 
 const OptionRow &RowOf(Option id)
@@ -215,11 +242,15 @@ void CheckCombinations(const Invocation &invocation)
             if (o.Has(option))
                 throw InputError(std::string(RowOf(option).name) + " does not go with --module: the module fixes it");
     }
+    if (!IsSourceFormat(o.format) && o.Has(Option::Name))
+        throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
     if (o.format != Format::C) {
-        for (const Option option : {Option::Name, Option::Storage, Option::Definition})
+        for (const Option option : {Option::Storage, Option::Definition})
             if (o.Has(option))
                 throw InputError(std::string(RowOf(option).name) + " goes with --format c");
     }
+    if (o.Has(Option::Default) && o.format != Format::Verilog && o.format != Format::Vhdl)
+        throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
 }

@@ -12,7 +12,8 @@
 
 namespace segcode {
 
-enum class Format { Text, Json, C };
+// Text and JSON for every command; the source-code formats for table, text and font.
+enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl };
 
 // Where a C table lives.
 enum class Storage {
@@ -42,6 +43,7 @@ enum class Option {
     Name,
     Storage,
     Definition,
+    Default,
 };
 
 // The options of one command line, each read into its type.
@@ -68,6 +70,7 @@ struct Options {
     std::optional<std::string> name;   // format c
     Storage storage = Storage::Const;
     bool definition = false;
+    std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input
 
     bool Has(Option option) const { return given.count(option) != 0; }
 };

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/version.h"
 #include "segcode/input_error.h"
 #include "segcode/utf8.h"
 
@@ -132,11 +131,9 @@ struct CType {
     const char *reader; // avr-libc's program memory read
 };
 
-CType SmallestType(const std::vector<CEntry> &entries)
+CType SmallestType(const CodeTable &table)
 {
-    std::uint32_t largest = 0;
-    for (const CEntry &e : entries)
-        largest = std::max(largest, static_cast<std::uint32_t>(e.code));
+    const std::uint32_t largest = LargestCode(table);
     if (largest <= 0xFF)
         return {"uint8_t", "0x%02X", "pgm_read_byte"};
     if (largest <= 0xFFFF)
@@ -145,28 +142,6 @@ CType SmallestType(const std::vector<CEntry> &entries)
 }
 
 } // namespace
-
-std::vector<CEntry> EntriesOf(const std::vector<Row> &rows)
-{
-    std::vector<CEntry> entries;
-    for (const Row &r : rows)
-        entries.push_back({r.code, r.indicator.empty()
-                                       ? CharacterLabel(r.character) + " " + (r.segments.empty() ? "-" : r.segments)
-                                       : r.indicator});
-    return entries;
-}
-
-std::vector<CEntry> EntriesOf(const std::vector<FontEntry> &font)
-{
-    std::vector<CEntry> entries;
-    for (const FontEntry &e : font) {
-        entries.push_back({e.row.code, std::to_string(e.codePoint) + " " + e.label + " " +
-                                           (e.missing                ? "missing"
-                                            : e.row.segments.empty() ? "-"
-                                                                     : e.row.segments)});
-    }
-    return entries;
-}
 
 void CheckCName(const std::string &name)
 {
@@ -181,26 +156,25 @@ void CheckCName(const std::string &name)
         throw InputError(Quote(name) + " is reserved in C or C++ (a leading '_' or a '__')");
 }
 
-void WriteCTable(TextOut &out, const CTable &table)
+void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
 {
-    const CType type = SmallestType(table.entries);
+    const CType type = SmallestType(table);
     const std::string size = std::to_string(table.entries.size());
     // The name as it is: digits and DIGITS are two arrays and need two guards.
     const std::string guard = "SEGCODE_" + table.name + "_H";
-    const bool header = !table.definition;
+    const bool header = !definition;
 
-    out << "/* Seven-segment codes made by segcode " << dravik::Version << "; " << table.wiring.origin
-        << (table.wiring.activeLow ? "; active low" : "; active high") << ". */\n";
+    out << "/* " << TableDescription(table.wiring) << " */\n";
     if (header)
         out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
     out << "#include <stdint.h>\n";
-    if (table.storage == Storage::Progmem)
+    if (storage == Storage::Progmem)
         out << "#include <avr/pgmspace.h>\n\n/* In program memory: read an entry with " << type.reader << "(&"
             << table.name << "[i]). */\n";
     else
         out << '\n';
 
-    if (table.storage == Storage::Extern) {
+    if (storage == Storage::Extern) {
         // The definition repeats the declaration, which gives a C++ const external linkage.
         out << "extern const " << type.name << ' ' << table.name << '[' << size << "];\n";
         if (header) {
@@ -211,9 +185,9 @@ void WriteCTable(TextOut &out, const CTable &table)
     } else {
         out << "static const ";
     }
-    out << type.name << ' ' << table.name << '[' << size << ']' << (table.storage == Storage::Progmem ? " PROGMEM" : "")
+    out << type.name << ' ' << table.name << '[' << size << ']' << (storage == Storage::Progmem ? " PROGMEM" : "")
         << " = {\n";
-    for (const CEntry &e : table.entries) {
+    for (const CodeEntry &e : table.entries) {
         char value[16];
         std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
         out << "    " << value << ", /* " << e.comment << " */\n";

@@ -10,7 +10,10 @@
 #include "core/version.h"
 #include "segcode/input_error.h"
 #include "segcode/output_c.h"
+#include "segcode/output_hdl.h"
 #include "segcode/output_json.h"
+#include "segcode/output_python.h"
+#include "segcode/output_rust.h"
 #include "segcode/output_text.h"
 #include "segcode/utf8.h"
 
@@ -42,12 +45,34 @@ GlyphSet GlyphsOf(const Options &o)
     return glyphs;
 }
 
-void WriteTable(const Options &o, const std::vector<CEntry> &entries, const Wiring &wiring,
-                const std::string &defaultName, TextOut &out)
+// A table of codes as source code in the language asked for, under its name (checked against
+// that language's rules).
+void WriteSource(const Options &o, CodeTable table, const std::string &defaultName, TextOut &out)
 {
-    const CTable table{o.name.value_or(defaultName), entries, wiring, o.storage, o.definition};
-    CheckCName(table.name);
-    WriteCTable(out, table);
+    table.name = o.name.value_or(defaultName);
+    table.otherwise = o.otherwise.value_or("");
+    switch (o.format) {
+    case Format::Python:
+        CheckPythonName(table.name);
+        WritePythonTable(out, table);
+        return;
+    case Format::Rust:
+        CheckRustName(table.name);
+        WriteRustTable(out, table);
+        return;
+    case Format::Verilog:
+        CheckVerilogName(table.name);
+        WriteVerilogTable(out, table);
+        return;
+    case Format::Vhdl:
+        CheckVhdlName(table.name);
+        WriteVhdlTable(out, table);
+        return;
+    default:
+        CheckCName(table.name);
+        WriteCTable(out, table, o.storage, o.definition);
+        return;
+    }
 }
 
 // The rows of table and text, in the format asked for; `positions` for a module's buffer.
@@ -59,7 +84,7 @@ void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wir
     else if (o.format == Format::Json)
         WriteRowsJson(out, rows, wiring, positions);
     else
-        WriteTable(o, EntriesOf(rows), wiring, defaultName, out);
+        WriteSource(o, {{}, EntriesOf(rows), wiring, std::nullopt}, defaultName, out);
 }
 
 ExitStatus RunEncode(const Invocation &in, TextOut &out)
@@ -124,7 +149,7 @@ ExitStatus RunFont(const Invocation &in, TextOut &out)
     else if (in.options.format == Format::Json)
         WriteFontJson(out, in.options.range, entries, wiring);
     else
-        WriteTable(in.options, EntriesOf(entries), wiring, "font", out);
+        WriteSource(in.options, {{}, EntriesOf(entries), wiring, in.options.range.first}, "font", out);
     return ExitStatus::Success;
 }
 
@@ -188,9 +213,9 @@ const std::vector<Command> kCommands{
     {"table",
      "",
      "",
-     WithWiring(
-         {O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Output, O::Name, O::Storage, O::Definition}),
-     {F::Text, F::Json, F::C},
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Output, O::Name, O::Storage, O::Definition,
+                 O::Default}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
      "segcode table --chars 0123456789- --format c --name digits",
      RunTable},
@@ -198,17 +223,17 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::Output, O::Name, O::Storage, O::Definition}),
-     {F::Text, F::Json, F::C},
+                 O::Module, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
      "the codes of one line of a multi-digit display, digit by digit from the left",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
      RunText},
     {"font",
      "",
      "",
-     WithWiring(
-         {O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Output, O::Name, O::Storage, O::Definition}),
-     {F::Text, F::Json, F::C},
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Output, O::Name, O::Storage, O::Definition,
+                 O::Default}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",

@@ -199,6 +199,8 @@
 
     // ---- segcode ----
     const form = byId("segcode-form");
+    // The formats that write a named table of source code, and their files' endings.
+    const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
     const value = (id) => byId(id).value.trim();
     const segcodeArgs = () => {
         const command = value("sc-command");
@@ -244,9 +246,9 @@
                 args.push("--storage", "extern", "--definition");
             else if (storage)
                 args.push("--storage", storage);
-            if (value("sc-name") !== "")
-                args.push("--name", value("sc-name"));
         }
+        if (sourceFormats.has(format) && value("sc-name") !== "")
+            args.push("--name", value("sc-name"));
         return args;
     };
     // As a POSIX shell reads it: each argument that needs it in single quotes.
@@ -260,7 +262,7 @@
         for (const row of form.querySelectorAll("[data-without-module]"))
             row.hidden = row.hidden || module;
         for (const row of form.querySelectorAll("[data-for-format]"))
-            row.hidden = row.dataset.forFormat !== value("sc-format");
+            row.hidden = !row.dataset.forFormat.split(" ").includes(value("sc-format"));
         const wiring = value("sc-wiring");
         byId("sc-wiring-value").hidden = !(wiring === "--bits" || wiring === "--weights");
 
@@ -291,8 +293,9 @@
     byId("sc-download").addEventListener("click", () => {
         const format = value("sc-format");
         const name = value("sc-name") || { text: "display", table: "segment_codes", font: "font" }[value("sc-command")];
-        const extension = format === "c" ? (value("sc-storage") === "extern-definition" ? ".c" : ".h")
-                                         : format === "json" ? ".json" : ".txt";
+        const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
+                                                                                    : sourceFormats.get(format) ||
+                                                                                          (format === "json" ? ".json" : ".txt");
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([lastOutput], { type: "text/plain" }));
         link.download = name + extension;

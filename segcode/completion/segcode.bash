@@ -17,7 +17,7 @@ _segcode()
     case $prev in
         --format)
             case $command in
-                table|text|font) COMPREPLY=($(compgen -W "c text json" -- "$cur")) ;;
+                table|text|font) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl" -- "$cur")) ;;
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac
             return ;;
@@ -27,10 +27,10 @@ _segcode()
         --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
         --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8" -- "$cur")); return ;;
         --glyphs|--output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range) return ;;
+        --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range|--default) return ;;
     esac
 
-    local wiring="--weights --bits --wiring --active-low --format" c="--output --name --storage --definition"
+    local wiring="--weights --bits --wiring --active-low --format" c="--output --name --storage --definition --default"
     local options
     case $command in
         encode) options=$wiring ;;

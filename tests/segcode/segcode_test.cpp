@@ -132,6 +132,184 @@ INSTANTIATE_TEST_SUITE_P(
                "    0x00, /* ' ' - */\n"
                "    0x73, /* 'P' abefg */\n"
                "};\n\n#endif\n"},
+        Golden{"table_python",
+               {"table", "--format", "python", "--chars", "1 P", "--name", "digits"},
+               0,
+               "\"\"\"Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high.\n"
+               "\n"
+               "digits[i] is the code of entry i, in the order given.\n"
+               "\"\"\"\n"
+               "\n"
+               "digits = (\n"
+               "    b\"\\x06\"  # '1' bc\n"
+               "    b\"\\x00\"  # ' ' -\n"
+               "    b\"\\x73\"  # 'P' abefg\n"
+               ")\n"},
+        Golden{
+            "table_python_tuple_above_255",
+            {"table", "--format", "python", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"},
+            0,
+            "\"\"\"Seven-segment codes made by segcode @VERSION@; weights a..h: 1,256,4,8,16,32,64,128; active high.\n"
+            "\n"
+            "segment_codes[i] is the code of entry i, in the order given.\n"
+            "\"\"\"\n"
+            "\n"
+            "segment_codes = (\n"
+            "    0x0104,  # '1' bc\n"
+            ")\n"},
+        Golden{"font_python_active_low",
+               {"font", "--format", "python", "--range", "48-49", "--active-low"},
+               0,
+               "\"\"\"Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active low.\n"
+               "\n"
+               "font[i] is the code of the character font_first + i; font_code(ch) finds it.\n"
+               "\"\"\"\n"
+               "\n"
+               "font_first = 48\n"
+               "font = (\n"
+               "    b\"\\xc0\"  # 48 '0' abcdef\n"
+               "    b\"\\xf9\"  # 49 '1' bc\n"
+               ")\n"
+               "\n"
+               "\n"
+               "def font_code(ch):\n"
+               "    \"\"\"The code of the character ch; 0xFF (dark) for one outside the table.\"\"\"\n"
+               "    i = ord(ch) - font_first\n"
+               "    return font[i] if 0 <= i < len(font) else 0xFF\n"},
+        Golden{"table_rust",
+               {"table", "--format", "rust", "--chars", "1-", "--name", "digits"},
+               0,
+               "// Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high.\n"
+               "\n"
+               "/// Entry i is the code of entry i, in the order given.\n"
+               "pub const DIGITS: [u8; 2] = [\n"
+               "    0x06, // '1' bc\n"
+               "    0x40, // '-' g\n"
+               "];\n"},
+        Golden{"font_rust_sixteen_bits",
+               {"font", "--format", "rust", "--range", "0x30-0x31", "--weights", "1,256,4,8,16,32,64,128"},
+               0,
+               "// Seven-segment codes made by segcode @VERSION@; weights a..h: 1,256,4,8,16,32,64,128; active high.\n"
+               "\n"
+               "/// The character code of the first entry of [`FONT`].\n"
+               "pub const FONT_FIRST: u32 = 48;\n"
+               "\n"
+               "/// Entry i is the code of the character `FONT_FIRST + i`.\n"
+               "pub const FONT: [u16; 2] = [\n"
+               "    0x013D, // 48 '0' abcdef\n"
+               "    0x0104, // 49 '1' bc\n"
+               "];\n"
+               "\n"
+               "/// The code of the character `c`; 0x0000 (dark) for one outside the table.\n"
+               "pub const fn font_code(c: char) -> u16 {\n"
+               "    let code = c as u32;\n"
+               "    if code >= FONT_FIRST && code - FONT_FIRST < FONT.len() as u32 {\n"
+               "        FONT[(code - FONT_FIRST) as usize]\n"
+               "    } else {\n"
+               "        0x0000\n"
+               "    }\n"
+               "}\n"},
+        Golden{"text_verilog_tm1637_active_low",
+               {"text", "12:34", "--colon", "1", "--wiring", "TM1637", "--active-low", "--format", "verilog", "--name",
+                "clock"},
+               0,
+               "// Seven-segment codes made by segcode @VERSION@; TM1637, bits 7..0: hgfedcba (weights a..h: "
+               "1,2,4,8,16,32,64,128); active low.\n"
+               "// segments is the code of entry index, in the order given; 8'hFF (dark) for any other.\n"
+               "module clock (\n"
+               "    input  wire [1:0] index,\n"
+               "    output reg  [7:0] segments\n"
+               ");\n"
+               "    always @* begin\n"
+               "        case (index)\n"
+               "            2'd0: segments = 8'hF9; // '1' bc\n"
+               "            2'd1: segments = 8'h24; // '2:' abdegh\n"
+               "            2'd2: segments = 8'hB0; // '3' abcdg\n"
+               "            2'd3: segments = 8'h99; // '4' bcfg\n"
+               "            default: segments = 8'hFF;\n"
+               "        endcase\n"
+               "    end\n"
+               "endmodule\n"},
+        Golden{"table_verilog_default_dash_active_low",
+               {"table", "--chars", "01", "--format", "verilog", "--default", "g", "--active-low"},
+               0,
+               "// Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active low.\n"
+               "// segments is the code of entry index, in the order given; 8'hBF (segments g) for any other.\n"
+               "module segment_codes (\n"
+               "    input  wire [0:0] index,\n"
+               "    output reg  [7:0] segments\n"
+               ");\n"
+               "    always @* begin\n"
+               "        case (index)\n"
+               "            1'd0: segments = 8'hC0; // '0' abcdef\n"
+               "            1'd1: segments = 8'hF9; // '1' bc\n"
+               "            default: segments = 8'hBF;\n"
+               "        endcase\n"
+               "    end\n"
+               "endmodule\n"},
+        Golden{"font_verilog",
+               {"font", "--format", "verilog", "--range", "0x2D-0x2E"},
+               0,
+               "// Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high.\n"
+               "// segments is the code of the character whose code is index; 8'h00 (dark) for any other.\n"
+               "module font (\n"
+               "    input  wire [5:0] index,\n"
+               "    output reg  [7:0] segments\n"
+               ");\n"
+               "    always @* begin\n"
+               "        case (index)\n"
+               "            6'd45: segments = 8'h40; // 45 '-' g\n"
+               "            6'd46: segments = 8'h80; // 46 '.' h\n"
+               "            default: segments = 8'h00;\n"
+               "        endcase\n"
+               "    end\n"
+               "endmodule\n"},
+        Golden{"table_vhdl",
+               {"table", "--format", "vhdl", "--chars", "01", "--name", "hex_digits"},
+               0,
+               "-- Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high.\n"
+               "-- segments is the code of entry index, in the order given; \"00000000\" (dark) for any other.\n"
+               "library ieee;\n"
+               "use ieee.std_logic_1164.all;\n"
+               "use ieee.numeric_std.all;\n"
+               "\n"
+               "entity hex_digits is\n"
+               "    port (\n"
+               "        index    : in  std_logic_vector(0 downto 0);\n"
+               "        segments : out std_logic_vector(7 downto 0)\n"
+               "    );\n"
+               "end entity hex_digits;\n"
+               "\n"
+               "architecture decoder of hex_digits is\n"
+               "begin\n"
+               "    with to_integer(unsigned(index)) select segments <=\n"
+               "        \"00111111\" when 0, -- '0' abcdef\n"
+               "        \"00000110\" when 1, -- '1' bc\n"
+               "        \"00000000\" when others;\n"
+               "end architecture decoder;\n"},
+        Golden{"font_vhdl_nine_bits",
+               {"font", "--format", "vhdl", "--range", "65-66", "--weights", "1,2,4,8,16,32,256,128"},
+               0,
+               "-- Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,256,128; active high.\n"
+               "-- segments is the code of the character whose code is index; \"000000000\" (dark) for any other.\n"
+               "library ieee;\n"
+               "use ieee.std_logic_1164.all;\n"
+               "use ieee.numeric_std.all;\n"
+               "\n"
+               "entity font is\n"
+               "    port (\n"
+               "        index    : in  std_logic_vector(6 downto 0);\n"
+               "        segments : out std_logic_vector(8 downto 0)\n"
+               "    );\n"
+               "end entity font;\n"
+               "\n"
+               "architecture decoder of font is\n"
+               "begin\n"
+               "    with to_integer(unsigned(index)) select segments <=\n"
+               "        \"100110111\" when 65, -- 65 'A' abcefg\n"
+               "        \"100111100\" when 66, -- 66 'B' cdefg\n"
+               "        \"000000000\" when others;\n"
+               "end architecture decoder;\n"},
         Golden{
             "table_c_sixteen_bits",
             {"table", "--format", "c", "--chars", "1", "--weights", "1,256,4,8,16,32,64,128"},
@@ -448,8 +626,10 @@ INSTANTIATE_TEST_SUITE_P(
                "                  options: --format text|json\n"
                "                  example: segcode wirings\n\n"
                "Options:\n"
-               "  --format FORMAT     text (default), json, or for table, text and font c: a\n"
-               "                      C99 header\n"},
+               "  --format FORMAT     text (default), json, or for table, text and font source\n"
+               "                      code: c (a C99 header), python (a module for CPython and\n"
+               "                      MicroPython), rust (a no_std module), verilog (a decoder\n"
+               "                      module) or vhdl (a decoder entity)\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -650,7 +830,18 @@ INSTANTIATE_TEST_SUITE_P(
             "unused_option", {"encode", "bc", "--chars", "1"}, "encode does not take --chars (see segcode --help)"},
         BadInput{"unused_format", {"encode", "bc", "--format", "bogus"}, "unknown format 'bogus' (text or json)"},
         BadInput{"no_c_for_encode", {"encode", "bc", "--format", "c"}, "unknown format 'c' (text or json)"},
-        BadInput{"name_without_c", {"table", "--name", "x"}, "--name goes with --format c"},
+        BadInput{"name_without_c",
+                 {"table", "--name", "x"},
+                 "--name goes with a source-code format (c, python, rust, verilog or vhdl)"},
+        BadInput{"default_without_hdl",
+                 {"table", "--format", "python", "--default", "g"},
+                 "--default goes with --format verilog or vhdl"},
+        BadInput{"default_not_segments",
+                 {"table", "--format", "vhdl", "--default", "gx"},
+                 "'x' is not a segment letter (a to h)"},
+        BadInput{"storage_without_c",
+                 {"table", "--format", "rust", "--storage", "progmem"},
+                 "--storage goes with --format c"},
         BadInput{"definition_without_extern",
                  {"table", "--format", "c", "--definition"},
                  "--definition goes with --storage extern"},
@@ -681,7 +872,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"code_too_big", {"decode", "2147483648"}, "'2147483648' is not a valid integer value."},
         BadInput{"unknown_option", {"table", "--colour"}, "unknown option '--colour' (see segcode --help)"},
         BadInput{"missing_option_value", {"table", "--chars"}, "option '--chars' needs a value"},
-        BadInput{"unknown_format", {"table", "--format", "xml"}, "unknown format 'xml' (c, text or json)"},
+        BadInput{"unknown_format",
+                 {"table", "--format", "xml"},
+                 "unknown format 'xml' (c, python, rust, text, json, verilog or vhdl)"},
         BadInput{"bad_c_name", {"table", "--format", "c", "--name", "1x"}, "'1x' is not a C identifier"},
         BadInput{"c_keyword",
                  {"table", "--format", "c", "--name", "int"},

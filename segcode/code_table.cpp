@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/code_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+
+#include "core/version.h"
+#include "segcode/utf8.h"
+
+namespace segcode {
+
+std::vector<CodeEntry> EntriesOf(const std::vector<Row> &rows)
+{
+    std::vector<CodeEntry> entries;
+    for (const Row &r : rows)
+        entries.push_back({r.code, r.indicator.empty()
+                                       ? CharacterLabel(r.character) + " " + (r.segments.empty() ? "-" : r.segments)
+                                       : r.indicator});
+    return entries;
+}
+
+std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &font)
+{
+    std::vector<CodeEntry> entries;
+    for (const FontEntry &e : font) {
+        entries.push_back({e.row.code, std::to_string(e.codePoint) + " " + e.label + " " +
+                                           (e.missing                ? "missing"
+                                            : e.row.segments.empty() ? "-"
+                                                                     : e.row.segments)});
+    }
+    return entries;
+}
+
+std::string TableDescription(const Wiring &wiring)
+{
+    return "Seven-segment codes made by segcode " + std::string(dravik::Version) + "; " + wiring.origin +
+           (wiring.activeLow ? "; active low." : "; active high.");
+}
+
+std::int32_t DarkCode(const Wiring &wiring) { return CodeOf("", wiring); }
+
+unsigned CodeWidth(const Wiring &wiring)
+{
+    std::uint32_t used = 0;
+    for (const std::int32_t w : wiring.weights)
+        used |= static_cast<std::uint32_t>(w);
+    return std::max(1u, static_cast<unsigned>(std::bit_width(used)));
+}
+
+std::uint32_t LargestCode(const CodeTable &table)
+{
+    std::uint32_t largest = 0;
+    for (const CodeEntry &e : table.entries)
+        largest = std::max(largest, static_cast<std::uint32_t>(e.code));
+    return largest;
+}
+
+std::string AsciiOnly(std::string_view text)
+{
+    std::string ascii;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view ch = Utf8CharAt(text, i);
+        i += ch.size();
+        if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x80) {
+            ascii += ch;
+            continue;
+        }
+        const std::optional<char32_t> c = CodePointOf(ch);
+        char name[12];
+        std::snprintf(name, sizeof name, "U+%04X", c ? static_cast<unsigned>(*c) : static_cast<unsigned char>(ch[0]));
+        ascii += name;
+    }
+    return ascii;
+}
+
+bool IsPlainIdentifier(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return !name.empty() && letter(name[0]) &&
+           std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+} // namespace segcode

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "segcode/codes.h"
+#include "segcode/wiring.h"
+
+namespace segcode {
+
+// One code of a table, with what it is for a reader: no line break or invisible character in it.
+struct CodeEntry {
+    std::int32_t code;
+    std::string comment;
+};
+
+// What every source-code writer (C, Python, Rust, Verilog, VHDL) is given: a named table of
+// codes in order, how they were computed, and for a font the character code of entry 0.
+struct CodeTable {
+    std::string name;
+    std::vector<CodeEntry> entries; // at least one
+    Wiring wiring;
+    std::optional<char32_t> first; // a font: entry i is the character first + i
+    std::string otherwise = {};    // the segments a decoder lights for an input outside the table
+};
+
+// The entries of table and text rows, and of a font table.
+std::vector<CodeEntry> EntriesOf(const std::vector<Row> &rows);
+std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &entries);
+
+// The first line every source file made by segcode begins with (after its comment marker):
+// what made it, the wiring and the polarity.
+std::string TableDescription(const Wiring &wiring);
+
+// The code that lights nothing under the wiring: 0, or every used bit for active low.
+std::int32_t DarkCode(const Wiring &wiring);
+
+// The bits a code can have under the wiring: those of the OR of the eight weights, at least one.
+unsigned CodeWidth(const Wiring &wiring);
+
+// The largest code of the table, as an unsigned value.
+std::uint32_t LargestCode(const CodeTable &table);
+
+// `text` with every character outside ASCII named as U+XXXX: for languages whose tools read
+// their sources as ASCII or Latin-1 (VHDL, some Verilog tools).
+std::string AsciiOnly(std::string_view text);
+
+// True when `name` is [A-Za-z_][A-Za-z0-9_]*.
+bool IsPlainIdentifier(std::string_view name);
+
+} // namespace segcode

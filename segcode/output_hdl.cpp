@@ -1,0 +1,409 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/output_hdl.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "segcode/input_error.h"
+#include "segcode/utf8.h"
+
+namespace segcode {
+
+namespace {
+
+// IEEE 1800-2017's keywords, which hold IEEE 1364-2005's.
+constexpr std::string_view kVerilogKeywords[] = {"accept_on",
+                                                 "alias",
+                                                 "always",
+                                                 "always_comb",
+                                                 "always_ff",
+                                                 "always_latch",
+                                                 "and",
+                                                 "assert",
+                                                 "assign",
+                                                 "assume",
+                                                 "automatic",
+                                                 "before",
+                                                 "begin",
+                                                 "bind",
+                                                 "bins",
+                                                 "binsof",
+                                                 "bit",
+                                                 "break",
+                                                 "buf",
+                                                 "bufif0",
+                                                 "bufif1",
+                                                 "byte",
+                                                 "case",
+                                                 "casex",
+                                                 "casez",
+                                                 "cell",
+                                                 "chandle",
+                                                 "checker",
+                                                 "class",
+                                                 "clocking",
+                                                 "cmos",
+                                                 "config",
+                                                 "const",
+                                                 "constraint",
+                                                 "context",
+                                                 "continue",
+                                                 "cover",
+                                                 "covergroup",
+                                                 "coverpoint",
+                                                 "cross",
+                                                 "deassign",
+                                                 "default",
+                                                 "defparam",
+                                                 "design",
+                                                 "disable",
+                                                 "dist",
+                                                 "do",
+                                                 "edge",
+                                                 "else",
+                                                 "end",
+                                                 "endcase",
+                                                 "endchecker",
+                                                 "endclass",
+                                                 "endclocking",
+                                                 "endconfig",
+                                                 "endfunction",
+                                                 "endgenerate",
+                                                 "endgroup",
+                                                 "endinterface",
+                                                 "endmodule",
+                                                 "endpackage",
+                                                 "endprimitive",
+                                                 "endprogram",
+                                                 "endproperty",
+                                                 "endspecify",
+                                                 "endsequence",
+                                                 "endtable",
+                                                 "endtask",
+                                                 "enum",
+                                                 "event",
+                                                 "eventually",
+                                                 "expect",
+                                                 "export",
+                                                 "extends",
+                                                 "extern",
+                                                 "final",
+                                                 "first_match",
+                                                 "for",
+                                                 "force",
+                                                 "foreach",
+                                                 "forever",
+                                                 "fork",
+                                                 "forkjoin",
+                                                 "function",
+                                                 "generate",
+                                                 "genvar",
+                                                 "global",
+                                                 "highz0",
+                                                 "highz1",
+                                                 "if",
+                                                 "iff",
+                                                 "ifnone",
+                                                 "ignore_bins",
+                                                 "illegal_bins",
+                                                 "implements",
+                                                 "implies",
+                                                 "import",
+                                                 "incdir",
+                                                 "include",
+                                                 "initial",
+                                                 "inout",
+                                                 "input",
+                                                 "inside",
+                                                 "instance",
+                                                 "int",
+                                                 "integer",
+                                                 "interconnect",
+                                                 "interface",
+                                                 "intersect",
+                                                 "join",
+                                                 "join_any",
+                                                 "join_none",
+                                                 "large",
+                                                 "let",
+                                                 "liblist",
+                                                 "library",
+                                                 "local",
+                                                 "localparam",
+                                                 "logic",
+                                                 "longint",
+                                                 "macromodule",
+                                                 "matches",
+                                                 "medium",
+                                                 "modport",
+                                                 "module",
+                                                 "nand",
+                                                 "negedge",
+                                                 "nettype",
+                                                 "new",
+                                                 "nexttime",
+                                                 "nmos",
+                                                 "nor",
+                                                 "noshowcancelled",
+                                                 "not",
+                                                 "notif0",
+                                                 "notif1",
+                                                 "null",
+                                                 "or",
+                                                 "output",
+                                                 "package",
+                                                 "packed",
+                                                 "parameter",
+                                                 "pmos",
+                                                 "posedge",
+                                                 "primitive",
+                                                 "priority",
+                                                 "program",
+                                                 "property",
+                                                 "protected",
+                                                 "pull0",
+                                                 "pull1",
+                                                 "pulldown",
+                                                 "pullup",
+                                                 "pulsestyle_ondetect",
+                                                 "pulsestyle_onevent",
+                                                 "pure",
+                                                 "rand",
+                                                 "randc",
+                                                 "randcase",
+                                                 "randsequence",
+                                                 "rcmos",
+                                                 "real",
+                                                 "realtime",
+                                                 "ref",
+                                                 "reg",
+                                                 "reject_on",
+                                                 "release",
+                                                 "repeat",
+                                                 "restrict",
+                                                 "return",
+                                                 "rnmos",
+                                                 "rpmos",
+                                                 "rtran",
+                                                 "rtranif0",
+                                                 "rtranif1",
+                                                 "s_always",
+                                                 "s_eventually",
+                                                 "s_nexttime",
+                                                 "s_until",
+                                                 "s_until_with",
+                                                 "scalared",
+                                                 "sequence",
+                                                 "shortint",
+                                                 "shortreal",
+                                                 "showcancelled",
+                                                 "signed",
+                                                 "small",
+                                                 "soft",
+                                                 "solve",
+                                                 "specify",
+                                                 "specparam",
+                                                 "static",
+                                                 "string",
+                                                 "strong",
+                                                 "strong0",
+                                                 "strong1",
+                                                 "struct",
+                                                 "super",
+                                                 "supply0",
+                                                 "supply1",
+                                                 "sync_accept_on",
+                                                 "sync_reject_on",
+                                                 "table",
+                                                 "tagged",
+                                                 "task",
+                                                 "this",
+                                                 "throughout",
+                                                 "time",
+                                                 "timeprecision",
+                                                 "timeunit",
+                                                 "tran",
+                                                 "tranif0",
+                                                 "tranif1",
+                                                 "tri",
+                                                 "tri0",
+                                                 "tri1",
+                                                 "triand",
+                                                 "trior",
+                                                 "trireg",
+                                                 "type",
+                                                 "typedef",
+                                                 "union",
+                                                 "unique",
+                                                 "unique0",
+                                                 "unsigned",
+                                                 "until",
+                                                 "until_with",
+                                                 "untyped",
+                                                 "use",
+                                                 "uwire",
+                                                 "var",
+                                                 "vectored",
+                                                 "virtual",
+                                                 "void",
+                                                 "wait",
+                                                 "wait_order",
+                                                 "wand",
+                                                 "weak",
+                                                 "weak0",
+                                                 "weak1",
+                                                 "while",
+                                                 "wildcard",
+                                                 "wire",
+                                                 "with",
+                                                 "within",
+                                                 "wor",
+                                                 "xnor",
+                                                 "xor"};
+
+// IEEE 1076-2008's reserved words, and the names the entity itself uses.
+constexpr std::string_view kVhdlReserved[] = {
+    "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "assume", "assume_guarantee",
+    "attribute", "begin", "block", "body", "buffer", "bus", "case", "component", "configuration", "constant", "context",
+    "cover", "default", "disconnect", "downto", "else", "elsif", "end", "entity", "exit", "fairness", "file", "for",
+    "force", "function", "generate", "generic", "group", "guarded", "if", "impure", "in", "inertial", "inout", "is",
+    "label", "library", "linkage", "literal", "loop", "map", "mod", "nand", "new", "next", "nor", "not", "null", "of",
+    "on", "open", "or", "others", "out", "package", "parameter", "port", "postponed", "procedure", "process",
+    "property", "protected", "pure", "range", "record", "register", "reject", "release", "rem", "report", "restrict",
+    "restrict_guarantee", "return", "rol", "ror", "select", "sequence", "severity", "shared", "signal", "sla", "sll",
+    "sra", "srl", "strong", "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use",
+    "variable", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor",
+    // the entity's own names, and the libraries it uses
+    "index", "segments", "decoder", "ieee", "std", "work", "std_logic_1164", "numeric_std", "std_logic_vector",
+    "unsigned", "to_integer"};
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The input's width: the largest index or character code the table has.
+unsigned IndexWidth(const CodeTable &table)
+{
+    const std::uint32_t last = table.first ? static_cast<std::uint32_t>(*table.first) + table.entries.size() - 1
+                                           : static_cast<std::uint32_t>(table.entries.size() - 1);
+    return std::max(1u, static_cast<unsigned>(std::bit_width(last)));
+}
+
+std::uint32_t IndexOf(const CodeTable &table, std::size_t i)
+{
+    return static_cast<std::uint32_t>(i) + (table.first ? static_cast<std::uint32_t>(*table.first) : 0);
+}
+
+std::string VerilogHex(std::uint32_t value, unsigned width)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%u'h%0*X", width, static_cast<int>((width + 3) / 4), value);
+    return text;
+}
+
+std::string Binary(std::uint32_t value, unsigned width)
+{
+    std::string bits;
+    for (unsigned bit = width; bit-- > 0;)
+        bits += (value >> bit) & 1u ? '1' : '0';
+    return '"' + bits + '"';
+}
+
+// The code for any input outside the table, and what it lights, for the comment.
+std::int32_t Otherwise(const CodeTable &table) { return CodeOf(table.otherwise, table.wiring); }
+std::string OtherwiseLit(const CodeTable &table)
+{
+    return table.otherwise.empty() ? "dark" : "segments " + table.otherwise;
+}
+
+std::string What(const CodeTable &table)
+{
+    return table.first ? "the code of the character whose code is index"
+                       : "the code of entry index, in the order given";
+}
+
+} // namespace
+
+void CheckVerilogName(const std::string &name)
+{
+    if (!IsPlainIdentifier(name))
+        throw InputError(Quote(name) + " is not a Verilog identifier (ASCII letters, digits and '_')");
+    if (std::find(std::begin(kVerilogKeywords), std::end(kVerilogKeywords), name) != std::end(kVerilogKeywords))
+        throw InputError(Quote(name) + " is a keyword in Verilog or SystemVerilog");
+}
+
+void WriteVerilogTable(TextOut &out, const CodeTable &table)
+{
+    const unsigned in = IndexWidth(table);
+    const unsigned width = CodeWidth(table.wiring);
+    const std::string otherwise = VerilogHex(static_cast<std::uint32_t>(Otherwise(table)), width);
+    out << "// " << AsciiOnly(TableDescription(table.wiring)) << "\n"
+        << "// segments is " << What(table) << "; " << otherwise << " (" << OtherwiseLit(table) << ") for any other.\n"
+        << "module " << table.name << " (\n"
+        << "    input  wire [" << in - 1 << ":0] index,\n"
+        << "    output reg  [" << width - 1 << ":0] segments\n"
+        << ");\n"
+        << "    always @* begin\n"
+        << "        case (index)\n";
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const CodeEntry &e = table.entries[i];
+        out << "            " << in << "'d" << IndexOf(table, i)
+            << ": segments = " << VerilogHex(static_cast<std::uint32_t>(e.code), width) << "; // "
+            << AsciiOnly(e.comment) << '\n';
+    }
+    out << "            default: segments = " << otherwise << ";\n"
+        << "        endcase\n"
+        << "    end\n"
+        << "endmodule\n";
+}
+
+void CheckVhdlName(const std::string &name)
+{
+    const bool letterFirst = !name.empty() && name[0] != '_' && (name[0] < '0' || name[0] > '9');
+    if (!IsPlainIdentifier(name) || !letterFirst || name.back() == '_' || name.find("__") != std::string::npos)
+        throw InputError(Quote(name) +
+                         " is not a VHDL identifier (a letter, then letters, digits and single '_' between them)");
+    const std::string lower = Lower(name);
+    if (std::find(std::begin(kVhdlReserved), std::end(kVhdlReserved), lower) != std::end(kVhdlReserved))
+        throw InputError(Quote(name) + " is a reserved word in VHDL or a name the entity uses");
+}
+
+void WriteVhdlTable(TextOut &out, const CodeTable &table)
+{
+    const unsigned in = IndexWidth(table);
+    const unsigned width = CodeWidth(table.wiring);
+    const std::string otherwise = Binary(static_cast<std::uint32_t>(Otherwise(table)), width);
+    out << "-- " << AsciiOnly(TableDescription(table.wiring)) << "\n"
+        << "-- segments is " << What(table) << "; " << otherwise << " (" << OtherwiseLit(table) << ") for any other.\n"
+        << "library ieee;\n"
+        << "use ieee.std_logic_1164.all;\n"
+        << "use ieee.numeric_std.all;\n\n"
+        << "entity " << table.name << " is\n"
+        << "    port (\n"
+        << "        index    : in  std_logic_vector(" << in - 1 << " downto 0);\n"
+        << "        segments : out std_logic_vector(" << width - 1 << " downto 0)\n"
+        << "    );\n"
+        << "end entity " << table.name << ";\n\n"
+        << "architecture decoder of " << table.name << " is\n"
+        << "begin\n"
+        << "    with to_integer(unsigned(index)) select segments <=\n";
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const CodeEntry &e = table.entries[i];
+        out << "        " << Binary(static_cast<std::uint32_t>(e.code), width) << " when " << IndexOf(table, i)
+            << ", -- " << AsciiOnly(e.comment) << '\n';
+    }
+    out << "        " << otherwise << " when others;\n"
+        << "end architecture decoder;\n";
+}
+
+} // namespace segcode

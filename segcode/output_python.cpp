@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/output_python.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "segcode/input_error.h"
+
+namespace segcode {
+
+namespace {
+
+// Python 3's keywords; the soft ones (match, case, type, _) may name a variable.
+constexpr std::string_view kKeywords[] = {"False",  "None",   "True",    "and",      "as",       "assert", "async",
+                                          "await",  "break",  "class",   "continue", "def",      "del",    "elif",
+                                          "else",   "except", "finally", "for",      "from",     "global", "if",
+                                          "import", "in",     "is",      "lambda",   "nonlocal", "not",    "or",
+                                          "pass",   "raise",  "return",  "try",      "while",    "with",   "yield"};
+
+std::string Hex(std::uint32_t value, int digits)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
+    return text;
+}
+
+} // namespace
+
+void CheckPythonName(const std::string &name)
+{
+    if (!IsPlainIdentifier(name))
+        throw InputError(Quote(name) + " is not a Python identifier (ASCII letters, digits and '_')");
+    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
+        throw InputError(Quote(name) + " is a keyword in Python");
+}
+
+void WritePythonTable(TextOut &out, const CodeTable &table)
+{
+    const bool bytes = LargestCode(table) <= 0xFF;
+    const int digits = LargestCode(table) <= 0xFFFF ? 4 : 8;
+    out << "\"\"\"" << TableDescription(table.wiring) << "\n\n";
+    if (table.first)
+        out << table.name << "[i] is the code of the character " << table.name << "_first + i; " << table.name
+            << "_code(ch) finds it.\n";
+    else
+        out << table.name << "[i] is the code of entry i, in the order given.\n";
+    out << "\"\"\"\n\n";
+    if (table.first)
+        out << table.name << "_first = " << static_cast<std::uint32_t>(*table.first) << "\n";
+    out << table.name << " = (\n";
+    for (const CodeEntry &e : table.entries) {
+        const auto code = static_cast<std::uint32_t>(e.code);
+        if (bytes) {
+            char literal[8];
+            std::snprintf(literal, sizeof literal, "\\x%02x", static_cast<unsigned>(code));
+            out << "    b\"" << literal << "\"  # " << e.comment << '\n';
+        } else {
+            out << "    " << Hex(code, digits) << ",  # " << e.comment << '\n';
+        }
+    }
+    out << ")\n";
+    if (!table.first)
+        return;
+    out << "\n\ndef " << table.name << "_code(ch):\n"
+        << "    \"\"\"The code of the character ch; " << Hex(static_cast<std::uint32_t>(DarkCode(table.wiring)), 2)
+        << " (dark) for one outside the table.\"\"\"\n"
+        << "    i = ord(ch) - " << table.name << "_first\n"
+        << "    return " << table.name << "[i] if 0 <= i < len(" << table.name << ") else "
+        << Hex(static_cast<std::uint32_t>(DarkCode(table.wiring)), 2) << '\n';
+}
+
+} // namespace segcode

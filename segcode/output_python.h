@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+#include "segcode/code_table.h"
+#include "segcode/text_out.h"
+
+namespace segcode {
+
+// Throws InputError unless `name` is a Python identifier in ASCII that is no keyword.
+void CheckPythonName(const std::string &name);
+
+// A Python module for CPython, MicroPython and CircuitPython: the codes as one bytes constant
+// (made of adjacent literals when the module is compiled, so nothing is built at import) or,
+// for codes above 255, a tuple; a font adds NAME_first and NAME_code(ch), which finds a
+// character's code by its place, without a dict.
+void WritePythonTable(TextOut &out, const CodeTable &table);
+
+} // namespace segcode

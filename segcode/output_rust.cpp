@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/output_rust.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "segcode/input_error.h"
+
+namespace segcode {
+
+namespace {
+
+std::string Cased(const std::string &name, int (*change)(int))
+{
+    std::string cased;
+    for (const char c : name)
+        cased += static_cast<char>(change(static_cast<unsigned char>(c)));
+    return cased;
+}
+
+} // namespace
+
+void CheckRustName(const std::string &name)
+{
+    // Every keyword is in lower case, and "_x" style names are fine: the constant's upper-case
+    // form and the function's "_code" ending never meet one.
+    if (!IsPlainIdentifier(name) || name == "_")
+        throw InputError(Quote(name) + " is not a Rust identifier (ASCII letters, digits and '_')");
+}
+
+void WriteRustTable(TextOut &out, const CodeTable &table)
+{
+    const std::uint32_t largest = LargestCode(table);
+    const char *type = largest <= 0xFF ? "u8" : largest <= 0xFFFF ? "u16" : "u32";
+    const int digits = largest <= 0xFF ? 2 : largest <= 0xFFFF ? 4 : 8;
+    const std::string constant = Cased(table.name, std::toupper);
+    const std::string function = Cased(table.name, std::tolower) + "_code";
+    char dark[16];
+    std::snprintf(dark, sizeof dark, "0x%0*X", digits, static_cast<unsigned>(DarkCode(table.wiring)));
+
+    out << "// " << TableDescription(table.wiring) << "\n\n";
+    if (table.first)
+        out << "/// The character code of the first entry of [`" << constant << "`].\n"
+            << "pub const " << constant << "_FIRST: u32 = " << static_cast<std::uint32_t>(*table.first) << ";\n\n"
+            << "/// Entry i is the code of the character `" << constant << "_FIRST + i`.\n";
+    else
+        out << "/// Entry i is the code of entry i, in the order given.\n";
+    out << "pub const " << constant << ": [" << type << "; " << table.entries.size() << "] = [\n";
+    for (const CodeEntry &e : table.entries) {
+        char value[16];
+        std::snprintf(value, sizeof value, "0x%0*X", digits, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
+        out << "    " << value << ", // " << e.comment << '\n';
+    }
+    out << "];\n";
+    if (!table.first)
+        return;
+    out << "\n/// The code of the character `c`; " << dark << " (dark) for one outside the table.\n"
+        << "pub const fn " << function << "(c: char) -> " << type << " {\n"
+        << "    let code = c as u32;\n"
+        << "    if code >= " << constant << "_FIRST && code - " << constant << "_FIRST < " << constant
+        << ".len() as u32 {\n"
+        << "        " << constant << "[(code - " << constant << "_FIRST) as usize]\n"
+        << "    } else {\n"
+        << "        " << dark << "\n"
+        << "    }\n"
+        << "}\n";
+}
+
+} // namespace segcode

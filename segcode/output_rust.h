@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+#include "segcode/code_table.h"
+#include "segcode/text_out.h"
+
+namespace segcode {
+
+// Throws InputError unless `name` is an ASCII identifier that Rust takes for a constant
+// (written in upper case) and a function (in lower case): not "_" alone.
+void CheckRustName(const std::string &name);
+
+// A Rust module that builds with #![no_std] and -D warnings: a `pub const` array of the
+// smallest unsigned type that holds every code, named in upper case, with /// docs; a font
+// adds NAME_FIRST and name_code(c), which finds a character's code by its place.
+void WriteRustTable(TextOut &out, const CodeTable &table);
+
+} // namespace segcode

@@ -1,0 +1,254 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""segcode's source-code formats taken by each language's own tools, strictly: Python (compiled
+and imported with warnings as errors), Rust (rustc, a no_std library with -D warnings), Verilog
+(iverilog simulates a test bench over the inputs, yosys synthesizes) and VHDL (ghdl analyses,
+elaborates and simulates the same test bench). Every code read back from the compiled or
+simulated table must be the one segcode's JSON gives, and any input outside the table must
+light nothing.
+
+Usage: toolchains_test.py SEGCODE"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SEGCODE = None
+
+# Each case: a name, and segcode's arguments without --format (a table, a display line, a
+# board's buffer or a font; wirings, widths and polarities; characters that break comments).
+CASES = [
+    ("hex_digits", ["table"]),
+    ("digits_tm1637", ["table", "--chars", "0123456789-", "--wiring", "TM1637"]),
+    ("clock_active_low", ["text", "12:34", "--colon", "1", "--wiring", "TM1637", "--active-low"]),
+    ("backpack_buffer", ["text", "12:34", "--module", "HT16K33-4"]),
+    ("bits_habcdefg", ["table", "--chars", "8.", "--bits", "habcdefg"]),
+    ("nine_bits_and_a_zero_weight", ["table", "--chars", "E3", "--weights", "1,2,4,8,16,32,256,0", "--active-low"]),
+    ("twenty_one_bits", ["table", "--chars", "7", "--weights", "1,2,4,8,16,32,64,0x100000"]),
+    ("ascii_font_lower_case", ["font", "--lower-case", "--name", "ascii"]),
+    ("controls_and_quotes", ["font", "--range", "0-47", "--name", "low"]),
+    ("bidirectional_controls", ["font", "--range", "0x2020-0x2030", "--name", "bidi"]),
+    ("comment_breakers", ["table", "--chars", "*/\\\"'-#", "--glyph", "*=a", "--glyph", "/=bc",
+                          "--glyph", "\\=fc", "--glyph", "\"=bf", "--glyph", "'=f", "--glyph", "#=abg"]),
+]
+
+FORMATS = ["python", "rust", "verilog", "vhdl"]
+
+# Names at the edge of each language's rules: taken, or refused with exit status 2.
+NAMES = {
+    "python": {"ok": ["_digits", "d1gits_9", "match"], "refused": ["lambda", "None", "9x", "a-b", "ñ"]},
+    "rust": {"ok": ["_digits", "self", "Fn"], "refused": ["_", "9x", "a-b"]},
+    "verilog": {"ok": ["_digits", "Module", "d1gits_9"], "refused": ["module", "wire", "logic", "9x", "a$b"]},
+    "vhdl": {"ok": ["digits_9", "Cases"], "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x"]},
+}
+
+
+def run(args, cwd=None):
+    result = subprocess.run(args, capture_output=True, text=True, cwd=cwd, check=False)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(map(str, args))} failed ({result.returncode}):\n"
+                             f"{result.stdout}{result.stderr}")
+    return result
+
+
+def segcode(args):
+    return subprocess.run([SEGCODE] + args, capture_output=True, text=True, check=False)
+
+
+class Table:
+    """What segcode's JSON says of a case: the index (or character code) of each entry, its code,
+    the code that lights nothing, and the widths of the input and of a code."""
+
+    def __init__(self, args, otherwise=""):
+        data = json.loads(run([SEGCODE] + args + ["--format", "json"]).stdout)
+        if isinstance(data, dict):  # a font
+            rows, first = data["entries"], data["first"]
+        else:
+            rows, first = data, 0
+        self.first = first if args[0] == "font" else None
+        self.codes = {first + i: row["code"] for i, row in enumerate(rows)}
+        weights = (data if isinstance(data, dict) else rows[0])["weights"]
+        active_low = (data if isinstance(data, dict) else rows[0])["active_low"]
+        used = 0
+        for weight in weights:
+            used |= weight & 0xFFFFFFFF
+        lit = 0
+        for letter in otherwise:
+            lit |= weights["abcdefgh".index(letter)] & 0xFFFFFFFF
+        self.dark = (~lit & used) if active_low else lit
+        self.width = max(1, used.bit_length())
+        self.index_width = max(1, max(self.codes).bit_length())
+
+    def probes(self):
+        """Every entry, and inputs just outside the table and at the ends of the input's range."""
+        last = (1 << self.index_width) - 1
+        outside = {0, last, min(self.codes) - 1, max(self.codes) + 1}
+        return sorted(set(self.codes) | {i for i in outside if 0 <= i <= last})
+
+    def expected(self, index):
+        return self.codes.get(index, self.dark)
+
+
+def source(args, fmt, name=None, otherwise=""):
+    extra = (["--name", name] if name else []) + (["--default", otherwise] if otherwise else [])
+    return run([SEGCODE] + args + ["--format", fmt] + extra).stdout
+
+
+def split_name(args):
+    """The arguments without --name, and the name (segcode's default where none is given)."""
+    if "--name" not in args:
+        return args, {"table": "segment_codes", "text": "display", "font": "font"}[args[0]]
+    at = args.index("--name")
+    return args[:at] + args[at + 2:], args[at + 1]
+
+
+
+class ToolchainTest(unittest.TestCase):
+    def setUp(self):
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix="segcode-toolchains-"))
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def folder(self, *parts):
+        path = self.work.joinpath(*parts)
+        path.mkdir(parents=True, exist_ok=True)
+        return path
+
+    # ---- Python ----
+    def check_python(self, case, args, name):
+        table = Table(args)
+        folder = self.folder("python", case)
+        (folder / f"{name}_module.py").write_text(source(args, "python", name), encoding="utf-8")
+        probe = (f"import {name}_module as m\n"
+                 f"t = getattr(m, {name!r})\n"
+                 "print(list(t))\n")
+        if table.first is not None:
+            probe += (f"f = getattr(m, {name + '_code'!r})\n"
+                      f"print([f(chr(i)) for i in {table.probes()!r}])\n")
+        out = run(["/usr/bin/python3", "-W", "error", "-X", "dev", "-B", "-c", probe], cwd=folder).stdout.splitlines()
+        self.assertEqual(json.loads(out[0]), [table.codes[i] for i in sorted(table.codes)])
+        if table.first is not None:
+            self.assertEqual(json.loads(out[1]), [table.expected(i) for i in table.probes()])
+
+    # ---- Rust ----
+    def check_rust(self, case, args, name):
+        table = Table(args)
+        folder = self.folder("rust", case)
+        (folder / "table.rs").write_text(source(args, "rust", name), encoding="utf-8")
+        (folder / "lib.rs").write_text("#![no_std]\npub mod table;\n", encoding="utf-8")
+        rustc = ["rustc", "--edition", "2021", "-D", "warnings"]
+        run(rustc + ["--crate-type", "lib", "--crate-name", "segments", "lib.rs"], cwd=folder)
+        constant = name.upper()
+        main = f"#[allow(dead_code)]\nmod table;\nfn main() {{\n    for c in table::{constant}.iter() {{ println!(\"{{}}\", c); }}\n"
+        if table.first is not None:
+            for i in table.probes():
+                if 0xD800 <= i <= 0xDFFF:
+                    continue
+                main += f"    println!(\"{{}} {{}}\", {i}, table::{name.lower()}_code(char::from_u32({i}).unwrap()));\n"
+        main += "}\n"
+        (folder / "main.rs").write_text(main, encoding="utf-8")
+        run(rustc + ["-o", "probe", "main.rs"], cwd=folder)
+        lines = run([str(folder / "probe")]).stdout.splitlines()
+        count = len(table.codes)
+        self.assertEqual([int(v) for v in lines[:count]], [table.codes[i] for i in sorted(table.codes)])
+        for line in lines[count:]:
+            index, code = map(int, line.split())
+            self.assertEqual(code, table.expected(index), index)
+
+    # ---- Verilog ----
+    def check_verilog(self, case, args, name, otherwise=""):
+        table = Table(args, otherwise)
+        folder = self.folder("verilog", case)
+        (folder / "dut.v").write_text(source(args, "verilog", name, otherwise), encoding="utf-8")
+        probes = "\n".join(f"        index = {table.index_width}'d{i}; #1 $display(\"%0d %0d\", index, segments);"
+                           for i in table.probes())
+        (folder / "tb.v").write_text(
+            "module tb;\n"
+            f"    reg [{table.index_width - 1}:0] index;\n"
+            f"    wire [{table.width - 1}:0] segments;\n"
+            f"    {name} dut (.index(index), .segments(segments));\n"
+            f"    initial begin\n{probes}\n        $finish;\n    end\nendmodule\n", encoding="utf-8")
+        compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", "dut.v"], cwd=folder)
+        self.assertEqual(compiled.stderr, "")
+        self.compare(run(["vvp", "-n", "sim"], cwd=folder).stdout, table)
+        synthesized = run(["yosys", "-q", "-p", f"read_verilog dut.v; synth -top {name}"], cwd=folder)
+        self.assertNotIn("Warning", synthesized.stdout + synthesized.stderr)
+
+    # ---- VHDL ----
+    def check_vhdl(self, case, args, name, otherwise=""):
+        table = Table(args, otherwise)
+        folder = self.folder("vhdl", case)
+        (folder / "dut.vhd").write_text(source(args, "vhdl", name, otherwise), encoding="utf-8")
+        probes = "\n".join(f"        index <= std_logic_vector(to_unsigned({i}, {table.index_width})); wait for 1 ns;\n"
+                           f"        report integer'image({i}) & \" \" & to_hstring(segments);"
+                           for i in table.probes())
+        (folder / "tb.vhd").write_text(
+            "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n"
+            "entity tb is\nend entity tb;\narchitecture sim of tb is\n"
+            f"    signal index : std_logic_vector({table.index_width - 1} downto 0);\n"
+            f"    signal segments : std_logic_vector({table.width - 1} downto 0);\n"
+            "begin\n"
+            f"    dut : entity work.{name} port map (index => index, segments => segments);\n"
+            f"    process\n    begin\n{probes}\n        wait;\n    end process;\nend architecture sim;\n",
+            encoding="utf-8")
+        # The decoder itself is VHDL-93; the test bench's to_hstring is VHDL-2008's.
+        run(["ghdl", "-a", "--std=93c", "--workdir=" + str(self.folder("vhdl", case, "93")), "dut.vhd"], cwd=folder)
+        for step in (["-a", "dut.vhd", "tb.vhd"], ["-e", "tb"]):
+            analysed = run(["ghdl", step[0], "--std=08"] + step[1:], cwd=folder)
+            self.assertEqual(analysed.stderr, "")
+        output = run(["ghdl", "-r", "--std=08", "tb"], cwd=folder)
+        lines = []
+        for line in (output.stdout + output.stderr).splitlines():
+            if "(report note):" in line:
+                index, code = line.split("(report note):")[1].split()
+                lines.append(f"{index} {int(code, 16)}")
+        self.compare("\n".join(lines), table)
+
+    def compare(self, output, table):
+        seen = {int(i): int(c) for i, c in (line.split() for line in output.splitlines() if line.strip())}
+        self.assertEqual(seen, {i: table.expected(i) for i in table.probes()})
+
+    def test_matrix(self):
+        for fmt in FORMATS:
+            check = getattr(self, "check_" + fmt)
+            for case, args in CASES:
+                with self.subTest(format=fmt, case=case):
+                    check(case, *split_name(args))
+
+    def test_decoders_light_what_is_asked_for_other_inputs(self):
+        # A dash for anything but a digit, on a common-anode digit and on a common-cathode one.
+        for fmt in ("verilog", "vhdl"):
+            for case, args in (("dash", ["table", "--chars", "0123456789"]),
+                               ("dash_active_low", ["table", "--chars", "0123456789", "--active-low"]),
+                               ("font_point", ["font", "--range", "48-57", "--wiring", "MAX7219"])):
+                with self.subTest(format=fmt, case=case):
+                    getattr(self, "check_" + fmt)(case, args, "decoder_" + case, "g" if "dash" in case else "h")
+
+    def test_names_at_the_edge(self):
+        for fmt in FORMATS:
+            check = getattr(self, "check_" + fmt)
+            for name in NAMES[fmt]["ok"]:
+                with self.subTest(format=fmt, name=name):
+                    check("name_" + name, ["table", "--chars", "01"], name)
+            for name in NAMES[fmt]["refused"]:
+                with self.subTest(format=fmt, refused=name):
+                    result = segcode(["table", "--format", fmt, "--name", name])
+                    self.assertEqual(result.returncode, 2, result.stdout)
+                    self.assertEqual(result.stdout, "")
+                    self.assertIn(repr(name)[1:-1], result.stderr)
+
+
+if __name__ == "__main__":
+    SEGCODE = str(pathlib.Path(sys.argv[1]).resolve())
+    missing = [tool for tool in ("rustc", "iverilog", "vvp", "yosys", "ghdl") if not shutil.which(tool)]
+    if missing:
+        sys.exit(f"missing: {', '.join(missing)} (tools/test-deps.txt: rustc, iverilog, yosys, ghdl)")
+    os.environ.setdefault("PYTHONDONTWRITEBYTECODE", "1")
+    unittest.main(argv=[sys.argv[0], "-v"])
