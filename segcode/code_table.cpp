@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/version.h"
+#include "segcode/input_error.h"
 #include "segcode/utf8.h"
 
 namespace segcode {
@@ -82,6 +83,15 @@ bool IsPlainIdentifier(std::string_view name)
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return !name.empty() && letter(name[0]) &&
            std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords)
+{
+    if (!IsPlainIdentifier(name))
+        throw InputError(Quote(name) + " is not a " + std::string(language) +
+                         " identifier (ASCII letters, digits and '_')");
+    if (std::find(keywords.begin(), keywords.end(), name) != keywords.end())
+        throw InputError(Quote(name) + " is a keyword in " + std::string(language));
 }
 
 } // namespace segcode

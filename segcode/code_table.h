@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,9 @@ std::string AsciiOnly(std::string_view text);
 
 // True when `name` is [A-Za-z_][A-Za-z0-9_]*.
 bool IsPlainIdentifier(std::string_view name);
+
+// Throws InputError unless `name` is such an identifier and none of `keywords` (as written):
+// the rule of Python's and Verilog's names.
+void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords);
 
 } // namespace segcode

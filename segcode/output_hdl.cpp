@@ -334,13 +334,7 @@ std::string What(const CodeTable &table)
 
 } // namespace
 
-void CheckVerilogName(const std::string &name)
-{
-    if (!IsPlainIdentifier(name))
-        throw InputError(Quote(name) + " is not a Verilog identifier (ASCII letters, digits and '_')");
-    if (std::find(std::begin(kVerilogKeywords), std::end(kVerilogKeywords), name) != std::end(kVerilogKeywords))
-        throw InputError(Quote(name) + " is a keyword in Verilog or SystemVerilog");
-}
+void CheckVerilogName(const std::string &name) { CheckPlainName(name, "Verilog or SystemVerilog", kVerilogKeywords); }
 
 void WriteVerilogTable(TextOut &out, const CodeTable &table)
 {

@@ -3,9 +3,7 @@
 
 #include "segcode/output_python.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <string_view>
 
 #include "segcode/input_error.h"
@@ -30,13 +28,7 @@ std::string Hex(std::uint32_t value, int digits)
 
 } // namespace
 
-void CheckPythonName(const std::string &name)
-{
-    if (!IsPlainIdentifier(name))
-        throw InputError(Quote(name) + " is not a Python identifier (ASCII letters, digits and '_')");
-    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
-        throw InputError(Quote(name) + " is a keyword in Python");
-}
+void CheckPythonName(const std::string &name) { CheckPlainName(name, "Python", kKeywords); }
 
 void WritePythonTable(TextOut &out, const CodeTable &table)
 {
