@@ -142,27 +142,36 @@ void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
         throw InputError("the glyph file " + Quote(path) + " is over 1 MiB");
 
     std::set<std::string> defined;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < content.size(); ++number) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-            end = content.size();
-        std::string_view line(content.data() + start, end - start);
-        start = end + 1;
-        const std::string where = Quote(path) + " line " + std::to_string(number + 1) + ": ";
-        if (!IsValidUtf8(line))
-            throw InputError(where + "not UTF-8 text: " + Quote(line));
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        if (line.empty() || (line[0] == '#' && line.substr(0, 2) != "#="))
-            continue;
+    for (const GlyphLine &line : GlyphFileLines(content)) {
+        const std::string where = Quote(path) + " line " + std::to_string(line.number) + ": ";
+        if (!IsValidUtf8(line.definition))
+            throw InputError(where + "not UTF-8 text: " + Quote(line.definition));
         try {
-            if (!defined.insert(glyphs.Override(line)).second)
-                throw InputError("the glyph " + Quote(Utf8CharAt(line, 0)) + " is defined twice");
+            if (!defined.insert(glyphs.Override(line.definition)).second)
+                throw InputError("the glyph " + Quote(Utf8CharAt(line.definition, 0)) + " is defined twice");
         } catch (const InputError &e) {
             throw InputError(where + e.what());
         }
     }
+}
+
+std::vector<GlyphLine> GlyphFileLines(std::string_view content)
+{
+    std::vector<GlyphLine> lines;
+    std::size_t number = 1;
+    for (std::size_t start = 0; start < content.size(); ++number) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string_view::npos)
+            end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (line.empty() || (line[0] == '#' && line.substr(0, 2) != "#="))
+            continue;
+        lines.push_back({number, line});
+    }
+    return lines;
 }
 
 } // namespace segcode

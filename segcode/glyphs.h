@@ -53,6 +53,14 @@ private:
 // 1 MiB throws InputError naming the file (and the line).
 void ReadGlyphFile(const std::string &path, GlyphSet &glyphs);
 
+// The definitions of a glyph file's text by the same rule, each with its line number (from
+// 1): what the web page passes on as --glyph arguments. Nothing is checked but the rule.
+struct GlyphLine {
+    std::size_t number;
+    std::string_view definition;
+};
+std::vector<GlyphLine> GlyphFileLines(std::string_view content);
+
 // The characters of the default table: the sixteen hexadecimal digits.
 inline constexpr std::string_view kHexDigitChars = "0123456789AbCdEF";
 

@@ -14,6 +14,7 @@
 #include "core/notation.h"
 #include "core/segment_model.h"
 #include "core/weight_entry.h"
+#include "segcode/glyphs.h"
 #include "segcode/segcode.h"
 
 namespace {
@@ -78,6 +79,15 @@ val Segcode(const std::vector<std::string> &args)
     return result;
 }
 
+// The definitions of a glyph file's text, by segcode's own rule for glyph files.
+std::vector<std::string> GlyphLines(const std::string &text)
+{
+    std::vector<std::string> definitions;
+    for (const segcode::GlyphLine &line : segcode::GlyphFileLines(text))
+        definitions.emplace_back(line.definition);
+    return definitions;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(dravik)
@@ -87,4 +97,5 @@ EMSCRIPTEN_BINDINGS(dravik)
     emscripten::function("applyWeights", &ApplyWeights);
     emscripten::function("patternOf", &PatternOf);
     emscripten::function("segcode", &Segcode);
+    emscripten::function("glyphLines", &GlyphLines);
 }

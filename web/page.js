@@ -67,10 +67,13 @@
     const litMask = () => [...letters].reduce((mask, l, i) => (isLit(l) ? mask | (1 << i) : mask), 0);
     const showMask = (mask) => [...letters].forEach((l, i) => setLit(l, (mask >> i) & 1));
 
+    // Text for the core as UTF-8: a lone surrogate (which no UTF-8 can hold) becomes U+FFFD,
+    // never another character.
+    const wellFormed = (text) => text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
     const stringList = (texts) => {
         const list = new core.StringList();
         for (const text of texts)
-            list.push_back(text);
+            list.push_back(wellFormed(text));
         return list;
     };
 
@@ -106,8 +109,18 @@
         byId("bin").value = code.bin;
     };
     const toggle = (letter) => setLit(letter, !isLit(letter));
-    for (const letter of letters)
+    for (const letter of letters) {
         segment(letter).addEventListener("click", () => toggle(letter));
+        // A check box toggles on Space; Enter too, as the window's panels take no Return.
+        segment(letter).addEventListener("keydown", (event) => {
+            if ((event.key === " " || event.key === "Enter") && !event.altKey && !event.ctrlKey && !event.metaKey) {
+                event.preventDefault();
+                toggle(letter);
+            }
+        });
+        const key = letter.toUpperCase();
+        segment(letter).title = `${key}, Alt+Shift+${key}`;
+    }
 
     byId("Button1").addEventListener("click", () => {
         const texts = stringList([...letters].map((l) => byId(l).value));
@@ -159,7 +172,7 @@
         if (!match || event.ctrlKey || event.metaKey || byId("ErrorBox").open)
             return;
         const inField = event.target.matches("input, textarea, select");
-        const plain = !event.altKey && !event.shiftKey && !inField && !event.target.closest("#segcode");
+        const plain = !event.altKey && !event.shiftKey && !inField;
         if (!(event.altKey && event.shiftKey) && !plain)
             return;
         event.preventDefault();
@@ -201,33 +214,39 @@
     const form = byId("segcode-form");
     // The formats that write a named table of source code, and their files' endings.
     const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
-    const value = (id) => byId(id).value.trim();
+    // What was typed goes to segcode as typed, untrimmed: the page is the same program.
+    const value = (id) => byId(id).value;
     const segcodeArgs = () => {
         const command = value("sc-command");
         const args = [command];
+        // A value that looks like an option is joined to its option's name.
+        const option = (name, text) => (text.startsWith("-") ? args.push(name + "=" + text) : args.push(name, text));
         const module = command === "text" ? value("sc-module") : "";
-        if (command === "text")
-            args.push(byId("sc-text").value);
+        // A text that looks like an option comes last, after "--", which ends the options.
+        const text = value("sc-text");
+        const textLast = text.startsWith("-");
+        if (command === "text" && !textLast)
+            args.push(text);
         if (command === "table" && value("sc-chars") !== "")
-            args.push("--chars", byId("sc-chars").value);
+            option("--chars", value("sc-chars"));
         if (command === "font" && value("sc-range") !== "")
-            args.push("--range", value("sc-range"));
+            option("--range", value("sc-range"));
         if (module) {
             args.push("--module", module);
         } else {
             if (command === "text") {
                 if (value("sc-digits") !== "")
-                    args.push("--digits", value("sc-digits"));
+                    option("--digits", value("sc-digits"));
                 if (value("sc-order") !== "")
-                    args.push("--digit-order", value("sc-order"));
+                    option("--digit-order", value("sc-order"));
                 if (value("sc-colon") !== "")
-                    args.push("--colon", value("sc-colon"));
+                    option("--colon", value("sc-colon"));
             }
             const wiring = value("sc-wiring");
             if (wiring.startsWith("--wiring="))
                 args.push("--wiring", wiring.slice(9));
             else if (wiring)
-                args.push(wiring, value("sc-wiring-value"));
+                option(wiring, value("sc-wiring-value"));
             if (byId("sc-active-low").checked)
                 args.push("--active-low");
         }
@@ -235,9 +254,11 @@
             args.push("--align", value("sc-align"));
         if (byId("sc-lower").checked)
             args.push("--lower-case");
-        for (const line of byId("sc-glyphs").value.split(/\r\n|\r|\n/))
-            if (line.trim() !== "")
-                args.push("--glyph", line.trim());
+        // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
+        const glyphs = core.glyphLines(wellFormed(value("sc-glyphs")));
+        for (let i = 0; i < glyphs.size(); ++i)
+            option("--glyph", glyphs.get(i));
+        glyphs.delete();
         const format = value("sc-format");
         args.push("--format", format);
         if (format === "c") {
@@ -248,7 +269,9 @@
                 args.push("--storage", storage);
         }
         if (sourceFormats.has(format) && value("sc-name") !== "")
-            args.push("--name", value("sc-name"));
+            option("--name", value("sc-name"));
+        if (command === "text" && textLast)
+            args.push("--", text);
         return args;
     };
     // As a POSIX shell reads it: each argument that needs it in single quotes.
@@ -279,6 +302,14 @@
         byId("sc-status").textContent = result.status === 0 ? "" : "segcode refuses these options (see the message)";
         byId("sc-copy").disabled = byId("sc-download").disabled = result.status !== 0;
     };
+    // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
+    byId("sc-glyph-file").addEventListener("change", async (event) => {
+        const file = event.target.files[0];
+        if (!file)
+            return;
+        byId("sc-glyphs").value = await file.text();
+        runSegcode();
+    });
     form.addEventListener("input", runSegcode);
     form.addEventListener("change", runSegcode);
     form.addEventListener("submit", (event) => event.preventDefault());

@@ -202,6 +202,33 @@ class WindowJob(PageTest):
         self.assertEqual(self.lit(), "bch")
         self.assertEqual(self.value("dec"), "6", "the key typed nothing into the field")
 
+    def test_space_and_enter_toggle_a_focused_segment(self):
+        self.el("sb").click()
+        self.assertEqual(self.focused_id(), "sb")
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.assertEqual(self.lit(), "")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.lit(), "b")
+        self.assertEqual(self.el("sb").get_attribute("title"), "B, Alt+Shift+B")
+
+    def test_segment_keys_work_from_segcodes_buttons_and_output(self):
+        for element_id in ("sc-copy", "sc-output"):
+            self.driver.execute_script("arguments[0].focus()", self.el(element_id))
+            self.driver.switch_to.active_element.send_keys("b")
+        self.assertEqual(self.lit(), "")  # toggled twice
+        self.driver.switch_to.active_element.send_keys("c")
+        self.assertEqual(self.lit(), "c")
+
+    def test_lone_surrogates_reach_the_core_as_replacement_characters(self):
+        # Typed as UTF-16 code units: WebDriver's JSON cannot carry a lone surrogate itself.
+        for units, shown in (([0x35, 0xD800], "5\ufffd"), ([0xD800, 0x78], "\ufffdx"), ([0xDC00], "\ufffd")):
+            self.driver.execute_script(
+                "document.getElementById('a').value = String.fromCharCode(...arguments[0])", units)
+            self.el("Button1").click()
+            self.assertEqual(self.error_text(), f"'{shown}' is not a valid integer value.")
+            self.el("ErrorOK").click()
+            wait_until(lambda: not self.el("ErrorBox").get_property("open"), "the error box to close")
+
     def test_control_with_a_segment_key_toggles_nothing(self):
         body = self.driver.find_element(By.TAG_NAME, "body")
         body.send_keys(Keys.CONTROL, "c")
@@ -396,6 +423,16 @@ SEGCODE_CASES = [
      ["text", "12:34", "--module", "HT16K33-4", "--format", "vhdl"]),
     ("bad_vhdl_name", {"sc-text": "1", "sc-format": "VHDL decoder", "sc-name": "entity"},
      ["text", "1", "--format", "vhdl", "--name", "entity"]),
+    ("text_leading_dash", {"sc-text": "--:--", "sc-colon": "1"}, ["text", "--colon", "1"] + C + ["--", "--:--"]),
+    ("table_spaces_only", {"sc-command": "table: a set of characters", "sc-chars": "   "},
+     ["table", "--chars", "   "] + C),
+    ("glyphs_as_a_glyph_file", {"sc-text": "7 ", "sc-glyphs": " =g\n# my glyphs\n\n7=abcf"},
+     ["text", "7 ", "--glyph", " =g", "--glyph", "7=abcf"] + C),
+    ("weights_value_like_an_option", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "-1,2,4,8,16,32,64,128"},
+     ["text", "1", "--weights=-1,2,4,8,16,32,64,128"] + C),
+    ("bad_digits_with_a_space", {"sc-text": "7", "sc-digits": " 4"}, ["text", "7", "--digits", " 4"] + C),
+    ("bad_range_with_spaces", {"sc-command": "font: a table by character code", "sc-range": " 65-70 "},
+     ["font", "--range", " 65-70 "] + C),
     ("text_one_shell_word", {"sc-text": "it's$HOME"}, ["text", "it's$HOME"] + C),
     ("bad_colon", {"sc-text": "12:34"}, ["text", "12:34"] + C),
     ("bad_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,x"},
