@@ -53,7 +53,9 @@ val ApplyWeights(const std::vector<std::string> &texts)
     return result;
 }
 
-// Return in DEC (0), HEX (1) or BIN (2): {lit: the one pattern or -1, message}.
+// Return in DEC (0), HEX (1) or BIN (2): {lit: the one pattern or -1, message}; when the code
+// is no single pattern's, also {code: its DEC form, patterns: the letters of each, "" for none
+// lit}, from which the page words the error in its language, as the window does.
 val PatternOf(const std::string &text, int notation)
 {
     val result = val::object();
@@ -61,6 +63,14 @@ val PatternOf(const std::string &text, int notation)
         const std::int32_t code = dravik::ParseNotation(text, static_cast<dravik::Notation>(notation));
         result.set("lit", static_cast<int>(dravik::SinglePatternWithCode(code, dravik::Weights)));
         result.set("message", std::string());
+    } catch (const dravik::EPatternError &e) {
+        result.set("lit", -1);
+        result.set("message", dravik::WithFullStop(e.Message()));
+        result.set("code", dravik::FormatDec(e.Code()));
+        val patterns = val::array();
+        for (const dravik::SegmentMask lit : e.Patterns())
+            patterns.call<void>("push", dravik::PatternLetters(lit));
+        result.set("patterns", patterns);
     } catch (const dravik::Exception &e) {
         result.set("lit", -1);
         result.set("message", dravik::WithFullStop(e.Message()));
@@ -78,6 +88,9 @@ val Segcode(const std::vector<std::string> &args)
     result.set("err", outcome.err);
     return result;
 }
+
+// A message as the error box shows it: the full-stop rule of the window's box.
+std::string WithFullStop(const std::string &message) { return dravik::WithFullStop(message); }
 
 // The definitions of a glyph file's text, by segcode's own rule for glyph files.
 std::vector<std::string> GlyphLines(const std::string &text)
@@ -98,4 +111,5 @@ EMSCRIPTEN_BINDINGS(dravik)
     emscripten::function("patternOf", &PatternOf);
     emscripten::function("segcode", &Segcode);
     emscripten::function("glyphLines", &GlyphLines);
+    emscripten::function("withFullStop", &WithFullStop);
 }

@@ -103,6 +103,21 @@
             then();
     });
 
+    // A typed code that no pattern, or several, give: worded as the window words it (its
+    // translations), from the code and the patterns the core reports.
+    const patternError = (result) => {
+        if (result.patterns === undefined)
+            return result.message;
+        if (result.patterns.length === 0)
+            return core.withFullStop(tr("Ни один набор сегментов не даёт %1 при текущих весах").replace("%1", result.code));
+        const which = result.patterns.map((letters) => letters || tr("ни один не горит"));
+        return core.withFullStop(
+            tr("Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются")
+                .replace("%1", result.code)
+                .replace("%2", String(result.patterns.length))
+                .replace("%3", which.join(", ")));
+    };
+
     const showCode = (code) => {
         byId("dec").value = code.dec;
         byId("hexh").value = code.hex;
@@ -143,9 +158,9 @@
                 return;
             event.preventDefault();
             const field = event.currentTarget;
-            const result = core.patternOf(field.value, notation);
+            const result = core.patternOf(wellFormed(field.value), notation);
             if (result.lit < 0) {
-                showError(result.message, () => field.focus());
+                showError(patternError(result), () => field.focus());
                 return;
             }
             showMask(result.lit);

@@ -175,12 +175,26 @@ class WindowJob(PageTest):
             self.assertEqual(self.lit(), lit, field)
             self.assertEqual(self.value("dec"), dec, field)
 
-    def test_typed_code_without_a_pattern_is_an_error(self):
-        self.type_into("dec", "256")
+    def in_language(self, russian):
+        return russian if self.language.startswith("ru") else english(russian)
+
+    def test_typed_code_without_a_pattern_is_an_error_in_the_pages_language(self):
+        none = self.in_language("Ни один набор сегментов не даёт %1 при текущих весах") + "."
+        for typed, value in (("256", "256"), ("-1", "-1")):
+            self.type_into("dec", typed)
+            self.el("dec").send_keys(Keys.ENTER)
+            self.assertEqual(self.error_text(), none.replace("%1", value))
+            self.el("ErrorOK").click()
+            wait_until(lambda: not self.el("ErrorBox").get_property("open"), "the error box to close")
+            self.assertEqual(self.lit(), "")
+        # Overlapping weights: a and b both 1, so the code 1 is given by a, by b and by both.
+        self.type_into("b", "1")
+        self.el("Button1").click()
+        self.type_into("dec", "1")
         self.el("dec").send_keys(Keys.ENTER)
-        self.assertEqual(self.error_text(), "No pattern of segments gives 256 with the current weights.")
-        self.el("ErrorOK").click()
-        self.assertEqual(self.lit(), "")
+        several = self.in_language(
+            "Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются")
+        self.assertEqual(self.error_text(), several.replace("%1", "1").replace("%2", "3").replace("%3", "a, b, ab") + ".")
 
     def test_whole_job_by_keyboard(self):
         body = self.driver.find_element(By.TAG_NAME, "body")
