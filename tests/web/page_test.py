@@ -251,6 +251,19 @@ class WindowJob(PageTest):
         body.send_keys("c")
         self.assertEqual(self.lit(), "c")
 
+    def test_lit_and_unlit_differ_in_forced_colours(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": "forced-colors", "value": "active"}]})
+        try:
+            wait_until(lambda: self.driver.execute_script("return matchMedia('(forced-colors: active)').matches"),
+                       "forced colours")
+            self.el("sb").click()
+            colours = self.driver.execute_script(
+                "return ['sa', 'sb'].map(id => getComputedStyle(document.getElementById(id)).backgroundColor)")
+            self.assertNotEqual(colours[0], colours[1])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
     def test_segments_are_check_boxes_to_screen_readers(self):
         segment = self.el("sb")
         self.assertEqual(segment.get_attribute("role"), "checkbox")
