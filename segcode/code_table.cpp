@@ -45,10 +45,7 @@ std::int32_t DarkCode(const Wiring &wiring) { return CodeOf("", wiring); }
 
 unsigned CodeWidth(const Wiring &wiring)
 {
-    std::uint32_t used = 0;
-    for (const std::int32_t w : wiring.weights)
-        used |= static_cast<std::uint32_t>(w);
-    return std::max(1u, static_cast<unsigned>(std::bit_width(used)));
+    return std::max(1u, static_cast<unsigned>(std::bit_width(UsedBits(wiring))));
 }
 
 std::uint32_t LargestCode(const CodeTable &table)

@@ -57,12 +57,11 @@ void WritePythonTable(TextOut &out, const CodeTable &table)
     out << ")\n";
     if (!table.first)
         return;
+    const std::string dark = Hex(static_cast<std::uint32_t>(DarkCode(table.wiring)), 2);
     out << "\n\ndef " << table.name << "_code(ch):\n"
-        << "    \"\"\"The code of the character ch; " << Hex(static_cast<std::uint32_t>(DarkCode(table.wiring)), 2)
-        << " (dark) for one outside the table.\"\"\"\n"
+        << "    \"\"\"The code of the character ch; " << dark << " (dark) for one outside the table.\"\"\"\n"
         << "    i = ord(ch) - " << table.name << "_first\n"
-        << "    return " << table.name << "[i] if 0 <= i < len(" << table.name << ") else "
-        << Hex(static_cast<std::uint32_t>(DarkCode(table.wiring)), 2) << '\n';
+        << "    return " << table.name << "[i] if 0 <= i < len(" << table.name << ") else " << dark << '\n';
 }
 
 } // namespace segcode

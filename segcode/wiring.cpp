@@ -25,14 +25,6 @@ constexpr std::array<NamedWiring, 6> kNamed{{
     {"MAX7221", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
 }};
 
-std::uint32_t UsedBits(const Wiring &wiring)
-{
-    std::uint32_t used = 0;
-    for (const std::int32_t w : wiring.weights)
-        used |= static_cast<std::uint32_t>(w);
-    return used;
-}
-
 std::string WeightsText(const dravik::WeightTable &weights)
 {
     std::string text;
@@ -42,6 +34,14 @@ std::string WeightsText(const dravik::WeightTable &weights)
 }
 
 } // namespace
+
+std::uint32_t UsedBits(const Wiring &wiring)
+{
+    std::uint32_t used = 0;
+    for (const std::int32_t w : wiring.weights)
+        used |= static_cast<std::uint32_t>(w);
+    return used;
+}
 
 std::span<const NamedWiring> NamedWirings() { return kNamed; }
 

@@ -34,6 +34,9 @@ Wiring WiringFromBits(std::string_view order);
 // "--wiring": a chip of NamedWirings(), in any letter case.
 Wiring WiringFromName(std::string_view name);
 
+// The bits the eight weights use: the OR of them all.
+std::uint32_t UsedBits(const Wiring &wiring);
+
 // Segment letters (a..h, each at most once) as a mask.
 dravik::SegmentMask MaskOf(std::string_view segments);
 
