@@ -10,25 +10,14 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 
+#include "core/box_text.h"
 #include "core/errors.h"
 
 #include <algorithm>
 
 namespace dravik {
 
-QString ErrorBoxText(const QString &message)
-{
-    QString text = QString::fromStdString(dravik::WithFullStop(message.toStdString()));
-    // A control character typed or pasted into a field (a tab, say) is shown as its symbol:
-    // drawn as it is, it would be a wide blank or nothing at all.
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
-    }
-    return text;
-}
+QString ErrorBoxText(const QString &message) { return QString::fromStdString(BoxText(message.toStdString())); }
 
 QString ShortenForBox(const QString &text)
 {

@@ -23,13 +23,14 @@ struct OptionRow {
 };
 
 // In the order --help lists them.
-constexpr std::array<std::pair<Format, std::string_view>, 7> kFormatNames{{{Format::C, "c"},
+constexpr std::array<std::pair<Format, std::string_view>, 8> kFormatNames{{{Format::C, "c"},
                                                                            {Format::Python, "python"},
                                                                            {Format::Rust, "rust"},
                                                                            {Format::Text, "text"},
                                                                            {Format::Json, "json"},
                                                                            {Format::Verilog, "verilog"},
-                                                                           {Format::Vhdl, "vhdl"}}};
+                                                                           {Format::Vhdl, "vhdl"},
+                                                                           {Format::Svg, "svg"}}};
 
 constexpr std::string_view FormatName(Format format)
 {
@@ -39,7 +40,7 @@ constexpr std::string_view FormatName(Format format)
     return "text";
 }
 
-bool IsSourceFormat(Format format) { return format != Format::Text && format != Format::Json; }
+bool IsSourceFormat(Format format) { return format != Format::Text && format != Format::Json && format != Format::Svg; }
 
 std::string FormatList(const Command &command)
 {
@@ -97,7 +98,7 @@ const std::array<OptionRow, 21> kOptions{{
     {Option::Format, "--format", "FORMAT",
      "text (default), json, or for table, text and font source code: c (a C99 header), python (a "
      "module for CPython and MicroPython), rust (a no_std module), verilog (a decoder module) or vhdl "
-     "(a decoder entity)",
+     "(a decoder entity); svg for text, table, font and glyphs: a picture of the lit digits",
      [](Options &o, std::string_view v, const Command &command) {
          for (const Format format : command.formats) {
              if (v == FormatName(format)) {

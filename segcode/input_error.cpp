@@ -19,7 +19,7 @@ std::string Escaped(std::string_view character)
 {
     char escape[16];
     const auto codePoint = CodePointOf(character);
-    if (codePoint && !IsControl(*codePoint))
+    if (codePoint && !IsInvisible(*codePoint))
         return std::string(character);
     if (codePoint && *codePoint >= 0x80) {
         std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(*codePoint));

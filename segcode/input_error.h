@@ -17,7 +17,8 @@ public:
 };
 
 // Text from the user as a message shows it, in single quotes: control characters and bytes
-// that are not UTF-8 as \xNN (C1 controls as \u0085), and a text of more than 64 characters
+// that are not UTF-8 as \xNN, C1 controls and format characters (U+202E would reverse the
+// rest of the message) as \u0085 and \u202E, and a text of more than 64 characters
 // shortened in the middle with "…", keeping its first and last 30.
 std::string Quote(std::string_view text);
 

@@ -12,8 +12,9 @@
 
 namespace segcode {
 
-// Text and JSON for every command; the source-code formats for table, text and font.
-enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl };
+// Text and JSON for every command; the source-code formats for table, text and font; a
+// picture for the commands that light digits.
+enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg };
 
 // Where a C table lives.
 enum class Storage {

@@ -14,6 +14,7 @@
 #include "segcode/output_json.h"
 #include "segcode/output_python.h"
 #include "segcode/output_rust.h"
+#include "segcode/output_svg.h"
 #include "segcode/output_text.h"
 #include "segcode/utf8.h"
 
@@ -118,22 +119,35 @@ ExitStatus RunTable(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options);
-    WriteRows(in.options, CharacterRows(in.options.chars.value_or(std::string(kHexDigitChars)), glyphs, wiring), wiring,
-              "segment_codes", out);
+    const std::string chars = in.options.chars.value_or(std::string(kHexDigitChars));
+    const std::vector<Row> rows = CharacterRows(chars, glyphs, wiring);
+    if (in.options.format == Format::Svg)
+        WriteSvg(out, RowsPicture(rows, "The glyphs of \"" + chars + "\""));
+    else
+        WriteRows(in.options, rows, wiring, "segment_codes", out);
     return ExitStatus::Success;
 }
 
 ExitStatus RunText(const Invocation &in, TextOut &out)
 {
     const GlyphSet glyphs = GlyphsOf(in.options);
+    const bool picture = in.options.format == Format::Svg;
     if (!in.options.module) {
         const Wiring wiring = WiringOf(in.options);
+        if (picture) {
+            WriteSvg(out, DisplayPicture(in.operands[0], in.options.layout, glyphs, wiring));
+            return ExitStatus::Success;
+        }
         WriteRows(in.options, DisplayRows(in.operands[0], in.options.layout, glyphs, wiring), wiring, "display", out);
         return ExitStatus::Success;
     }
     const Module &module = ModuleNamed(*in.options.module);
     Wiring wiring = WiringFromName(module.chip);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
+    if (picture) {
+        WriteSvg(out, ModulePicture(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring));
+        return ExitStatus::Success;
+    }
     WriteRows(in.options, ModuleRows(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring), wiring,
               "display", out, true);
     return ExitStatus::Success;
@@ -146,6 +160,8 @@ ExitStatus RunFont(const Invocation &in, TextOut &out)
     const std::vector<FontEntry> entries = FontEntries(in.options.range, glyphs, wiring);
     if (in.options.format == Format::Text)
         WriteFontText(out, entries);
+    else if (in.options.format == Format::Svg)
+        WriteSvg(out, FontPicture(entries, in.options.range));
     else if (in.options.format == Format::Json)
         WriteFontJson(out, in.options.range, entries, wiring);
     else
@@ -159,6 +175,8 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     const GlyphSet glyphs = GlyphsOf(in.options);
     if (in.options.format == Format::Json)
         WriteGlyphsJson(out, glyphs, wiring);
+    else if (in.options.format == Format::Svg)
+        WriteSvg(out, GlyphsPicture(glyphs));
     else
         WriteGlyphsText(out, glyphs, wiring);
     return ExitStatus::Success;
@@ -215,7 +233,7 @@ const std::vector<Command> kCommands{
      "",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Chars, O::Output, O::Name, O::Storage, O::Definition,
                  O::Default}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
      "segcode table --chars 0123456789- --format c --name digits",
      RunTable},
@@ -224,7 +242,7 @@ const std::vector<Command> kCommands{
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
                  O::Module, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "the codes of one line of a multi-digit display, digit by digit from the left",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
      RunText},
@@ -233,7 +251,7 @@ const std::vector<Command> kCommands{
      "",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Output, O::Name, O::Storage, O::Definition,
                  O::Default}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
@@ -242,7 +260,7 @@ const std::vector<Command> kCommands{
      "",
      "",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase}),
-     {F::Text, F::Json},
+     {F::Text, F::Json, F::Svg},
      "draws every glyph with its segments and code; approximations are marked",
      "segcode glyphs --glyph 7=abcf",
      RunGlyphs},

@@ -6,7 +6,7 @@
 # it stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh cmake make python3 emscripten
+bash tools/deps.sh cmake make python3 emscripten terser
 # Debian's emscripten runs its optimizer with Debian's JavaScript modules, which a node that is
 # not Debian's finds only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

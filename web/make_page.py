@@ -2,16 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 """Assembles dravik.html: the page template with the window's controls laid out from the
-Designer forms, the English captions from the translation file, the icon, the style, the
-WebAssembly module's script and the page's script, all inline, under a Content-Security-Policy
-that allows exactly those scripts and that style (by their hashes) and no network access."""
+Designer forms, the English captions from the translation files (the window's and the page's
+own), the icon, the style, the two WebAssembly modules (gzip, in base64), segcode's worker and
+the page's script, all inline, under a Content-Security-Policy that allows exactly those
+scripts and that style (by their hashes), the worker and the picture from the page's own
+blobs, and no network access. A text of the page without its English translation stops it."""
 
 import argparse
 import base64
+import gzip
 import hashlib
 import html
 import json
 import pathlib
+import os
+import re
+import subprocess
 import xml.etree.ElementTree as ET
 
 
@@ -81,6 +87,38 @@ def main_window(form, tab_order):
     return "\n".join(parts)
 
 
+def untranslated(page, script, english):
+    """The page's own texts (data-tr elements and attributes, tr("…") in the script) that have
+    no English translation."""
+    texts = set()
+    for match in re.finditer(r'<(\w+)([^>]*)>', page):
+        attributes = dict(re.findall(r'([\w-]+)="([^"]*)"', match.group(2)))
+        if "data-tr" in attributes:
+            end = page.index(f"</{match.group(1)}>", match.end())
+            texts.add(html.unescape(page[match.end():end]))
+        for name in attributes.get("data-tr-attrs", "").split():
+            texts.add(html.unescape(attributes[name]))
+    texts.update(json.loads('"' + m + '"') for m in re.findall(r'\btr\("((?:[^"\\]|\\.)*)"\)', script))
+    return sorted(t for t in texts if t not in english)
+
+
+def minified(script, terser):
+    """A script as the page holds it: compressed by terser (names inside it shortened)."""
+    environment = dict(os.environ)
+    # Debian's terser finds its modules through NODE_PATH under a node that is not Debian's.
+    environment["NODE_PATH"] = os.pathsep.join(filter(None, ["/usr/share/nodejs", environment.get("NODE_PATH")]))
+    done = subprocess.run([terser, "--compress", "--mangle"], input=script, capture_output=True, text=True,
+                          encoding="utf-8", env=environment)
+    if done.returncode != 0:
+        raise SystemExit("make_page: terser failed: " + done.stderr)
+    return done.stdout.strip()
+
+
+def packed(path):
+    """A module as the page holds it: gzip, in base64 (a third of its size)."""
+    return base64.b64encode(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)).decode("ascii")
+
+
 def data_uri(path, mime):
     return f"data:{mime};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
 
@@ -93,6 +131,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True, type=pathlib.Path)
     parser.add_argument("--core", required=True, type=pathlib.Path)
+    parser.add_argument("--segcode", required=True, type=pathlib.Path)
+    parser.add_argument("--terser", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--author-page", default="")
     parser.add_argument("--output", required=True, type=pathlib.Path)
@@ -106,18 +146,22 @@ def main():
     placed = [n for n, w in window.items() if w.get("class") not in ("QMainWindow", "QWidget", "QMenuBar", "QMenu")]
     client = geometry(window["Quon"])
     english = translations(args.source / "translations/dravik_en.ts")
+    english.update(translations(here / "page_en.ts"))
 
-    style = (here / "page.css").read_text(encoding="utf-8")
+    # The style without its comments and indentation (the source keeps them).
+    style = re.sub(r"/\*.*?\*/\n?", "", (here / "page.css").read_text(encoding="utf-8"), flags=re.S)
+    style = re.sub(r"\n\s+", "\n", style)
     style += f"\n.client{{width:{client['width']}px;height:{client['height']}px}}\n"
     style += position_rules(window, placed) + "\n"
     style += position_rules(about, [n for n in about if n not in ("AboutBox",)]) + "\n"
     box = geometry(about["AboutBox"])
     style += f"#AboutBox{{width:{box['width']}px;height:{box['height']}px}}\n"
 
-    core_script = args.core.read_text(encoding="utf-8")
-    module = base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode("ascii")
-    page_script = (here / "page.js").read_text(encoding="utf-8")
-    for script in (core_script, page_script):
+    bridge_script = (here / "bridge.js").read_text(encoding="utf-8")
+    source_script = bridge_script + (here / "page.js").read_text(encoding="utf-8")
+    page_script = minified(source_script, args.terser)
+    worker_script = minified(bridge_script + (here / "segcode_worker.js").read_text(encoding="utf-8"), args.terser)
+    for script in (page_script, worker_script):
         if "</script" in script.lower():
             raise SystemExit("make_page: a script holds '</script', which would end it early")
     settings = json.dumps({"english": english, "version": args.version, "authorPage": args.author_page},
@@ -127,14 +171,18 @@ def main():
 
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {csp_hash(core_script)} {csp_hash(page_script)} 'wasm-unsafe-eval'",
+        f"script-src {csp_hash(page_script)} 'wasm-unsafe-eval'",
         f"style-src {csp_hash(style)}",
-        "img-src data:",
+        "worker-src blob:",
+        "img-src data: blob:",
         "connect-src 'none'",
         "form-action 'none'",
         "base-uri 'none'",
     ])
     page = (here / "page.html").read_text(encoding="utf-8")
+    missing = untranslated(page, source_script, english)
+    if missing:
+        raise SystemExit("make_page: no English in page_en.ts for: " + "; ".join(missing))
     replacements = {
         "@CSP@": html.escape(csp),
         "@ICON@": data_uri(args.source / "resources/icons/dravik-32.png", "image/png"),
@@ -147,8 +195,9 @@ def main():
         "@COPYRIGHT@": html.escape(text_of(about["Copyright"])),
         "@COMMENTS@": html.escape(text_of(about["Comments"])),
         "@SETTINGS@": settings_block,
-        "@MODULE@": module,
-        "@CORE_SCRIPT@": core_script,
+        "@CORE_MODULE@": packed(args.core),
+        "@SEGCODE_MODULE@": packed(args.segcode),
+        "@WORKER_SCRIPT@": worker_script,
         "@PAGE_SCRIPT@": page_script,
     }
     for key, value in replacements.items():

@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
-// The page's behaviour: it reads the controls, asks the C++ core (the WebAssembly module) and
-// writes back what it answers. It holds no rule of its own, and what the user typed only
-// ever reaches the page as text, never as markup.
-"use strict";
+// The page's behaviour: it reads the controls, asks the C++ core and segcode (the WebAssembly
+// modules) and writes back what they answer. It holds no rule of its own, and what the user
+// typed only ever reaches the page as text, never as markup.
 
 (async () => {
     const settings = JSON.parse(document.getElementById("settings").textContent);
     const byId = (id) => document.getElementById(id);
-    // The module's bytes are in the page: nothing is fetched, from disk or anywhere.
-    const moduleText = atob(byId("module").textContent.trim());
-    const moduleBytes = new Uint8Array(moduleText.length);
-    for (let i = 0; i < moduleText.length; ++i)
-        moduleBytes[i] = moduleText.charCodeAt(i);
-    const core = await DravikCore({ wasmBinary: moduleBytes });
+    // The icon is in the page once, as the page's own.
+    for (const image of document.querySelectorAll("img.icon"))
+        image.src = document.querySelector("link[rel=icon]").href;
+    // The modules' bytes are in the page: nothing is fetched, from disk or anywhere.
+    const core = await dravikBridge.open(await dravikBridge.unpack(byId("core-module").textContent));
 
     // The first of the user's languages that the page has wins; none of them gives Russian.
     const language = (() => {
@@ -32,15 +30,12 @@
         const letter = element.dataset.segment || element.id;
         element.setAttribute("aria-label", tr(element.dataset.label).replace("%1", letter));
     }
-    const keysNote = {
-        ru: "Клавиатура: A … H переключают сегменты a … h (h — точка), когда курсор не в поле ввода; " +
-            "Alt+Shift+A … Alt+Shift+H — откуда угодно. Tab переходит между полями и кнопками, " +
-            "Enter в DEC, HEX или BIN зажигает сегменты набранного кода.",
-        en: "Keyboard: A … H toggle segments a … h (h is the point) when no field has the cursor; " +
-            "Alt+Shift+A … Alt+Shift+H from anywhere. Tab moves between the fields and buttons, " +
-            "Enter in DEC, HEX or BIN lights the pattern of the code typed there.",
-    };
-    byId("keys").textContent = keysNote[language];
+    // The page's own texts (segcode's form): Russian in the page, English from its translations.
+    for (const element of document.querySelectorAll("[data-tr]"))
+        element.textContent = tr(element.textContent);
+    for (const element of document.querySelectorAll("[data-tr-attrs]"))
+        for (const name of element.dataset.trAttrs.split(" "))
+            element.setAttribute(name, tr(element.getAttribute(name)));
 
     // A caption that does not fit its control in the face at hand (the design's is narrower
     // than most desktops' faces) is drawn a little tighter, then smaller, until it fits, as
@@ -67,18 +62,9 @@
     const litMask = () => [...letters].reduce((mask, l, i) => (isLit(l) ? mask | (1 << i) : mask), 0);
     const showMask = (mask) => [...letters].forEach((l, i) => setLit(l, (mask >> i) & 1));
 
-    // Text for the core as UTF-8: a lone surrogate (which no UTF-8 can hold) becomes U+FFFD,
-    // never another character.
-    const wellFormed = (text) => text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
-    const stringList = (texts) => {
-        const list = new core.StringList();
-        for (const text of texts)
-            list.push_back(wellFormed(text));
-        return list;
-    };
-
-    // The error box: plain text, a very long typed text shortened in the middle as the
-    // window's box does, whole characters only.
+    // The error box: plain text, control and bidirectional characters made visible by the
+    // window's rule, a very long typed text shortened in the middle as the window's box does,
+    // whole characters only.
     const kBoxTextLimit = 1000;
     const shorten = (text) => {
         const graphemes = [...new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(text)]
@@ -90,7 +76,7 @@
     };
     let afterError = null;
     const showError = (message, then) => {
-        byId("ErrorText").textContent = shorten(message);
+        byId("ErrorText").textContent = shorten(core("boxText", message));
         afterError = then || null;
         byId("ErrorBox").showModal();
         byId("ErrorOK").focus();
@@ -109,13 +95,12 @@
         if (result.patterns === undefined)
             return result.message;
         if (result.patterns.length === 0)
-            return core.withFullStop(tr("Ни один набор сегментов не даёт %1 при текущих весах").replace("%1", result.code));
+            return tr("Ни один набор сегментов не даёт %1 при текущих весах").replace("%1", result.code);
         const which = result.patterns.map((letters) => letters || tr("ни один не горит"));
-        return core.withFullStop(
-            tr("Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются")
-                .replace("%1", result.code)
-                .replace("%2", String(result.patterns.length))
-                .replace("%3", which.join(", ")));
+        return tr("Код %1 дают несколько наборов сегментов при текущих весах (%2: %3): веса перекрываются")
+            .replace("%1", result.code)
+            .replace("%2", String(result.patterns.length))
+            .replace("%3", which.join(", "));
     };
 
     const showCode = (code) => {
@@ -138,9 +123,7 @@
     }
 
     byId("Button1").addEventListener("click", () => {
-        const texts = stringList([...letters].map((l) => byId(l).value));
-        const result = core.applyWeights(texts);
-        texts.delete();
+        const result = core("applyWeights", ...[...letters].map((l) => byId(l).value));
         if (result.bad >= 0) {
             const field = byId(letters[result.bad]);
             showError(result.message, () => {
@@ -149,7 +132,7 @@
             });
         }
     });
-    byId("Button2").addEventListener("click", () => showCode(core.convert(litMask())));
+    byId("Button2").addEventListener("click", () => showCode(core("convert", litMask())));
     byId("Button3").addEventListener("click", () => showMask(0));
     byId("Button4").addEventListener("click", () => showMask(0xff));
     [["dec", 0], ["hexh", 1], ["bin", 2]].forEach(([id, notation]) => {
@@ -158,13 +141,13 @@
                 return;
             event.preventDefault();
             const field = event.currentTarget;
-            const result = core.patternOf(wellFormed(field.value), notation);
+            const result = core("patternOf", field.value, notation);
             if (result.lit < 0) {
                 showError(patternError(result), () => field.focus());
                 return;
             }
             showMask(result.lit);
-            showCode(core.convert(result.lit));
+            showCode(core("convert", result.lit));
         });
     });
 
@@ -216,7 +199,8 @@
     const quon = byId("Quon");
     const fullWidth = quon.getBoundingClientRect().width;
     const fit = () => {
-        const room = document.documentElement.clientWidth - 32;
+        const margin = parseFloat(getComputedStyle(document.body).marginLeft);
+        const room = document.documentElement.clientWidth - 2 * margin;
         quon.style.zoom = room < fullWidth ? String(room / fullWidth) : "";
     };
     window.addEventListener("resize", fit);
@@ -229,9 +213,11 @@
     const form = byId("segcode-form");
     // The formats that write a named table of source code, and their files' endings.
     const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
+    // The commands that light digits, which segcode can draw.
+    const drawn = new Set(["text", "table", "font", "glyphs"]);
     // What was typed goes to segcode as typed, untrimmed: the page is the same program.
     const value = (id) => byId(id).value;
-    const segcodeArgs = () => {
+    const segcodeArgs = (format) => {
         const command = value("sc-command");
         const args = [command];
         // A value that looks like an option is joined to its option's name.
@@ -270,11 +256,8 @@
         if (byId("sc-lower").checked)
             args.push("--lower-case");
         // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
-        const glyphs = core.glyphLines(wellFormed(value("sc-glyphs")));
-        for (let i = 0; i < glyphs.size(); ++i)
-            option("--glyph", glyphs.get(i));
-        glyphs.delete();
-        const format = value("sc-format");
+        for (const definition of core("glyphLines", value("sc-glyphs")))
+            option("--glyph", definition);
         args.push("--format", format);
         if (format === "c") {
             const storage = value("sc-storage");
@@ -289,9 +272,108 @@
             args.push("--", text);
         return args;
     };
-    // As a POSIX shell reads it: each argument that needs it in single quotes.
-    const shellWord = (arg) => (/^[A-Za-z0-9_.,:=+\/@%-]+$/.test(arg) ? arg : "'" + arg.replace(/'/g, "'\\''") + "'");
+    // As a shell reads it: each argument that needs it in single quotes; one that holds a
+    // control or an invisible character in $'…' with those characters as their UTF-8 bytes, so
+    // that the line shows them and nothing in it reorders or hides the rest.
+    const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u;
+    const encoder = new TextEncoder();
+    const shellWord = (arg) => {
+        if (/^[A-Za-z0-9_.,:=+\/@%-]+$/.test(arg))
+            return arg;
+        if (!invisible.test(arg))
+            return "'" + arg.replace(/'/g, "'\\''") + "'";
+        let word = "$'";
+        for (const character of arg) {
+            if (invisible.test(character) || character === "\uFFFD")
+                word += [...encoder.encode(character)].map((b) => "\\x" + b.toString(16).padStart(2, "0")).join("");
+            else
+                word += character === "'" || character === "\\" ? "\\" + character : character;
+        }
+        return word + "'";
+    };
+
+    // A long output is shown in part (the page stays quick); Copy and Download take it whole.
+    const kShownLimit = 100000;
+    const kPictureLimit = 4 * 1024 * 1024;
+    const output = byId("sc-output");
+    const status = (text) => (byId("sc-status").textContent = text);
+    const note = byId("sc-note");
     let lastOutput = "";
+    let lastPicture = "";
+    let pictureUrl = "";
+    const showAnswer = (answer, args) => {
+        const { result, picture } = answer;
+        const ok = result.status === 0;
+        lastOutput = ok ? result.out : "";
+        const text = ok ? result.out : result.err;
+        let end = Math.min(text.length, kShownLimit);
+        if (end < text.length && /[\uD800-\uDBFF]/.test(text[end - 1]))
+            --end;
+        output.textContent = text.slice(0, end);
+        note.textContent = end < text.length
+            ? tr("Показаны первые %1 из %2 знаков вывода; «Копировать» и «Скачать» берут его целиком.")
+                  .replace("%1", end.toLocaleString(language)).replace("%2", text.length.toLocaleString(language))
+            : "";
+        output.dataset.status = String(result.status);
+        output.dataset.args = JSON.stringify(args);
+        status(ok ? "" : tr("segcode не принимает эти параметры (см. сообщение)."));
+        byId("sc-copy").disabled = byId("sc-download").disabled = !ok;
+
+        // The picture is an image, never markup of the page's own.
+        if (pictureUrl)
+            URL.revokeObjectURL(pictureUrl);
+        pictureUrl = "";
+        lastPicture = picture || "";
+        const image = byId("sc-picture");
+        if (picture && picture.length <= kPictureLimit) {
+            pictureUrl = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
+            image.src = pictureUrl;
+            const title = /<title[^>]*>([^<]*)<\/title>/.exec(picture);
+            image.alt = title ? title[1].replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&") : "";
+        } else {
+            image.removeAttribute("src");
+            image.alt = "";
+        }
+        byId("sc-figure").hidden = !pictureUrl;
+        if (picture && !pictureUrl)
+            note.textContent = (note.textContent + " " + tr("Рисунок слишком велик, чтобы показать его здесь: скачайте его.")).trim();
+        byId("sc-download-picture").disabled = !lastPicture;
+    };
+
+    // segcode runs in a worker of its own; only the newest request waits while one runs, so
+    // typing never queues work and never waits for it.
+    const worker = new Worker(URL.createObjectURL(new Blob([byId("segcode-worker").textContent], { type: "text/javascript" })));
+    let workerReady = false;
+    let running = null;
+    let waiting = null;
+    let lastId = 0;
+    const send = () => {
+        if (!workerReady || running || !waiting)
+            return;
+        running = waiting;
+        waiting = null;
+        worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs });
+    };
+    worker.addEventListener("message", (event) => {
+        if (event.data.ready) {
+            workerReady = true;
+            send();
+            return;
+        }
+        const done = running;
+        running = null;
+        if (!waiting) {
+            showAnswer(event.data, done.args);
+            form.dataset.busy = "false";
+        }
+        send();
+    });
+    worker.addEventListener("error", (event) => {
+        event.preventDefault();
+        status(tr("segcode не запустился в этом браузере: %1").replace("%1", event.message || ""));
+    });
+    worker.postMessage({ packed: byId("segcode-module").textContent });
+
     const runSegcode = () => {
         const command = value("sc-command");
         const module = command === "text" && value("sc-module") !== "";
@@ -304,18 +386,13 @@
         const wiring = value("sc-wiring");
         byId("sc-wiring-value").hidden = !(wiring === "--bits" || wiring === "--weights");
 
-        const args = segcodeArgs();
-        const list = stringList(args);
-        const result = core.segcode(list);
-        list.delete();
+        const args = segcodeArgs(value("sc-format"));
         const commandLine = byId("sc-commandline");
         commandLine.textContent = "segcode " + args.map(shellWord).join(" ");
         commandLine.dataset.args = JSON.stringify(args);
-        lastOutput = result.status === 0 ? result.out : "";
-        byId("sc-output").textContent = result.status === 0 ? result.out : result.err;
-        byId("sc-output").dataset.status = String(result.status);
-        byId("sc-status").textContent = result.status === 0 ? "" : "segcode refuses these options (see the message)";
-        byId("sc-copy").disabled = byId("sc-download").disabled = result.status !== 0;
+        form.dataset.busy = "true";
+        waiting = { id: ++lastId, args, pictureArgs: drawn.has(command) ? segcodeArgs("svg") : null };
+        send();
     };
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
     byId("sc-glyph-file").addEventListener("change", async (event) => {
@@ -331,23 +408,26 @@
     byId("sc-copy").addEventListener("click", async () => {
         try {
             await navigator.clipboard.writeText(lastOutput);
-            byId("sc-status").textContent = "Copied.";
+            status(tr("Скопировано."));
         } catch (error) {
-            byId("sc-status").textContent = "The browser did not allow copying: select the output and copy it.";
+            status(tr("Браузер не разрешил копирование: выделите вывод и скопируйте его."));
         }
     });
-    byId("sc-download").addEventListener("click", () => {
-        const format = value("sc-format");
-        const name = value("sc-name") || { text: "display", table: "segment_codes", font: "font" }[value("sc-command")];
-        const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
-                                                                                    : sourceFormats.get(format) ||
-                                                                                          (format === "json" ? ".json" : ".txt");
+    const download = (text, name, type) => {
         const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([lastOutput], { type: "text/plain" }));
-        link.download = name + extension;
+        link.href = URL.createObjectURL(new Blob([text], { type }));
+        link.download = name;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    };
+    const defaultName = () => value("sc-name") || { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs" }[value("sc-command")];
+    byId("sc-download").addEventListener("click", () => {
+        const format = value("sc-format");
+        const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
+                        : sourceFormats.get(format) || { json: ".json", svg: ".svg" }[format] || ".txt";
+        download(lastOutput, defaultName() + extension, format === "svg" ? "image/svg+xml" : "text/plain");
     });
+    byId("sc-download-picture").addEventListener("click", () => download(lastPicture, defaultName() + ".svg", "image/svg+xml"));
     runSegcode();
 
     document.body.dataset.ready = "true";

@@ -629,7 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
                "  --format FORMAT     text (default), json, or for table, text and font source\n"
                "                      code: c (a C99 header), python (a module for CPython and\n"
                "                      MicroPython), rust (a no_std module), verilog (a decoder\n"
-               "                      module) or vhdl (a decoder entity)\n"},
+               "                      module) or vhdl (a decoder entity); svg for text, table,\n"
+               "                      font and glyphs: a picture of the lit digits\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -748,6 +749,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"c1_control_escaped",
                  {"table", "--chars", "\xc2\x9b"},
                  "no seven-segment glyph for '\\u009B' (see segcode glyphs)"},
+        BadInput{"bidirectional_control_escaped",
+                 {"table", "--chars", "1\u202E2"},
+                 "no seven-segment glyph for '\\u202E' (see segcode glyphs)"},
         BadInput{"control_glyph", {"glyphs", "--glyph", "\t=abc"}, "the control character '\\x09' cannot be a glyph"},
         BadInput{"long_text_shortened",
                  {"text", std::string(30, '1') + std::string(1000, '8') + std::string(30, '2'), "--digits", "4"},
@@ -874,7 +878,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_option_value", {"table", "--chars"}, "option '--chars' needs a value"},
         BadInput{"unknown_format",
                  {"table", "--format", "xml"},
-                 "unknown format 'xml' (c, python, rust, text, json, verilog or vhdl)"},
+                 "unknown format 'xml' (c, python, rust, text, json, verilog, vhdl or svg)"},
         BadInput{"bad_c_name", {"table", "--format", "c", "--name", "1x"}, "'1x' is not a C identifier"},
         BadInput{"c_keyword",
                  {"table", "--format", "c", "--name", "int"},

@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("delete shown as its symbol") << "'1\x7f"
                                                        "2'"
                                                     << "'1\u24212'";
+        QTest::newRow("bidirectional override named")
+            << QString::fromUtf8("'5\u202E.x'") << QString::fromUtf8("'5\u27E8U+202E\u27E9.x'");
     }
     void fullStopRule()
     {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/segment_model.h"
+#include "error_display/error_display.h"
 #include "gui_test_support.h"
 #include "ui/main_window.h"
 
@@ -79,7 +80,7 @@ private slots:
             [&] { QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton); });
         qInfo("%s: error box up after %lld ms", QTest::currentDataTag(), static_cast<long long>(appeared));
 
-        const QString full = QStringLiteral("'%1' is not a valid integer value.").arg(text);
+        const QString full = dravik::ErrorBoxText(QStringLiteral("'%1' is not a valid integer value.").arg(text));
         QVERIFY(box.shown);
         QCOMPARE(box.format, Qt::PlainText);
         // Every character of the box text is visible: shown whole, or its start, "…", the

@@ -17,6 +17,7 @@
 #include <random>
 
 #include "core/segment_model.h"
+#include "error_display/error_display.h"
 #include "gui_test_support.h"
 #include "parse_weight_reference.h"
 #include "ui/about_box.h"
@@ -125,7 +126,8 @@ private:
         const SeenBox box = DismissBoxDuring([&] { QTest::mouseClick(buttons_[0], Qt::LeftButton); });
         if (box.shown != fails)
             return QStringLiteral("error box %1 expected").arg(fails ? "" : "not");
-        if (fails && box.text != QStringLiteral("'%1' is not a valid integer value.").arg(failing))
+        if (fails &&
+            box.text != dravik::ErrorBoxText(QStringLiteral("'%1' is not a valid integer value.").arg(failing)))
             return QStringLiteral("error box said: ") + box.text;
         if (dravik::Weights != weights_)
             return QStringLiteral("applied weights differ from the model");

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-"""dravik.html in a real browser (headless Chromium through WebDriver), opened from disk and
-used with real clicks and keys: the window's job, its errors, the keyboard, the languages,
+"""dravik.html in a real browser (headless Chromium through WebDriver, or Debian's Firefox ESR
+through WebDriver BiDi), opened from disk and used with real clicks and keys: the window's job, its errors, the keyboard, the languages,
 the About box, segcode's output against the segcode program's, no network request, no
 Content-Security-Policy violation, and axe-core's accessibility rules.
 
-Arguments: the page, the segcode program, and axe.min.js (optional: without it that check
-is skipped)."""
+Arguments: the page, the segcode program, axe.min.js (optional, may be empty: without it that
+check is skipped), and the browser engine: chromium (the default) or firefox."""
 
 import base64
 import hashlib
@@ -27,7 +27,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import firefox_bidi
+
 PAGE = SEGCODE = AXE = None
+ENGINE = "chromium"
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 
 
@@ -40,6 +43,8 @@ def english(russian):
 
 
 def start_browser(language):
+    if ENGINE == "firefox":
+        return firefox_bidi.Firefox(language)
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1100,900",
@@ -102,6 +107,28 @@ class PageTest(unittest.TestCase):
 
     def focused_id(self):
         return self.driver.execute_script("return document.activeElement.id")
+
+    def choose(self, element_id, wanted):
+        """Picks the option shown as `wanted`, or else with that value, as Selenium's Select does."""
+        if ENGINE == "chromium":
+            choice = Select(self.el(element_id))
+            if any(o.text == wanted for o in choice.options):
+                choice.select_by_visible_text(wanted)
+            else:
+                choice.select_by_value(wanted)
+            return
+        self.driver.execute_script(
+            "const s = arguments[0], o = [...s.options];"
+            "s.value = (o.find(x => x.text === arguments[1]) || o.find(x => x.value === arguments[1])).value;"
+            "s.dispatchEvent(new Event('input', {bubbles: true}));"
+            "s.dispatchEvent(new Event('change', {bubbles: true}))", self.el(element_id), wanted)
+
+    def segcode_done(self):
+        """Waits for segcode's answer to what the form now holds."""
+        wait_until(lambda: self.driver.execute_script(
+            "const form = document.getElementById('segcode-form');"
+            "return form.dataset.busy === 'false' && document.getElementById('sc-output').dataset.args"
+            " === document.getElementById('sc-commandline').dataset.args"), "segcode's answer")
 
 
 class WindowJob(PageTest):
@@ -209,7 +236,10 @@ class WindowJob(PageTest):
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(order, ["e", "d", "b", "f", "c", "a", "g", "Button1", "hexh", "bin", "dec"])
         self.assertEqual(self.focused_id(), "Button2")
-        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        if ENGINE == "chromium":
+            self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        else:  # Firefox's own button activation does not follow WebDriver's typed keys
+            self.driver.switch_to.active_element.click()
         self.assertEqual(self.notations(), ["6", "0x0006", "0b0000000000000110"])
         # From a field, Alt+Shift+letter.
         self.el("dec").send_keys(Keys.ALT, Keys.SHIFT, "h")
@@ -243,6 +273,49 @@ class WindowJob(PageTest):
             self.el("ErrorOK").click()
             wait_until(lambda: not self.el("ErrorBox").get_property("open"), "the error box to close")
 
+    def test_control_and_bidirectional_characters_are_shown_visibly(self):
+        for typed, shown in (("1\t2", "'1\u24092'"), ("5\u202e.eulav", "'5\u27e8U+202E\u27e9.eulav'"),
+                             ("\u2067x\u2069", "'\u27e8U+2067\u27e9x\u27e8U+2069\u27e9'")):
+            self.driver.execute_script("document.getElementById('a').value = arguments[0]", typed)
+            self.el("Button1").click()
+            self.assertEqual(self.error_text(), f"{shown} is not a valid integer value.")
+            self.el("ErrorOK").click()
+            wait_until(lambda: not self.el("ErrorBox").get_property("open"), "the error box to close")
+
+    def test_segments_stand_out_from_the_window(self):
+        # WCAG's 3:1 for the parts of a control, between each side's outline and the window.
+        def luminance(css):
+            channels = [int(c) / 255 for c in re.findall(r"\d+", css)[:3]]
+            linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+        colours = self.driver.execute_script(
+            "const s = getComputedStyle(document.getElementById('sh'));"
+            "return [getComputedStyle(document.getElementById('ClientArea')).backgroundColor,"
+            " s.borderTopColor, s.borderRightColor, s.borderBottomColor, s.borderLeftColor,"
+            " s.borderTopWidth]")
+        window = luminance(colours[0])
+        for side in colours[1:5]:
+            lighter, darker = sorted((window, luminance(side)), reverse=True)
+            self.assertGreaterEqual((lighter + 0.05) / (darker + 0.05), 3.0, side)
+        self.assertEqual(colours[5], "1px")
+
+    def test_segcode_panel_in_the_pages_language(self):
+        texts = self.driver.execute_script(
+            "return [...document.querySelectorAll('#segcode label, #segcode option, #segcode button, "
+            "#segcode .note, #segcode h3, #segcode figcaption, #segcode .commandline span')]"
+            ".map(e => e.textContent).concat([...document.querySelectorAll('#segcode [placeholder]')]"
+            ".map(e => e.placeholder))")
+        cyrillic = [t for t in texts if re.search("[а-яё]", t, re.I)]
+        if self.language.startswith("ru"):
+            self.assertIn("Команда", texts)
+            self.assertIn("Скачать рисунок", texts)
+        else:
+            self.assertEqual(cyrillic, [])
+            self.assertIn("Command", texts)
+        # segcode's own output stays as segcode writes it, and says so.
+        self.assertEqual(self.el("sc-output").get_attribute("lang"), "en")
+        self.assertIsNone(self.el("sc-output").get_attribute("aria-label"))
+
     def test_control_with_a_segment_key_toggles_nothing(self):
         body = self.driver.find_element(By.TAG_NAME, "body")
         body.send_keys(Keys.CONTROL, "c")
@@ -252,6 +325,8 @@ class WindowJob(PageTest):
         self.assertEqual(self.lit(), "c")
 
     def test_lit_and_unlit_differ_in_forced_colours(self):
+        if ENGINE != "chromium":
+            self.skipTest("forced colours are emulated through Chromium's DevTools protocol")
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                     {"features": [{"name": "forced-colors", "value": "active"}]})
         try:
@@ -310,39 +385,47 @@ class WindowJob(PageTest):
         self.assertEqual(self.focused_id(), "N2")
 
     def test_content_security_policy(self):
-        # Exactly the page's own two scripts and its style, by their hashes; nothing from anywhere.
+        # Exactly the page's own script and its style, by their hashes; segcode's worker and the
+        # picture from the page's own blobs; nothing from anywhere.
         source = PAGE.read_text(encoding="utf-8")
         scripts = re.findall(r"<script>(.*?)</script>", source, re.S)
         styles = re.findall(r"<style>(.*?)</style>", source, re.S)
         digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
-        self.assertEqual(len(scripts), 2)
+        self.assertEqual(len(scripts), 1)
         self.assertEqual(len(styles), 1)
         policy = self.driver.execute_script(
             "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertEqual(policy, "; ".join([
             "default-src 'none'",
-            f"script-src {digest(scripts[0])} {digest(scripts[1])} 'wasm-unsafe-eval'",
+            f"script-src {digest(scripts[0])} 'wasm-unsafe-eval'",
             f"style-src {digest(styles[0])}",
-            "img-src data:",
+            "worker-src blob:",
+            "img-src data: blob:",
             "connect-src 'none'",
             "form-action 'none'",
             "base-uri 'none'",
         ]))
 
     def test_nothing_is_fetched_and_nothing_is_refused(self):
-        self.driver.get_log("performance")  # what earlier tests left
+        firefox = ENGINE == "firefox"
+        self.driver.take_events() if firefox else self.driver.get_log("performance")  # what earlier tests left
         self.driver.get(PAGE.as_uri())
         wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
         self.el("Button4").click()
         self.el("Button2").click()
-        requests = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                requests.append(message["params"]["request"]["url"])
-        self.assertTrue(requests, "the performance log shows no request at all")
-        self.assertEqual([u for u in requests if not u.startswith(("file:", "data:"))], [])
-        refused = [e["message"] for e in self.driver.get_log("browser") if "Content Security Policy" in e["message"]]
+        self.segcode_done()
+        if firefox:
+            requests, log = self.driver.take_events()
+        else:
+            requests = []
+            for entry in self.driver.get_log("performance"):
+                message = json.loads(entry["message"])["message"]
+                if message["method"] == "Network.requestWillBeSent":
+                    requests.append(message["params"]["request"]["url"])
+            log = [e["message"] for e in self.driver.get_log("browser")]
+        self.assertTrue(requests, "the browser reports no request at all")
+        self.assertEqual([u for u in requests if not u.startswith(("file:", "data:", "blob:"))], [])
+        refused = [m for m in log if "Content Security Policy" in m or "Content-Security-Policy" in m]
         self.assertEqual(refused, [])
 
     def test_accessibility_rules(self):
@@ -391,6 +474,34 @@ class NarrowScreen(PageTest):
         self.el("Button2").click()
         self.assertEqual(self.value("dec"), "6")
         self.driver.set_window_size(1100, 900)
+
+    def test_phone_gets_one_column_and_fingertip_controls(self):
+        self.driver.set_window_size(390, 844)
+        try:
+            wait_until(lambda: self.driver.execute_script("return document.documentElement.clientWidth <= 400"),
+                       "the narrow screen")
+            for command in ("text", "font"):
+                self.choose("sc-command", command)
+                self.assertTrue(self.driver.execute_script(
+                    "return document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
+                    "the page scrolls sideways")
+                small = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#segcode input, #segcode select, #segcode textarea,"
+                    " #segcode button')].filter(e => e.offsetParent).map(e => [e.id, e.getBoundingClientRect()])"
+                    ".filter(([id, r]) => r.width < 24 || r.height < 24).map(([id]) => id)")
+                self.assertEqual(small, [])
+                columns = self.driver.execute_script(
+                    "return getComputedStyle(document.querySelector('#segcode .row')).gridTemplateColumns")
+                self.assertEqual(len(columns.split()), 1, columns)
+            if AXE:
+                self.driver.execute_script(AXE.read_text(encoding="utf-8"))
+                result = self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run('#segcode', {runOnly: ['target-size']}).then(r => done(r.violations.map("
+                    "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))), e => done(['axe: ' + e]));")
+                self.assertEqual(result, [])
+        finally:
+            self.driver.set_window_size(1100, 900)
 
 
 # segcode on the page against the program: each case fills the form as a user would, and
@@ -464,19 +575,23 @@ SEGCODE_CASES = [
     ("bad_colon", {"sc-text": "12:34"}, ["text", "12:34"] + C),
     ("bad_weights", {"sc-text": "1", "sc-wiring": "weights…", "sc-wiring-value": "1,2,x"},
      ["text", "1", "--weights", "1,2,x"] + C),
+    ("bad_text_with_a_bidirectional_control", {"sc-text": "1\u202e2'", "sc-format": "text"},
+     ["text", "1\u202e2'", "--format", "text"]),
+    ("svg_board", {"sc-text": "12:34", "sc-module": "HT16K33-4", "sc-format": "picture (SVG)"},
+     ["text", "12:34", "--module", "HT16K33-4", "--format", "svg"]),
+    ("svg_glyphs", {"sc-command": "glyphs: every character and its segments", "sc-format": "picture (SVG)"},
+     ["glyphs", "--format", "svg"]),
 ]
 
 
 class SegcodeOnThePage(PageTest):
+    language = "en"
+
     def fill(self, fields):
         for element_id, wanted in fields.items():
             element = self.el(element_id)
             if element.tag_name == "select":
-                choice = Select(element)
-                if any(o.text == wanted for o in choice.options):
-                    choice.select_by_visible_text(wanted)
-                else:
-                    choice.select_by_value(wanted)
+                self.choose(element_id, wanted)
             elif element.get_attribute("type") == "checkbox":
                 if element.is_selected() != wanted:
                     element.click()
@@ -491,11 +606,14 @@ class SegcodeOnThePage(PageTest):
                 wait_until(lambda: self.driver.execute_script(
                     "return document.body.dataset.ready === 'true'"), "ready")
                 self.fill(fields)
+                self.segcode_done()
                 args = json.loads(self.el("sc-commandline").get_attribute("data-args"))
                 self.assertEqual(args, expected_args)
-                # The command line shown, as a POSIX shell reads it, gives those same arguments.
+                # The command line shown, as a shell reads it, gives those same arguments; it
+                # shows no invisible character as it is.
                 shown = self.el("sc-commandline").get_property("textContent")
-                read_back = subprocess.run(["/bin/sh", "-c", 'segcode() { printf "%s\\0" "$@"; }; ' + shown],
+                self.assertNotRegex(shown, "[\u0000-\u001f\u007f-\u009f\u200e\u200f\u202a-\u202e\u2066-\u2069]")
+                read_back = subprocess.run(["/bin/bash", "-c", 'segcode() { printf "%s\\0" "$@"; }; ' + shown],
                                            capture_output=True, check=True).stdout
                 self.assertEqual(read_back.decode("utf-8").split("\0")[:-1], args, shown)
                 page = self.el("sc-output").get_property("textContent")
@@ -506,11 +624,41 @@ class SegcodeOnThePage(PageTest):
                 self.assertEqual(page.encode("utf-8"), expected, args)
                 self.assertEqual(name.startswith("bad_"), status != 0, args)
 
+    def test_picture_of_the_board_beside_the_output(self):
+        self.fill({"sc-text": "12:34", "sc-module": "HT16K33-4"})
+        self.segcode_done()
+        svg = subprocess.run([str(SEGCODE), "text", "12:34", "--module", "HT16K33-4", "--format", "svg"],
+                             capture_output=True, check=True).stdout.decode("utf-8")
+        root = ET.fromstring(svg)
+        picture = self.el("sc-picture")
+        self.assertEqual(picture.get_attribute("alt"), root.find("{http://www.w3.org/2000/svg}title").text)
+        self.assertTrue(picture.get_attribute("src").startswith("blob:"))
+        # Drawn by the browser as an image at the size segcode gives it.
+        wait_until(lambda: self.driver.execute_script(
+            "const i = document.getElementById('sc-picture'); return i.complete && i.naturalWidth > 0"), "the picture")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('sc-picture').naturalWidth"),
+                         int(root.get("width")))
+        # The table's commands are drawn too; the window's own commands that draw nothing are not.
+        self.fill({"sc-command": "font: a table by character code", "sc-range": "48-57"})
+        self.segcode_done()
+        self.assertEqual(self.el("sc-picture").get_attribute("alt"), "The font of codes 48 to 57")
+
+    def test_long_output_is_shown_in_part(self):
+        self.fill({"sc-command": "font: a table by character code", "sc-range": "0-65535", "sc-format": "text"})
+        self.segcode_done()
+        program = subprocess.run([str(SEGCODE), "font", "--range", "0-65535", "--format", "text"],
+                                 capture_output=True, check=True).stdout.decode("utf-8")
+        shown = self.el("sc-output").get_property("textContent")
+        self.assertEqual(shown, program[:100000])
+        self.assertIn(f"{len(program):,}", self.el("sc-note").get_property("textContent"))
+        self.assertFalse(self.el("sc-download").get_property("disabled"))
+
 
 if __name__ == "__main__":
     PAGE = pathlib.Path(sys.argv[1]).resolve()
     SEGCODE = pathlib.Path(sys.argv[2]).resolve()
     AXE = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[3] else None
+    ENGINE = sys.argv[4] if len(sys.argv) > 4 else "chromium"
     if AXE and not AXE.exists():
         sys.exit(f"{AXE} is missing: tools/test.sh installs it (npm ci in build/web-test-deps)")
     try:

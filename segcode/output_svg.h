@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "segcode/picture.h"
+#include "segcode/text_out.h"
+
+namespace segcode {
+
+// The picture as a standalone SVG image, with a title and a description for screen readers.
+// Every text in it is escaped, and characters that XML cannot hold or that would reorder or
+// hide the text around them are named as U+XXXX: the file is well-formed XML whatever the
+// input.
+void WriteSvg(TextOut &out, const Picture &picture);
+
+} // namespace segcode

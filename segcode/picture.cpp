@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/picture.h"
+
+namespace segcode {
+
+namespace {
+
+bool HasColon(const Row &row) { return row.character.find(':') != std::string::npos; }
+
+PictureDigit DigitOf(const Row &row) { return {row.segments, row.character}; }
+
+void WireColon(PictureDigit &digit, bool lit)
+{
+    digit.colonAfter = digit.pointIsColon = true;
+    digit.colonLit = lit;
+}
+
+std::string InQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+} // namespace
+
+Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphSet &glyphs, const Wiring &wiring)
+{
+    DisplayRows(text, layout, glyphs, wiring); // refuses what the listing would refuse
+    // As seen from the front: the wiring order of the digits does not move them.
+    layout.order.clear();
+    layout.reverse = false;
+    const std::vector<Row> rows = DisplayRows(text, layout, glyphs, wiring);
+    Picture picture{Picture::Kind::Display, "The display lit for " + InQuotes(text), {}};
+    for (const Row &row : rows)
+        picture.digits.push_back(DigitOf(row));
+    // --colon counts the text's own digits; blanks pad them on one side.
+    DisplayLayout bare = layout;
+    bare.digits = 0;
+    bare.alignLeft = true;
+    const std::size_t own = text.empty() ? 0 : DisplayRows(text, bare, glyphs, wiring).size();
+    const std::size_t offset = layout.alignLeft ? 0 : rows.size() - own;
+    for (const std::size_t digit : layout.colons)
+        if (offset + digit < rows.size())
+            WireColon(picture.digits[offset + digit], HasColon(rows[offset + digit]));
+    return picture;
+}
+
+Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                      const Wiring &wiring)
+{
+    const std::vector<Row> buffer = ModuleRows(text, alignLeft, module, glyphs, wiring);
+    Picture picture{Picture::Kind::Display, "The " + std::string(module.name) + " board lit for " + InQuotes(text), {}};
+    for (const std::size_t position : module.digitPosition)
+        picture.digits.push_back(DigitOf(buffer[position]));
+    switch (module.colon.kind) {
+    case ColonPlace::Kind::DigitPoint: {
+        PictureDigit &digit = picture.digits[module.colon.index];
+        WireColon(digit, digit.label.find(':') != std::string::npos);
+        break;
+    }
+    case ColonPlace::Kind::Position: {
+        PictureDigit &digit = picture.digits[picture.digits.size() / 2 - 1];
+        digit.colonAfter = true;
+        digit.colonLit = buffer[module.colon.index].code != 0;
+        break;
+    }
+    case ColonPlace::Kind::None:
+        break;
+    }
+    return picture;
+}
+
+Picture RowsPicture(const std::vector<Row> &rows, std::string title)
+{
+    Picture picture{Picture::Kind::Grid, std::move(title), {}};
+    for (const Row &row : rows)
+        picture.digits.push_back(DigitOf(row));
+    return picture;
+}
+
+Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range)
+{
+    Picture picture{Picture::Kind::Grid,
+                    "The font of codes " + std::to_string(range.first) + " to " + std::to_string(range.last),
+                    {}};
+    for (const FontEntry &entry : entries) {
+        // The character itself (the picture names invisible ones); a code that is no character
+        // by its listing label.
+        PictureDigit digit{entry.row.segments, entry.row.character.empty() ? entry.label : entry.row.character};
+        digit.missing = entry.missing;
+        picture.digits.push_back(std::move(digit));
+    }
+    return picture;
+}
+
+Picture GlyphsPicture(const GlyphSet &glyphs)
+{
+    Picture picture{Picture::Kind::Grid, "Every glyph", {}};
+    for (const Glyph &glyph : glyphs.All()) {
+        PictureDigit digit{glyph.segments, glyph.character};
+        digit.approximation = glyph.approximation;
+        picture.digits.push_back(std::move(digit));
+    }
+    return picture;
+}
+
+} // namespace segcode

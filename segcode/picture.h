@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "segcode/codes.h"
+
+namespace segcode {
+
+// One digit of a picture: its lit segments and what it is labelled with.
+struct PictureDigit {
+    std::string segments;      // letters a..h; "h" is the point
+    std::string label;         // the character it shows, as given (made visible when drawn)
+    bool colonAfter = false;   // a colon stands between this digit and the next
+    bool colonLit = false;     // ... and is lit
+    bool pointIsColon = false; // this digit's point is wired to that colon, not drawn as a point
+    bool missing = false;      // a font entry without a glyph
+    bool approximation = false;
+};
+
+// What a display shows, as seen from the front: a row of digits (a display or a board) or a
+// grid of glyphs (a table, a font, the glyph set), with words for those who cannot see it.
+struct Picture {
+    enum class Kind { Display, Grid } kind = Kind::Display;
+    std::string title;
+    std::vector<PictureDigit> digits;
+};
+
+// One line of a display, left to right as it is seen; a ':' the text lights is drawn as the
+// colon after the digit whose point drives it.
+Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphSet &glyphs, const Wiring &wiring);
+// A board's digits with its colon in its place (after the digit whose point drives it, or in
+// the middle for a colon of its own).
+Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                      const Wiring &wiring);
+Picture RowsPicture(const std::vector<Row> &rows, std::string title);
+Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range);
+Picture GlyphsPicture(const GlyphSet &glyphs);
+
+} // namespace segcode

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""segcode's pictures (--format svg) read back as XML: each digit's lit segments, its point
+and the colon as the display shows them from the front, the labels of a grid, the words for
+screen readers, and well-formed XML with nothing invisible in it whatever the input.
+
+Usage: svg_test.py SEGCODE"""
+
+import json
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+SEGCODE = None
+NS = {"svg": "http://www.w3.org/2000/svg"}
+
+
+def picture(args):
+    done = subprocess.run([SEGCODE] + args + ["--format", "svg"], capture_output=True, check=True)
+    return done.stdout.decode("utf-8"), ET.fromstring(done.stdout)
+
+
+def digits(root):
+    """Each digit as its lit segments, then ':' and a lit colon or '|' and a dark one after it;
+    a '-' where its point is wired to the colon and not drawn."""
+    shown = []
+    for group in root.findall("svg:g", NS):
+        uses = {u.get("href")[1:]: u.get("class") for u in group.findall("svg:use", NS)}
+        text = "".join(s for s in "abcdefgh" if uses.get(s) == "on")
+        if "h" not in uses:
+            text += "-"
+        if "colon" in uses:
+            text += ":" if uses["colon"] == "on" else "|"
+        shown.append(text)
+    return shown
+
+
+# What the display shows, digit by digit from the left.
+DISPLAYS = [
+    ("backpack_colon_in_the_middle", ["text", "12:34", "--module", "HT16K33-4"], ["bc", "abdeg:", "abcdg", "bcfg"]),
+    ("backpack_colon_dark", ["text", "1234", "--module", "HT16K33-4"], ["bc", "abdeg|", "abcdg", "bcfg"]),
+    ("clock_colon_on_a_point", ["text", "12:34", "--module", "TM1637-4"], ["bc", "abdeg-:", "abcdg", "bcfg"]),
+    ("colon_option", ["text", "12:34", "--colon", "1", "--wiring", "TM1637"], ["bc", "abdeg-:", "abcdg", "bcfg"]),
+    ("colon_after_padding", ["text", "1:2", "--digits", "4", "--colon", "0"], ["", "", "bc-:", "abdeg"]),
+    ("colon_left_aligned", ["text", "1:2", "--digits", "4", "--colon", "0", "--align", "left"],
+     ["bc-:", "abdeg", "", ""]),
+    ("points", ["text", "3.14"], ["abcdgh", "bc", "bcfg"]),
+    ("wiring_order_moves_no_digit", ["text", "123456", "--digit-order", "2,1,0,5,4,3"],
+     ["bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg"]),
+    ("reversed_wiring_moves_no_digit", ["text", "12", "--reverse"], ["bc", "abdeg"]),
+    ("active_low_lights_the_same", ["text", "8.", "--active-low"], ["abcdefgh"]),
+]
+
+
+class Svg(unittest.TestCase):
+    def test_displays_as_seen_from_the_front(self):
+        for name, args, expected in DISPLAYS:
+            with self.subTest(name):
+                _, root = picture(args)
+                self.assertEqual(digits(root), expected)
+
+    def test_grids_label_each_glyph(self):
+        glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,
+                                           check=True).stdout)["glyphs"]
+        for name, args, labels in (
+                ("table", ["table", "--chars", "01.-"], ["0", "1.", "-"]),
+                ("font_with_a_missing_glyph", ["font", "--range", "74-77"], ["J", "K", "L", "M"]),
+                ("controls_named", ["font", "--range", "0-2"], ["U+0000", "U+0001", "U+0002"]),
+                ("glyphs", ["glyphs"], [g["char"] for g in glyphs])):
+            with self.subTest(name):
+                _, root = picture(args)
+                self.assertEqual([t.text for t in root.findall("svg:text", NS)], labels)
+                self.assertEqual(len(digits(root)), len(labels))
+
+    def test_words_for_screen_readers(self):
+        _, root = picture(["text", "12:34", "--module", "HT16K33-4"])
+        self.assertEqual(root.get("role"), "img")
+        self.assertEqual(root.find("svg:title", NS).text, 'The HT16K33-4 board lit for "12:34"')
+        self.assertEqual(root.find("svg:desc", NS).text,
+                         'Digits from the left: "1" b c; "2" a b d e g; colon lit; "3" a b c d g; "4" b c f g.')
+
+    def test_well_formed_and_nothing_invisible_whatever_the_input(self):
+        hostile = "<&>\"'\u202e\u2066]]>"
+        args = ["text", hostile + "1", "--digits", "12", "--glyph", "\u202e=a", "--glyph", "\u2066=b",
+                "--glyph", "<=g", "--glyph", "&=d", "--glyph", ">=c", "--glyph", "\"=bf", "--glyph", "]=bcd"]
+        text, root = picture(args)
+        self.assertEqual(root.find("svg:title", NS).text, 'The display lit for "<&>"\'U+202EU+2066]]>1"')
+        for invisible in ("\u202e", "\u2066"):
+            self.assertNotIn(invisible, text)
+        text, _ = picture(["font", "--range", "0-160"])
+        self.assertFalse(any(ord(c) < 0x20 and c != "\n" or 0x7F <= ord(c) <= 0x9F for c in text))
+
+
+if __name__ == "__main__":
+    SEGCODE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

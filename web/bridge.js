@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+// Calls into a WebAssembly module of the page (the core or segcode) through its bridge: the
+// call's texts go in as UTF-8, each after its length, and the answer comes back as JSON. A
+// lone surrogate, which no UTF-8 can hold, reaches the module as U+FFFD (TextEncoder's rule),
+// never as another character.
+"use strict";
+
+const dravikBridge = {
+    // A module's bytes from the page: base64 of its gzip form.
+    async unpack(base64) {
+        const text = atob(base64.trim());
+        const packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i)
+            packed[i] = text.charCodeAt(i);
+        const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+        return new Response(stream).arrayBuffer();
+    },
+
+    // The module instantiated, as a function: call(name, ...texts) -> the answer.
+    async open(bytes) {
+        const module = await WebAssembly.compile(bytes);
+        // The system calls the module was linked with: none is used by what the page calls (no
+        // file is opened); each fails as "not supported" rather than leaving the module unlinked.
+        const imports = {};
+        for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+            imports[from] = imports[from] || {};
+            imports[from][name] = name === "proc_exit" ? (status) => { throw new Error("exit " + status); }
+                                                        : name === "emscripten_notify_memory_growth" ? () => {} : () => 52;
+        }
+        const exports = (await WebAssembly.instantiate(module, imports)).exports;
+        exports._initialize();
+        const encoder = new TextEncoder();
+        const decoder = new TextDecoder();
+        return (name, ...texts) => {
+            const parts = [name, ...texts].map((text) => encoder.encode(String(text)));
+            const size = parts.reduce((sum, part) => sum + 4 + part.length, 0);
+            let at = exports.bridge_buffer(size);
+            for (const part of parts) {
+                new DataView(exports.memory.buffer).setUint32(at, part.length, true);
+                new Uint8Array(exports.memory.buffer).set(part, at + 4);
+                at += 4 + part.length;
+            }
+            const length = exports.bridge_call(size);
+            return JSON.parse(decoder.decode(new Uint8Array(exports.memory.buffer, exports.bridge_result(), length)));
+        };
+    },
+};
