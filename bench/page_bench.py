@@ -63,6 +63,38 @@ try:
             "floor heap MiB": statistics.median(f[1] for _, f in pairs),
             "heap ratio": statistics.median(p[1] / f[1] for p, f in pairs),
         })
+    # A long output: the font of all 65,536 codes as C typed into the form at once. The page
+    # must stay usable (its longest task, which blocks input, against the 100 ms a keystroke
+    # may take) and show the output soon after segcode itself has it (the ratio of the time
+    # until it is shown to segcode's own time in the same run).
+    long_runs = []
+    for _ in range(rounds):
+        driver.get(page.as_uri())
+        while driver.execute_script("return document.getElementById('segcode-form').dataset.busy") != "false":
+            time.sleep(0.01)
+        driver.execute_script(
+            "window.longest = 0; new PerformanceObserver(list => { for (const e of list.getEntries())"
+            " longest = Math.max(longest, e.duration); }).observe({type: 'longtask'});"
+            "const command = document.getElementById('sc-command'); command.value = 'font';"
+            "command.dispatchEvent(new Event('change', {bubbles: true}));")
+        while driver.execute_script("return document.getElementById('segcode-form').dataset.busy") != "false":
+            time.sleep(0.01)
+        start = driver.execute_script(
+            "const range = document.getElementById('sc-range'); range.value = '0-65535';"
+            "const start = performance.now(); range.dispatchEvent(new Event('input', {bubbles: true}));"
+            "return start;")
+        deadline = time.monotonic() + 60
+        while driver.execute_script("return document.getElementById('sc-output').dataset.args") is None or \
+                "0-65535" not in driver.execute_script("return document.getElementById('sc-output').dataset.args"):
+            if time.monotonic() > deadline:
+                sys.exit("the long output never came")
+            time.sleep(0.01)
+        shown, own, longest = driver.execute_script(
+            "const o = document.getElementById('sc-output').dataset;"
+            "return [Number(o.shownAt), Number(o.segcodeMs), window.longest];")
+        long_runs.append({"shown ms": shown - start, "segcode ms": own, "shown ratio": (shown - start) / own,
+                          "longest task ms": longest})
+    results_long = long_runs
 finally:
     driver.quit()
 
@@ -71,4 +103,8 @@ print(f"[page] {page.name}: {len(data) / 1024:.1f} KiB, gzipped {len(gzip.compre
 print(f"[page] Chromium {driver.capabilities.get('browserVersion', '?')}, {rounds} rounds of {runs} pairs")
 for key in results[0]:
     values = sorted(r[key] for r in results)
+    print(f"  {key:15s} {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f})")
+print(f"[page] font 0-65535 as C, {rounds} runs")
+for key in results_long[0]:
+    values = sorted(r[key] for r in results_long)
     print(f"  {key:15s} {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f})")

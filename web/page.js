@@ -10,8 +10,9 @@
     // The icon is in the page once, as the page's own.
     for (const image of document.querySelectorAll("img.icon"))
         image.src = document.querySelector("link[rel=icon]").href;
-    // The modules' bytes are in the page: nothing is fetched, from disk or anywhere.
-    const core = await dravikBridge.open(await dravikBridge.unpack(byId("core-module").textContent));
+    // The modules' bytes are in the page: nothing is fetched, from disk or anywhere. The core
+    // is unpacked and compiled while the page lays itself out.
+    const coreReady = dravikBridge.unpack(byId("core-module").textContent).then(dravikBridge.open);
 
     // The first of the user's languages that the page has wins; none of them gives Russian.
     const language = (() => {
@@ -53,6 +54,9 @@
                 element.style.fontSize = (size -= 0.25) + "px";
         }
     };
+
+    fitCaptions(byId("Quon"));
+    const core = await coreReady;
 
     // ---- the window ----
     const letters = "abcdefgh";
@@ -193,8 +197,6 @@
     byId("OKButton").addEventListener("click", () => byId("AboutBox").close());
     byId("AboutBox").addEventListener("close", () => byId("N2").focus());
 
-    fitCaptions(byId("Quon"));
-
     // On a screen narrower than the window, the whole window is scaled down, nothing cut.
     const quon = byId("Quon");
     const fullWidth = quon.getBoundingClientRect().width;
@@ -293,11 +295,13 @@
     };
 
     // A long output is shown in part (the page stays quick); Copy and Download take it whole.
-    const kShownLimit = 100000;
-    const kPictureLimit = 4 * 1024 * 1024;
+    const kShownLimit = 30000;
+    const kPictureLimit = 8 * 1024 * 1024;
     const output = byId("sc-output");
     const status = (text) => (byId("sc-status").textContent = text);
     const note = byId("sc-note");
+    const kShownCommandLine = 2000;
+    let lastCommandLine = "";
     let lastOutput = "";
     let lastPicture = "";
     let pictureUrl = "";
@@ -316,6 +320,9 @@
             : "";
         output.dataset.status = String(result.status);
         output.dataset.args = JSON.stringify(args);
+        // For the benchmark: when it was shown, and how long segcode itself took.
+        output.dataset.shownAt = String(performance.now());
+        output.dataset.segcodeMs = String(answer.elapsed);
         status(ok ? "" : tr("segcode не принимает эти параметры (см. сообщение)."));
         byId("sc-copy").disabled = byId("sc-download").disabled = !ok;
 
@@ -335,8 +342,8 @@
             image.alt = "";
         }
         byId("sc-figure").hidden = !pictureUrl;
-        if (picture && !pictureUrl)
-            note.textContent = (note.textContent + " " + tr("Рисунок слишком велик, чтобы показать его здесь: скачайте его.")).trim();
+        if ((picture && !pictureUrl) || answer.pictureTooLarge)
+            note.textContent = (note.textContent + " " + tr("Рисунок такого длинного вывода слишком велик, чтобы показать его здесь.")).trim();
         byId("sc-download-picture").disabled = !lastPicture;
     };
 
@@ -388,7 +395,11 @@
 
         const args = segcodeArgs(value("sc-format"));
         const commandLine = byId("sc-commandline");
-        commandLine.textContent = "segcode " + args.map(shellWord).join(" ");
+        // A very long line (a text of 100,000 characters) is shown shortened in the middle:
+        // laying it out whole would stop the page at every keystroke. Its button copies it whole.
+        lastCommandLine = "segcode " + args.map(shellWord).join(" ");
+        commandLine.textContent = lastCommandLine.length <= kShownCommandLine ? lastCommandLine
+            : lastCommandLine.slice(0, kShownCommandLine / 2) + " … " + lastCommandLine.slice(-kShownCommandLine / 2);
         commandLine.dataset.args = JSON.stringify(args);
         form.dataset.busy = "true";
         waiting = { id: ++lastId, args, pictureArgs: drawn.has(command) ? segcodeArgs("svg") : null };
@@ -405,14 +416,16 @@
     form.addEventListener("input", runSegcode);
     form.addEventListener("change", runSegcode);
     form.addEventListener("submit", (event) => event.preventDefault());
-    byId("sc-copy").addEventListener("click", async () => {
+    const copy = async (text) => {
         try {
-            await navigator.clipboard.writeText(lastOutput);
+            await navigator.clipboard.writeText(text);
             status(tr("Скопировано."));
         } catch (error) {
             status(tr("Браузер не разрешил копирование: выделите вывод и скопируйте его."));
         }
-    });
+    };
+    byId("sc-copy").addEventListener("click", () => copy(lastOutput));
+    byId("sc-copy-commandline").addEventListener("click", () => copy(lastCommandLine));
     const download = (text, name, type) => {
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([text], { type }));

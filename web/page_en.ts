@@ -184,6 +184,10 @@
         <translation>Command line:</translation>
     </message>
     <message>
+        <source>Копировать командную строку</source>
+        <translation>Copy the command line</translation>
+    </message>
+    <message>
         <source>Копировать</source>
         <translation>Copy</translation>
     </message>
@@ -212,8 +216,8 @@
         <translation>Showing the first %1 of %2 characters of the output; Copy and Download take all of it.</translation>
     </message>
     <message>
-        <source>Рисунок слишком велик, чтобы показать его здесь: скачайте его.</source>
-        <translation>The picture is too large to show here: download it.</translation>
+        <source>Рисунок такого длинного вывода слишком велик, чтобы показать его здесь.</source>
+        <translation>The picture of so long an output is too large to show here.</translation>
     </message>
     <message>
         <source>Скопировано.</source>

@@ -5,6 +5,7 @@
 // (and the picture's, when there is one), answered with the outputs and the request's number.
 "use strict";
 
+const kLargestPictured = 256 * 1024; // characters of output
 let segcode = null;
 onmessage = async (event) => {
     const request = event.data;
@@ -13,7 +14,14 @@ onmessage = async (event) => {
         postMessage({ ready: true });
         return;
     }
+    const start = performance.now();
     const result = segcode("segcode", ...request.args);
-    const picture = request.pictureArgs && result.status === 0 ? segcode("segcode", ...request.pictureArgs) : null;
-    postMessage({ id: request.id, result, picture: picture && picture.status === 0 ? picture.out : null });
+    const elapsed = performance.now() - start; // what segcode itself took, for the benchmark
+    // A picture of a long output would be larger still (a font of all 65,536 codes: 20 MB), too
+    // large to show: it is not drawn, and the page says so.
+    const tooLarge = result.out.length > kLargestPictured;
+    const wanted = request.pictureArgs && result.status === 0 && !tooLarge;
+    const picture = wanted ? segcode("segcode", ...request.pictureArgs) : null;
+    postMessage({ id: request.id, result, elapsed, picture: picture && picture.status === 0 ? picture.out : null,
+                  pictureTooLarge: Boolean(request.pictureArgs) && tooLarge });
 };

@@ -17,7 +17,8 @@ _segcode()
     case $prev in
         --format)
             case $command in
-                table|text|font) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl" -- "$cur")) ;;
+                table|text|font) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl svg" -- "$cur")) ;;
+                glyphs) COMPREPLY=($(compgen -W "text json svg" -- "$cur")) ;;
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac
             return ;;

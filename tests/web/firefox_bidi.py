@@ -75,7 +75,7 @@ class Element:
 class Firefox:
     """A headless Firefox with its own profile, the given languages first."""
 
-    def __init__(self, languages, width=1100, height=900):
+    def __init__(self, languages, width=1100, height=900, more_prefs=None):
         self.profile = tempfile.mkdtemp(prefix="dravik-firefox-")
         prefs = {
             "intl.accept_languages": languages,
@@ -89,6 +89,7 @@ class Firefox:
             # As if the headless window had the focus, as WebDriver's own test runs set it.
             "focusmanager.testmode": True,
         }
+        prefs.update(more_prefs or {})
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as prefs_file:
             for name, value in prefs.items():
                 prefs_file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
@@ -257,4 +258,6 @@ class Firefox:
                     self.process.wait(20)
                 except subprocess.TimeoutExpired:
                     self.process.kill()
+                    self.process.wait()
+            self.process.stderr.close()
             shutil.rmtree(self.profile, ignore_errors=True)

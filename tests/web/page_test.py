@@ -325,19 +325,28 @@ class WindowJob(PageTest):
         self.assertEqual(self.lit(), "c")
 
     def test_lit_and_unlit_differ_in_forced_colours(self):
-        if ENGINE != "chromium":
-            self.skipTest("forced colours are emulated through Chromium's DevTools protocol")
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                    {"features": [{"name": "forced-colors", "value": "active"}]})
+        # Chromium emulates forced colours through its DevTools protocol; Firefox forces them
+        # when told always to use the user's colours, as its high-contrast setting does.
+        if ENGINE == "firefox":
+            driver = firefox_bidi.Firefox(self.language, more_prefs={"browser.display.document_color_use": 2})
+        else:
+            driver = self.driver
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "forced-colors", "value": "active"}]})
         try:
-            wait_until(lambda: self.driver.execute_script("return matchMedia('(forced-colors: active)').matches"),
-                       "forced colours")
-            self.el("sb").click()
-            colours = self.driver.execute_script(
+            driver.get(PAGE.as_uri())
+            wait_until(lambda: driver.execute_script(
+                "return document.body.dataset.ready === 'true' && matchMedia('(forced-colors: active)').matches"),
+                "forced colours")
+            driver.find_element(By.ID, "sb").click()
+            colours = driver.execute_script(
                 "return ['sa', 'sb'].map(id => getComputedStyle(document.getElementById(id)).backgroundColor)")
             self.assertNotEqual(colours[0], colours[1])
         finally:
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+            if ENGINE == "firefox":
+                driver.quit()
+            else:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_segments_are_check_boxes_to_screen_readers(self):
         segment = self.el("sb")
@@ -649,9 +658,25 @@ class SegcodeOnThePage(PageTest):
         program = subprocess.run([str(SEGCODE), "font", "--range", "0-65535", "--format", "text"],
                                  capture_output=True, check=True).stdout.decode("utf-8")
         shown = self.el("sc-output").get_property("textContent")
-        self.assertEqual(shown, program[:100000])
+        self.assertEqual(shown, program[:30000])
         self.assertIn(f"{len(program):,}", self.el("sc-note").get_property("textContent"))
         self.assertFalse(self.el("sc-download").get_property("disabled"))
+        # Its picture (20 MB) is neither made nor shown.
+        self.assertIsNone(self.el("sc-picture").get_attribute("src"))
+
+    def test_huge_text_is_computed_whole_and_shown_shortened(self):
+        text = "8" * 100000
+        self.fill({"sc-text": "1", "sc-format": "text"})
+        self.driver.execute_script(
+            "const t = document.getElementById('sc-text'); t.value = arguments[0];"
+            "t.dispatchEvent(new Event('input', {bubbles: true}))", text)
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-commandline").get_attribute("data-args")),
+                         ["text", text, "--format", "text"])
+        line = self.el("sc-commandline").get_property("textContent")
+        self.assertEqual(line, "segcode text " + "8" * 987 + " … " + "8" * 986 + " --format text")
+        self.assertEqual(self.el("sc-output").get_attribute("data-status"), "0")
+        self.assertTrue(self.el("sc-note").get_property("textContent"), "no note that the output is shown in part")
 
 
 if __name__ == "__main__":
