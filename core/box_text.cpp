@@ -3,8 +3,6 @@
 
 #include "core/box_text.h"
 
-#include <cstdio>
-
 #include "core/errors.h"
 
 namespace dravik {
@@ -80,9 +78,11 @@ std::string BoxText(std::string_view message)
         } else if (c == 0x7F) {
             AppendUtf8(shown, 0x2421);
         } else if (IsBidiControl(c)) {
-            char name[24];
-            std::snprintf(name, sizeof name, "\u27E8U+%04X\u27E9", static_cast<unsigned>(c));
-            shown += name;
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "\u27E8U+";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                shown += kHex[(c >> shift) & 0xF];
+            shown += "\u27E9";
         } else {
             AppendUtf8(shown, c);
         }

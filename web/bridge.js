@@ -7,19 +7,15 @@
 "use strict";
 
 const dravikBridge = {
-    // A module's bytes from the page: base64 of its gzip form.
-    async unpack(base64) {
+    // A module from the page (base64 of its gzip form) instantiated, as a function:
+    // call(name, ...texts) -> the answer. It is compiled as it is unpacked.
+    async open(base64) {
         const text = atob(base64.trim());
         const packed = new Uint8Array(text.length);
         for (let i = 0; i < text.length; ++i)
             packed[i] = text.charCodeAt(i);
         const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-        return new Response(stream).arrayBuffer();
-    },
-
-    // The module instantiated, as a function: call(name, ...texts) -> the answer.
-    async open(bytes) {
-        const module = await WebAssembly.compile(bytes);
+        const module = await WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
         // The system calls the module was linked with: none is used by what the page calls (no
         // file is opened); each fails as "not supported" rather than leaving the module unlinked.
         const imports = {};

@@ -6,11 +6,29 @@
 #include <cstdint>
 #include <cstring>
 
-#include "segcode/output_json.h"
 
 namespace bridge {
 
-std::string Json(std::string_view text) { return segcode::JsonString(text); }
+// Without printf, which the core's module would otherwise carry for this alone.
+std::string Json(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
 
 std::string Json(int number) { return std::to_string(number); }
 

@@ -21,11 +21,23 @@ using bridge::Json;
 
 std::string Field(const Arguments &args, std::size_t k) { return k < args.size() ? args[k] : std::string(); }
 
+// A small number the page passes as text (a lit mask, a notation), 0 for anything else.
+unsigned Number(const Arguments &args, std::size_t k)
+{
+    unsigned number = 0;
+    for (const char c : Field(args, k)) {
+        if (c < '0' || c > '9' || number > 0xFFFF)
+            return 0;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number;
+}
+
 // What «Перевести» writes for the lit segments (bit i: segment a + i) under the weights in use.
 std::string Convert(const Arguments &args)
 {
     dravik::SegmentModel model;
-    model.ShowPattern(static_cast<dravik::SegmentMask>(std::stoul("0" + Field(args, 0)) & 0xFF));
+    model.ShowPattern(static_cast<dravik::SegmentMask>(Number(args, 0) & 0xFF));
     const std::int32_t code = dravik::ComputeCode(model);
     return "{\"dec\":" + Json(dravik::FormatDec(code)) + ",\"hex\":" + Json(dravik::FormatHex(code)) +
            ",\"bin\":" + Json(dravik::FormatBin(code)) + "}";
@@ -53,7 +65,7 @@ std::string PatternOf(const Arguments &args)
 {
     try {
         const std::int32_t code =
-            dravik::ParseNotation(Field(args, 0), static_cast<dravik::Notation>(std::stoi("0" + Field(args, 1)) % 3));
+            dravik::ParseNotation(Field(args, 0), static_cast<dravik::Notation>(Number(args, 1) % 3));
         return "{\"lit\":" + Json(static_cast<int>(dravik::SinglePatternWithCode(code, dravik::Weights))) + "}";
     } catch (const dravik::EPatternError &e) {
         std::vector<std::string> patterns;

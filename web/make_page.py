@@ -164,10 +164,6 @@ def main():
     for script in (page_script, worker_script):
         if "</script" in script.lower():
             raise SystemExit("make_page: a script holds '</script', which would end it early")
-    settings = json.dumps({"english": english, "version": args.version, "authorPage": args.author_page},
-                          ensure_ascii=False)
-    # Data for the script, in a block the browser never runs.
-    settings_block = settings.replace("</", "<\\/")
 
     csp = "; ".join([
         "default-src 'none'",
@@ -194,7 +190,6 @@ def main():
         "@VERSION@": html.escape("Version " + args.version),
         "@COPYRIGHT@": html.escape(text_of(about["Copyright"])),
         "@COMMENTS@": html.escape(text_of(about["Comments"])),
-        "@SETTINGS@": settings_block,
         "@CORE_MODULE@": packed(args.core),
         "@SEGCODE_MODULE@": packed(args.segcode),
         "@WORKER_SCRIPT@": worker_script,
@@ -204,6 +199,12 @@ def main():
         if key not in page:
             raise SystemExit(f"make_page: the template has no {key}")
         page = page.replace(key, value)
+    # The English of the texts the page has (its markup and its script), not of the window's others.
+    used = {ru: en for ru, en in english.items() if ru in page or html.escape(ru) in page or ru in source_script}
+    settings = json.dumps({"english": used, "version": args.version, "authorPage": args.author_page},
+                          ensure_ascii=False)
+    # Data for the script, in a block the browser never runs.
+    page = page.replace("@SETTINGS@", settings.replace("</", "<\\/"))
     args.output.write_text(page, encoding="utf-8")
 
 

@@ -12,7 +12,7 @@
         image.src = document.querySelector("link[rel=icon]").href;
     // The modules' bytes are in the page: nothing is fetched, from disk or anywhere. The core
     // is unpacked and compiled while the page lays itself out.
-    const coreReady = dravikBridge.unpack(byId("core-module").textContent).then(dravikBridge.open);
+    const coreReady = dravikBridge.open(byId("core-module").textContent);
 
     // The first of the user's languages that the page has wins; none of them gives Russian.
     const language = (() => {

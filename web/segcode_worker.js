@@ -10,7 +10,7 @@ let segcode = null;
 onmessage = async (event) => {
     const request = event.data;
     if (request.packed) {
-        segcode = await dravikBridge.open(await dravikBridge.unpack(request.packed));
+        segcode = await dravikBridge.open(request.packed);
         postMessage({ ready: true });
         return;
     }

@@ -112,12 +112,15 @@ class Firefox:
         found = []
         ready = threading.Event()
 
-        def read():
-            for line in self.process.stderr:
-                match = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
-                if match and not found:
-                    found.append(match.group(1))
-                    ready.set()
+        def read():  # to the end, so Firefox never blocks on a full pipe
+            try:
+                for line in self.process.stderr:
+                    match = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
+                    if match and not found:
+                        found.append(match.group(1))
+                        ready.set()
+            except (ValueError, OSError):
+                pass  # closed by quit()
             ready.set()
 
         threading.Thread(target=read, daemon=True).start()
