@@ -22,12 +22,13 @@ check "MAX7219 MAX7221" segcode text 1 --wiring M
 check "HT16K33-4" segcode text 12:34 --module H
 check "modules" segcode m
 check "--digits --digit-order --definition --default" segcode text 1 --d
-check "c python rust text json verilog vhdl" segcode font --format ""
+check "c python rust text json verilog vhdl svg" segcode font --format ""
 check "--storage" segcode table --st
 check "--active-low" segcode encode bc --act
 check "" segcode encode bc --chars
-check "c python rust text json verilog vhdl" segcode text 3.14 --format ""
+check "c python rust text json verilog vhdl svg" segcode text 3.14 --format ""
 check "verilog vhdl" segcode table --format v
+check "text json svg" segcode glyphs --format ""
 check "text json" segcode decode 5 --format ""
 check "progmem" segcode table --storage p
 for command in $("$segcode" --help | sed -n 's/^  segcode \([a-z]*\) .*/\1/p'); do
