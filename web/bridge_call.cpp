@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 namespace bridge {
 
 // Without printf, which the core's module would otherwise carry for this alone.

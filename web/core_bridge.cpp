@@ -11,7 +11,7 @@
 #include "core/notation.h"
 #include "core/segment_model.h"
 #include "core/weight_entry.h"
-#include "segcode/glyphs.h"
+#include "segcode/library/glyphs.h"
 #include "web/bridge_call.h"
 
 namespace {

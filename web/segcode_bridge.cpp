@@ -3,7 +3,7 @@
 
 // The segcode module, run by the page in a worker of its own so that a long output never
 // stops the page: segcode with the arguments of its command line.
-#include "segcode/segcode.h"
+#include "segcode/cli/segcode.h"
 #include "web/bridge_call.h"
 
 namespace {

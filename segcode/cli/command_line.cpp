@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/command_line.h"
+#include "segcode/cli/command_line.h"
 
 #include <algorithm>
 #include <array>
 
-#include "segcode/input_error.h"
+#include "segcode/library/input_error.h"
 
 namespace segcode {
 

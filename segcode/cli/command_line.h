@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "segcode/options.h"
-#include "segcode/text_out.h"
+#include "segcode/cli/options.h"
+#include "segcode/writers/text_out.h"
 
 namespace segcode {
 

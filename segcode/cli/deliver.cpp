@@ -5,8 +5,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "segcode/input_error.h"
-#include "segcode/segcode.h"
+#include "segcode/cli/segcode.h"
+#include "segcode/library/input_error.h"
 
 namespace segcode {
 

@@ -15,7 +15,7 @@
 #include <shellapi.h> // needs <windows.h> first
 #endif
 
-#include "segcode/segcode.h"
+#include "segcode/cli/segcode.h"
 
 namespace {
 

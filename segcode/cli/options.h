@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "segcode/codes.h"
+#include "segcode/library/codes.h"
+#include "segcode/writers/output_c.h"
 
 namespace segcode {
 
 // Text and JSON for every command; the source-code formats for table, text and font; a
 // picture for the commands that light digits.
 enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg };
-
-// Where a C table lives.
-enum class Storage {
-    Const,   // a static const array in a header
-    Progmem, // the same in AVR program memory
-    Extern,  // an extern declaration in a header; the definition goes in a source file
-};
 
 enum class Option {
     Weights,

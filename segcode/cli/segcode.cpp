@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/segcode.h"
+#include "segcode/cli/segcode.h"
 
 #include <algorithm>
 #include <optional>
 #include <set>
 
 #include "core/version.h"
-#include "segcode/input_error.h"
-#include "segcode/output_c.h"
-#include "segcode/output_hdl.h"
-#include "segcode/output_json.h"
-#include "segcode/output_python.h"
-#include "segcode/output_rust.h"
-#include "segcode/output_svg.h"
-#include "segcode/output_text.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
+#include "segcode/writers/output_c.h"
+#include "segcode/writers/output_hdl.h"
+#include "segcode/writers/output_json.h"
+#include "segcode/writers/output_python.h"
+#include "segcode/writers/output_rust.h"
+#include "segcode/writers/output_svg.h"
+#include "segcode/writers/output_text.h"
 
 namespace segcode {
 

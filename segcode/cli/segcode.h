@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "segcode/command_line.h"
+#include "segcode/cli/command_line.h"
 
 namespace segcode {
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/code_table.h"
+#include "segcode/library/code_table.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 
 #include "core/version.h"
-#include "segcode/input_error.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

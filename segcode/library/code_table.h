@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "segcode/codes.h"
-#include "segcode/wiring.h"
+#include "segcode/library/codes.h"
+#include "segcode/library/wiring.h"
 
 namespace segcode {
 

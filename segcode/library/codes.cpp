@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/codes.h"
+#include "segcode/library/codes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "core/errors.h"
 #include "core/notation.h"
 #include "core/weight_entry.h"
-#include "segcode/input_error.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "segcode/glyphs.h"
-#include "segcode/modules.h"
-#include "segcode/wiring.h"
+#include "segcode/library/glyphs.h"
+#include "segcode/library/modules.h"
+#include "segcode/library/wiring.h"
 
 namespace segcode {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/input_error.h"
+#include "segcode/library/input_error.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "segcode/utf8.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/modules.h"
+#include "segcode/library/modules.h"
 
 #include <string>
 
-#include "segcode/input_error.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

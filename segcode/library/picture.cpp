@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/picture.h"
+#include "segcode/library/picture.h"
 
 namespace segcode {
 

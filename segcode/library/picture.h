@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "segcode/codes.h"
+#include "segcode/library/codes.h"
 
 namespace segcode {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/utf8.h"
+#include "segcode/library/utf8.h"
 
 #include <algorithm>
 #include <cstdio>

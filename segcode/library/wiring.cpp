@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/wiring.h"
+#include "segcode/library/wiring.h"
 
 #include <algorithm>
 #include <array>
 
 #include "core/errors.h"
 #include "core/weight_entry.h"
-#include "segcode/input_error.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "segcode/code_table.h"
-#include "segcode/options.h"
-#include "segcode/text_out.h"
+#include "segcode/library/code_table.h"
+#include "segcode/writers/text_out.h"
 
 namespace segcode {
+
+// Where a C table lives.
+enum class Storage {
+    Const,   // a static const array in a header
+    Progmem, // the same in AVR program memory
+    Extern,  // an extern declaration in a header; the definition goes in a source file
+};
 
 // Throws InputError unless `name` can name the array in C99, C11 and C++17: an identifier
 // that is no keyword of either language and not reserved (no leading "_", no "__").

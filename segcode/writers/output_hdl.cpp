@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/output_hdl.h"
+#include "segcode/writers/output_hdl.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "segcode/input_error.h"
-#include "segcode/utf8.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

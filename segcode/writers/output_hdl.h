@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "segcode/code_table.h"
-#include "segcode/text_out.h"
+#include "segcode/library/code_table.h"
+#include "segcode/writers/text_out.h"
 
 namespace segcode {
 

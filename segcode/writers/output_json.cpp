@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/output_json.h"
+#include "segcode/writers/output_json.h"
 
 #include <cstdio>
 

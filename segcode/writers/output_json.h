@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "segcode/codes.h"
-#include "segcode/text_out.h"
+#include "segcode/library/codes.h"
+#include "segcode/writers/text_out.h"
 
 namespace segcode {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/output_rust.h"
+#include "segcode/writers/output_rust.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "segcode/input_error.h"
+#include "segcode/library/input_error.h"
 
 namespace segcode {
 

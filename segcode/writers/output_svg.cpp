@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/output_svg.h"
+#include "segcode/writers/output_svg.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "segcode/utf8.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "segcode/picture.h"
-#include "segcode/text_out.h"
+#include "segcode/library/picture.h"
+#include "segcode/writers/text_out.h"
 
 namespace segcode {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-#include "segcode/output_text.h"
+#include "segcode/writers/output_text.h"
 
 #include <cstdio>
 
 #include "core/notation.h"
-#include "segcode/utf8.h"
+#include "segcode/library/utf8.h"
 
 namespace segcode {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "segcode/command_line.h"
-#include "segcode/input_error.h"
+#include "segcode/cli/command_line.h"
+#include "segcode/library/input_error.h"
 
 namespace {
 

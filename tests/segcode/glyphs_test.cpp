@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "segcode/glyphs.h"
-#include "segcode/input_error.h"
+#include "segcode/library/glyphs.h"
+#include "segcode/library/input_error.h"
 
 namespace {
 

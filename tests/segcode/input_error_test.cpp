@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "segcode/input_error.h"
+#include "segcode/library/input_error.h"
 
 namespace {
 

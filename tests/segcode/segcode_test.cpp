@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/version.h"
-#include "segcode/output_text.h"
-#include "segcode/segcode.h"
+#include "segcode/cli/segcode.h"
+#include "segcode/writers/output_text.h"
 
 namespace {
 

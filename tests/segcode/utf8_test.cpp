@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "segcode/utf8.h"
+#include "segcode/library/utf8.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "segcode/input_error.h"
-#include "segcode/wiring.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/wiring.h"
 
 namespace {
 
