@@ -67,18 +67,23 @@ try:
     # must stay usable (its longest task, which blocks input, against the 100 ms a keystroke
     # may take) and show the output soon after segcode itself has it (the ratio of the time
     # until it is shown to segcode's own time in the same run).
+    def settled():
+        deadline = time.monotonic() + 60
+        while driver.execute_script("return document.getElementById('segcode-form').dataset.busy") != "false":
+            if time.monotonic() > deadline:
+                sys.exit("segcode never answered on the page")
+            time.sleep(0.01)
+
     long_runs = []
     for _ in range(rounds):
         driver.get(page.as_uri())
-        while driver.execute_script("return document.getElementById('segcode-form').dataset.busy") != "false":
-            time.sleep(0.01)
+        settled()
         driver.execute_script(
             "window.longest = 0; new PerformanceObserver(list => { for (const e of list.getEntries())"
             " longest = Math.max(longest, e.duration); }).observe({type: 'longtask'});"
             "const command = document.getElementById('sc-command'); command.value = 'font';"
             "command.dispatchEvent(new Event('change', {bubbles: true}));")
-        while driver.execute_script("return document.getElementById('segcode-form').dataset.busy") != "false":
-            time.sleep(0.01)
+        settled()
         start = driver.execute_script(
             "const range = document.getElementById('sc-range'); range.value = '0-65535';"
             "const start = performance.now(); range.dispatchEvent(new Event('input', {bubbles: true}));"
