@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 
 #include "core/version.h"
 #include "segcode/library/input_error.h"
@@ -67,9 +66,7 @@ std::string AsciiOnly(std::string_view text)
             continue;
         }
         const std::optional<char32_t> c = CodePointOf(ch);
-        char name[12];
-        std::snprintf(name, sizeof name, "U+%04X", c ? static_cast<unsigned>(*c) : static_cast<unsigned char>(ch[0]));
-        ascii += name;
+        ascii += CodePointName(c ? *c : static_cast<unsigned char>(ch[0]));
     }
     return ascii;
 }

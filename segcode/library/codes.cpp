@@ -4,7 +4,6 @@
 #include "segcode/library/codes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/errors.h"
 #include "core/notation.h"
@@ -231,12 +230,7 @@ std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, cons
     for (char32_t c = range.first;; ++c) {
         const std::string character = Utf8Of(c);
         const bool shown = !character.empty() && !IsControl(c);
-        std::string label = CharacterLabel(character);
-        if (character.empty()) {
-            char name[12];
-            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-            label = name;
-        }
+        const std::string label = character.empty() ? CodePointName(c) : CharacterLabel(character);
         std::optional<std::string> segments;
         if (character == ".")
             segments = "h";

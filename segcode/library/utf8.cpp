@@ -72,27 +72,11 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
-std::string Utf8Of(char32_t c)
+std::string CodePointName(char32_t c)
 {
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c <= 0xDFFF)
-            return {};
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c <= 0x10FFFF) {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
+    char name[12];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -132,9 +116,7 @@ std::string CharacterLabel(std::string_view characters)
             label += ch;
             continue;
         }
-        char name[12];
-        std::snprintf(name, sizeof name, "U+%04X", c ? static_cast<unsigned>(*c) : static_cast<unsigned char>(ch[0]));
-        label += name;
+        label += CodePointName(c ? *c : static_cast<unsigned char>(ch[0]));
         named = true;
     }
     return named ? label : "'" + label + "'";

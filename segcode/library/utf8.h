@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/utf8.h"
+
 namespace segcode {
 
 // The UTF-8 character that starts at text[at] (one byte for a stray or invalid byte).
@@ -21,7 +23,10 @@ std::optional<char32_t> CodePointOf(std::string_view character);
 bool IsValidUtf8(std::string_view text);
 
 // The UTF-8 form of a code point; empty for a surrogate or a value beyond U+10FFFF.
-std::string Utf8Of(char32_t codePoint);
+using dravik::Utf8Of;
+
+// "U+0041": how listings name a code point that is not shown as it is.
+std::string CodePointName(char32_t codePoint);
 
 // C0 and C1 control characters and DEL: never shown as they are.
 bool IsControl(char32_t codePoint);

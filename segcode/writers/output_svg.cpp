@@ -51,9 +51,7 @@ std::string Escaped(std::string_view text)
         if (!c) {
             escaped += "\uFFFD"; // no character at all
         } else if (IsInvisible(*c) || *c == 0xFFFE || *c == 0xFFFF) {
-            char name[12];
-            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*c));
-            escaped += name;
+            escaped += CodePointName(*c);
         } else if (ch == "&") {
             escaped += "&amp;";
         } else if (ch == "<") {

@@ -25,6 +25,11 @@ class BidiError(Exception):
     pass
 
 
+def css_selector(by, value):
+    """Selenium's By.ID or By.TAG_NAME as a CSS selector."""
+    return "#" + value if by == "id" else value
+
+
 class Element:
     def __init__(self, driver, shared_id):
         self.driver = driver
@@ -51,8 +56,7 @@ class Element:
                    "e.dispatchEvent(new Event('change', {bubbles: true}))")
 
     def find_elements(self, by, value):
-        selector = "#" + value if by == "id" else value
-        return self._call("return [...arguments[0].querySelectorAll(arguments[1])]", selector)
+        return self._call("return [...arguments[0].querySelectorAll(arguments[1])]", css_selector(by, value))
 
     def get_property(self, name):
         return self._call("return arguments[0][arguments[1]]", name)
@@ -203,8 +207,7 @@ class Firefox:
         self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
 
     def find_element(self, by, value):
-        selector = "#" + value if by == "id" else value
-        element = self.execute_script("return document.querySelector(arguments[0])", selector)
+        element = self.execute_script("return document.querySelector(arguments[0])", css_selector(by, value))
         if element is None:
             raise BidiError(f"no element {by}={value}")
         return element
