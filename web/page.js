@@ -296,7 +296,6 @@
 
     // A long output is shown in part (the page stays quick); Copy and Download take it whole.
     const kShownLimit = 30000;
-    const kPictureLimit = 8 * 1024 * 1024;
     const output = byId("sc-output");
     const status = (text) => (byId("sc-status").textContent = text);
     const note = byId("sc-note");
@@ -332,7 +331,7 @@
         pictureUrl = "";
         lastPicture = picture || "";
         const image = byId("sc-picture");
-        if (picture && picture.length <= kPictureLimit) {
+        if (picture) {
             pictureUrl = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
             image.src = pictureUrl;
             const title = /<title[^>]*>([^<]*)<\/title>/.exec(picture);
@@ -342,7 +341,7 @@
             image.alt = "";
         }
         byId("sc-figure").hidden = !pictureUrl;
-        if ((picture && !pictureUrl) || answer.pictureTooLarge)
+        if (answer.pictureTooLarge)
             note.textContent = (note.textContent + " " + tr("Рисунок такого длинного вывода слишком велик, чтобы показать его здесь.")).trim();
         byId("sc-download-picture").disabled = !lastPicture;
     };

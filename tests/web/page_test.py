@@ -661,8 +661,10 @@ class SegcodeOnThePage(PageTest):
         self.assertEqual(shown, program[:30000])
         self.assertIn(f"{len(program):,}", self.el("sc-note").get_property("textContent"))
         self.assertFalse(self.el("sc-download").get_property("disabled"))
-        # Its picture (20 MB) is neither made nor shown.
+        # Its picture (20 MB) is neither made nor shown, and the note says so.
         self.assertIsNone(self.el("sc-picture").get_attribute("src"))
+        self.assertIn("The picture of so long an output is too large to show here.",
+                      self.el("sc-note").get_property("textContent"))
 
     def test_huge_text_is_computed_whole_and_shown_shortened(self):
         text = "8" * 100000
