@@ -88,10 +88,15 @@ SegmentMask SegmentModel::Lit() const
 
 std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights)
 {
+    return OrOfWeights(static_cast<std::uint32_t>(lit), std::span<const std::int32_t>(weights));
+}
+
+std::int32_t OrOfWeights(std::uint32_t lit, std::span<const std::int32_t> weights)
+{
     std::uint32_t code = 0;
-    for (Segment s : kAllSegments)
-        if (lit & (1u << Index(s)))
-            code |= static_cast<std::uint32_t>(weights[Index(s)]);
+    for (std::size_t s = 0; s < weights.size() && s < 32; ++s)
+        if (lit & (1u << s))
+            code |= static_cast<std::uint32_t>(weights[s]);
     return static_cast<std::int32_t>(code);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
 // The code of the segments in `lit` under `weights`: the bitwise OR of their weights (OR, not
 // addition: weights that share bits must not carry). The window and segcode both use it.
 std::int32_t OrOfWeights(SegmentMask lit, const WeightTable &weights);
+// The same for a digit of any number of segments (bit i of `lit` is weights[i]): segcode's
+// fourteen- and sixteen-segment digits.
+std::int32_t OrOfWeights(std::uint32_t lit, std::span<const std::int32_t> weights);
 
 // Every pattern of lit segments whose code under `weights` is `code`, in mask order.
 std::vector<SegmentMask> PatternsWithCode(std::int32_t code, const WeightTable &weights);

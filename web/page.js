@@ -224,6 +224,9 @@
         const args = [command];
         // A value that looks like an option is joined to its option's name.
         const option = (name, text) => (text.startsWith("-") ? args.push(name + "=" + text) : args.push(name, text));
+        // Seven segments are segcode's default; a board's digits are its own kind.
+        if (value("sc-segments") !== "")
+            args.push("--segments", value("sc-segments"));
         const module = command === "text" ? value("sc-module") : "";
         // A text that looks like an option comes last, after "--", which ends the options.
         const text = value("sc-text");

@@ -116,8 +116,24 @@
         <translation>Common anode (active low)</translation>
     </message>
     <message>
-        <source>Строчные формы a, e, g</source>
-        <translation>Lower-case a, e, g forms</translation>
+        <source>Строчные формы букв</source>
+        <translation>Lower-case letter forms</translation>
+    </message>
+    <message>
+        <source>Индикатор</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>7 сегментов</source>
+        <translation>7 segments</translation>
+    </message>
+    <message>
+        <source>14 сегментов</source>
+        <translation>14 segments</translation>
+    </message>
+    <message>
+        <source>16 сегментов</source>
+        <translation>16 segments</translation>
     </message>
     <message>
         <source>Свои символы</source>

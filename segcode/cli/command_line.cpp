@@ -79,14 +79,20 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 21> kOptions{{
+const std::array<OptionRow, 22> kOptions{{
+    {Option::Segments, "--segments", "N",
+     "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
+     "(see Segments below) and gives the glyphs, weights and chips that go with them",
+     [](Options &o, std::string_view v, const Command &) { o.kind = &DigitKindNamed(v); }},
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
-     "1,2,4,8,16,32,64,128); the code is the bitwise OR of the lit weights",
+     "1,2,4,8,16,32,64,128; fifteen for 14 segments, seventeen for 16, in the order of their names); "
+     "the code is the bitwise OR of the lit weights",
      [](Options &o, std::string_view v, const Command &) { o.weights = std::string(v); }},
     {Option::Bits, "--bits", "ORDER",
      "the segment letters from the most significant bit down, as datasheets write them: hgfedcba (the "
-     "default) or habcdefg for a chip whose bit 7 is the point and bit 6 is a",
+     "default) or habcdefg for a chip whose bit 7 is the point and bit 6 is a; for 14 and 16 segments "
+     "their names, which may stand apart with spaces or commas",
      [](Options &o, std::string_view v, const Command &) { o.bits = std::string(v); }},
     {Option::Wiring, "--wiring", "NAME",
      "the bit order of a driver chip by name, such as TM1637 or MAX7219 (see segcode wirings); "
@@ -115,15 +121,16 @@ const std::array<OptionRow, 21> kOptions{{
          throw InputError("unknown format " + Quote(v) + " (" + list + ")");
      }},
     {Option::Glyph, "--glyph", "X=SEGS",
-     "draw the character X with the segments SEGS (letters a to g) for this run, e.g. 7=abcf or "
-     "g=abcdfg; once per character, and over a --glyphs file",
+     "draw the character X with the segments SEGS (letters a to g, or the names of 14 or 16 segments "
+     "but dp) for this run, e.g. 7=abcf or g=abcdfg; once per character, and over a --glyphs file",
      [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }},
     {Option::Glyphs, "--glyphs", "FILE",
      "read X=SEGS lines from FILE (# starts a comment line, blank lines are skipped)",
      [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }},
     {Option::LowerCase, "--lower-case", "",
      "lower-case a, e and g with forms of their own (a abcdeg, e abdefg, g abcdfg), as the widely "
-     "copied ASCII tables draw them; without it they are drawn like A, E and G",
+     "copied ASCII tables draw them; without it they are drawn like A, E and G; with 14 or 16 segments "
+     "every lower-case letter's own form",
      [](Options &o, std::string_view, const Command &) { o.lowerCase = true; }},
     {Option::Chars, "--chars", "TEXT",
      "the characters of the table (default: 0123456789AbCdEF); a \".\" after one also lights its "
@@ -194,9 +201,9 @@ const std::array<OptionRow, 21> kOptions{{
     {Option::Definition, "--definition", "", "with --storage extern: the source file with the definition",
      [](Options &o, std::string_view, const Command &) { o.definition = true; }},
     {Option::Default, "--default", "SEGS",
-     "with --format verilog or vhdl: the segments (letters a to h) lit for any input outside the "
+     "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
-     [](Options &o, std::string_view v, const Command &) { o.otherwise = PatternSegments(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.otherwise = std::string(v); }},
 }};
 
 const OptionRow &RowOf(Option id)
@@ -310,7 +317,8 @@ void OptionHelp(std::string &out, const OptionRow &row)
 }
 
 const char *const kOperands = R"(
-PATTERN   the lit segments as letters a to h, each once, in any order (h is the point), e.g. bc
+PATTERN   the lit segments as letters a to h, each once, in any order (h is the point), e.g. bc;
+          with --segments 14 or 16 their names run together, e.g. bcj or a1a2g1g2dp
 CODE      a number as encode prints it or a weight field takes it: 91, -1, $5B, 0x5B, x5B,
           0b1011011
 TEXT      characters with glyphs (see segcode glyphs); "." lights the point of the digit
@@ -330,7 +338,11 @@ K M V W X Z (drawn as best a digit can), and
   space: none
 A letter with only one form on the digit is accepted in either case (B is b, e is E);
 --lower-case gives a, e and g forms of their own.
+With --segments 14 and 16 every printable ASCII character has a glyph (see segcode glyphs
+--segments 14); --lower-case gives each lower-case letter its own form.
 
+Segments, named as the datasheets and the Linux kernel's segment maps name them:
+@SEGMENTS@
 Exit status: 0 success; 1 decode found no pattern; 2 bad input (one line on standard
 error says what, nothing on standard output); 3 the output could not be written.
 )";
@@ -463,7 +475,8 @@ std::string HelpText(const Command *only)
             OptionHelp(text, RowOf(option));
         return text;
     }
-    text += "segcode: seven-segment codes on the command line, with Dravik's rules.\n\nUsage:\n";
+    text += "segcode: seven-, fourteen- and sixteen-segment codes on the command line, with Dravik's "
+            "rules.\n\nUsage:\n";
     for (const Command &command : Commands())
         text += "  segcode " + std::string(command.name) +
                 (command.operand.empty() ? "" : " " + std::string(command.operand)) + " [options]\n";
@@ -476,7 +489,12 @@ std::string HelpText(const Command *only)
     for (const OptionRow &row : kOptions)
         OptionHelp(text, row);
     Entry(text, "--", "ends the options", 22);
-    text += kTrailer;
+    std::string trailer = kTrailer;
+    std::string drawings;
+    for (const DigitKind &kind : DigitKinds())
+        drawings += "  --segments " + std::string(kind.name) + ":\n" + std::string(kind.drawing);
+    trailer.replace(trailer.find("@SEGMENTS@\n"), 11, drawings);
+    text += trailer;
     return text;
 }
 

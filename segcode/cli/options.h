@@ -18,6 +18,7 @@ namespace segcode {
 enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg };
 
 enum class Option {
+    Segments,
     Weights,
     Bits,
     Wiring,
@@ -45,6 +46,8 @@ enum class Option {
 struct Options {
     std::set<Option> given;
 
+    const DigitKind *kind = &SevenSegments(); // a module's own kind when not given
+
     // How the segments are wired: at most one of the three.
     std::optional<std::string> weights;
     std::optional<std::string> bits;
@@ -65,7 +68,7 @@ struct Options {
     std::optional<std::string> name;   // format c
     Storage storage = Storage::Const;
     bool definition = false;
-    std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input
+    std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input, as given
 
     bool Has(Option option) const { return given.count(option) != 0; }
 };

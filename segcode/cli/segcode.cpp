@@ -24,10 +24,10 @@ namespace {
 
 Wiring WiringOf(const Options &o)
 {
-    Wiring wiring = o.bits      ? WiringFromBits(*o.bits)
-                    : o.wiring  ? WiringFromName(*o.wiring)
-                    : o.weights ? WiringFromWeights(*o.weights)
-                                : Wiring();
+    Wiring wiring = o.bits      ? WiringFromBits(*o.bits, *o.kind)
+                    : o.wiring  ? WiringFromName(*o.wiring, *o.kind)
+                    : o.weights ? WiringFromWeights(*o.weights, *o.kind)
+                                : DefaultWiring(*o.kind);
     wiring.activeLow = o.activeLow;
     return wiring;
 }
@@ -36,7 +36,7 @@ Wiring WiringOf(const Options &o)
 // one, but one source may not give a character twice.
 GlyphSet GlyphsOf(const Options &o)
 {
-    GlyphSet glyphs(o.lowerCase);
+    GlyphSet glyphs(o.lowerCase, *o.kind);
     if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
@@ -51,7 +51,7 @@ GlyphSet GlyphsOf(const Options &o)
 void WriteSource(const Options &o, CodeTable table, const std::string &defaultName, TextOut &out)
 {
     table.name = o.name.value_or(defaultName);
-    table.otherwise = o.otherwise.value_or("");
+    table.otherwise = o.otherwise ? PatternSegments(*o.otherwise, *table.wiring.kind) : "";
     switch (o.format) {
     case Format::Python:
         CheckPythonName(table.name);
@@ -91,7 +91,7 @@ void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wir
 ExitStatus RunEncode(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
-    const std::string segments = PatternSegments(in.operands[0]);
+    const std::string segments = PatternSegments(in.operands[0], *wiring.kind);
     const std::int32_t code = CodeOf(segments, wiring);
     if (in.options.format == Format::Json)
         WriteCodeJson(out, segments, code, wiring);
@@ -122,7 +122,7 @@ ExitStatus RunTable(const Invocation &in, TextOut &out)
     const std::string chars = in.options.chars.value_or(std::string(kHexDigitChars));
     const std::vector<Row> rows = CharacterRows(chars, glyphs, wiring);
     if (in.options.format == Format::Svg)
-        WriteSvg(out, RowsPicture(rows, "The glyphs of \"" + chars + "\""));
+        WriteSvg(out, RowsPicture(rows, "The glyphs of \"" + chars + "\"", *wiring.kind));
     else
         WriteRows(in.options, rows, wiring, "segment_codes", out);
     return ExitStatus::Success;
@@ -130,9 +130,9 @@ ExitStatus RunTable(const Invocation &in, TextOut &out)
 
 ExitStatus RunText(const Invocation &in, TextOut &out)
 {
-    const GlyphSet glyphs = GlyphsOf(in.options);
     const bool picture = in.options.format == Format::Svg;
     if (!in.options.module) {
+        const GlyphSet glyphs = GlyphsOf(in.options);
         const Wiring wiring = WiringOf(in.options);
         if (picture) {
             WriteSvg(out, DisplayPicture(in.operands[0], in.options.layout, glyphs, wiring));
@@ -142,7 +142,15 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
         return ExitStatus::Success;
     }
     const Module &module = ModuleNamed(*in.options.module);
-    Wiring wiring = WiringFromName(module.chip);
+    // The board's digits are of one kind: --segments may say so, never otherwise.
+    const DigitKind &kind = DigitKindNamed(module.kind);
+    if (in.options.Has(Option::Segments) && in.options.kind != &kind)
+        throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
+                         " digits, not " + std::string(in.options.kind->words));
+    Options options = in.options;
+    options.kind = &kind;
+    const GlyphSet glyphs = GlyphsOf(options);
+    Wiring wiring = WiringFromName(module.chip, kind);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
     if (picture) {
         WriteSvg(out, ModulePicture(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring));
@@ -161,7 +169,7 @@ ExitStatus RunFont(const Invocation &in, TextOut &out)
     if (in.options.format == Format::Text)
         WriteFontText(out, entries);
     else if (in.options.format == Format::Svg)
-        WriteSvg(out, FontPicture(entries, in.options.range));
+        WriteSvg(out, FontPicture(entries, in.options.range, *wiring.kind));
     else if (in.options.format == Format::Json)
         WriteFontJson(out, in.options.range, entries, wiring);
     else
@@ -185,25 +193,25 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
 ExitStatus RunModules(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
-        WriteModulesJson(out);
+        WriteModulesJson(out, *in.options.kind);
     else
-        WriteModulesText(out);
+        WriteModulesText(out, *in.options.kind);
     return ExitStatus::Success;
 }
 
 ExitStatus RunWirings(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
-        WriteWiringsJson(out);
+        WriteWiringsJson(out, *in.options.kind);
     else
-        WriteWiringsText(out);
+        WriteWiringsText(out, *in.options.kind);
     return ExitStatus::Success;
 }
 
 // Every command that computes codes takes the wiring options.
 std::vector<Option> WithWiring(std::initializer_list<Option> options)
 {
-    std::vector<Option> all{Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow};
+    std::vector<Option> all{Option::Segments, Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow};
     all.insert(all.end(), options);
     return all;
 }
@@ -267,17 +275,18 @@ const std::vector<Command> kCommands{
     {"wirings",
      "",
      "",
-     {O::Format},
+     {O::Segments, O::Format},
      {F::Text, F::Json},
-     "the driver chips --wiring knows, with their bit orders",
+     "the driver chips --wiring knows for the kind of digit, with their bit orders",
      "segcode wirings",
      RunWirings},
     {"modules",
      "",
      "",
-     {O::Format},
+     {O::Segments, O::Format},
      {F::Text, F::Json},
-     "the display boards --module knows: chip, buffer, where each digit and the colon are",
+     "the display boards --module knows with the kind of digit: chip, buffer, where each digit and "
+     "the colon are",
      "segcode modules",
      RunModules},
 };

@@ -36,7 +36,9 @@ std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &font)
 
 std::string TableDescription(const Wiring &wiring)
 {
-    return "Seven-segment codes made by segcode " + std::string(dravik::Version) + "; " + wiring.origin +
+    std::string kind(wiring.kind->words);
+    kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+    return kind + " codes made by segcode " + std::string(dravik::Version) + "; " + wiring.origin +
            (wiring.activeLow ? "; active low." : "; active high.");
 }
 

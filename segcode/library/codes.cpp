@@ -22,15 +22,16 @@ Row RowFor(std::string_view character, const GlyphSet &glyphs, const Wiring &wir
 {
     const auto glyph = glyphs.Find(character);
     if (!glyph)
-        throw InputError("no seven-segment glyph for " + Quote(character) + " (see segcode glyphs)");
+        throw InputError("no " + std::string(glyphs.Kind().words) + " glyph for " + Quote(character) +
+                         " (see segcode glyphs)");
     return {std::string(character), *glyph, CodeOf(*glyph, wiring)};
 }
 
 void LightPoint(Row &row, std::string_view mark, const Wiring &wiring)
 {
+    const DigitKind &kind = *wiring.kind;
     row.character += mark;
-    if (row.segments.find('h') == std::string::npos)
-        row.segments += 'h';
+    row.segments = kind.Names(kind.Parse(row.segments).value_or(0) | kind.Point());
     row.code = CodeOf(row.segments, wiring);
 }
 
@@ -48,7 +49,7 @@ std::vector<Row> Digits(std::string_view text, const GlyphSet &glyphs, const Wir
             if (pointFree)
                 LightPoint(rows.back(), ".", wiring);
             else
-                rows.push_back({".", "h", CodeOf("h", wiring)});
+                rows.push_back({".", std::string(wiring.kind->PointName()), CodeOf(wiring.kind->Point(), wiring)});
             pointFree = false;
         } else if (ch == ":" && colons) {
             colons->push_back(rows.size());
@@ -78,19 +79,24 @@ char32_t ParseRangeEnd(std::string_view text)
 
 } // namespace
 
-std::string PatternSegments(std::string_view pattern)
+std::string PatternSegments(std::string_view pattern, const DigitKind &kind)
 {
-    std::string segments;
+    SegmentSet lit = 0;
     for (std::size_t i = 0; i < pattern.size();) {
-        const std::string_view ch = Utf8CharAt(pattern, i);
-        i += ch.size();
-        if (ch.size() != 1 || ch[0] < 'a' || ch[0] > 'h')
-            throw InputError(Quote(ch) + " is not a segment letter (a to h)");
-        if (segments.find(ch[0]) != std::string::npos)
-            throw InputError("segment " + Quote(ch) + " is given twice");
-        segments += ch[0];
+        std::size_t length = 0;
+        const std::optional<std::size_t> s = SegmentAt(kind, pattern.substr(i), length);
+        const std::string_view name = s ? pattern.substr(i, length) : Utf8CharAt(pattern, i);
+        if (!s && kind.IsSeven())
+            throw InputError(Quote(name) + " is not a segment letter (a to h)");
+        if (!s)
+            throw InputError(Quote(name) + " names no segment of a " + std::string(kind.words) + " digit (" +
+                             kind.NameList() + ")");
+        if (lit & (SegmentSet{1} << *s))
+            throw InputError("segment " + Quote(name) + " is given twice");
+        lit |= SegmentSet{1} << *s;
+        i += length;
     }
-    return SortedSegments(segments);
+    return kind.Names(lit);
 }
 
 std::int32_t ParseCode(std::string_view text)
@@ -107,22 +113,18 @@ std::int32_t ParseCode(std::string_view text)
 std::vector<std::string> PatternsWithCode(std::int32_t code, const Wiring &wiring)
 {
     std::vector<std::string> patterns;
-    for (int bits = 0; bits < 256; ++bits) {
-        std::string segments;
-        for (int s = 0; s < dravik::kSegmentCount; ++s)
-            if (bits & (1 << s))
-                segments += static_cast<char>('a' + s);
-        if (CodeOf(segments, wiring) == code)
-            patterns.push_back(segments);
-    }
+    for (SegmentSet lit = 0; lit < (SegmentSet{1} << wiring.kind->Count()); ++lit)
+        if (CodeOf(lit, wiring) == code)
+            patterns.push_back(wiring.kind->Names(lit));
     return patterns;
 }
 
 std::vector<std::string> CharactersShown(std::string_view segments, const GlyphSet &glyphs)
 {
-    const bool point = !segments.empty() && segments.back() == 'h';
-    const std::string_view bars = point ? segments.substr(0, segments.size() - 1) : segments;
-    std::vector<std::string> shown = glyphs.CharactersFor(bars);
+    const DigitKind &kind = glyphs.Kind();
+    const SegmentSet lit = kind.Parse(segments).value_or(0);
+    const bool point = (lit & kind.Point()) != 0;
+    std::vector<std::string> shown = glyphs.CharactersFor(kind.Names(lit & ~kind.Point()));
     for (std::string &character : shown)
         if (point)
             character = character == " " ? "." : character + ".";
@@ -233,7 +235,7 @@ std::vector<FontEntry> FontEntries(CodeRange range, const GlyphSet &glyphs, cons
         const std::string label = character.empty() ? CodePointName(c) : CharacterLabel(character);
         std::optional<std::string> segments;
         if (character == ".")
-            segments = "h";
+            segments = std::string(wiring.kind->PointName());
         else if (shown)
             segments = glyphs.Find(character);
         entries.push_back(

@@ -15,14 +15,14 @@
 
 namespace segcode {
 
-// A PATTERN operand as segment letters a..h in order; throws InputError naming a character
-// that is not a segment letter or a letter given twice.
-std::string PatternSegments(std::string_view pattern);
+// A PATTERN operand as the kind's segment names in its order; throws InputError naming what is
+// not a segment's name or a segment given twice.
+std::string PatternSegments(std::string_view pattern, const DigitKind &kind = SevenSegments());
 
 // A CODE operand: anything a weight field takes, or "0b" and one to thirty-two binary digits.
 std::int32_t ParseCode(std::string_view text);
 
-// Every set of lit segments (letters a..h in order) whose code is `code`.
+// Every set of lit segments (the wiring's kind's names, in its order) whose code is `code`.
 std::vector<std::string> PatternsWithCode(std::int32_t code, const Wiring &wiring);
 
 // The characters a pattern shows: its glyphs, each with "." when the point is lit.

@@ -46,28 +46,144 @@ constexpr std::pair<const char *, const char *> kApproximations[] = {
     {"K", "acefg"}, {"M", "ace"}, {"V", "bcdef"}, {"W", "bdf"}, {"X", "bcefg"}, {"Z", "abdeg"},
 };
 
+// Fourteen segments: where the HT16K33 alphanumeric driver's table, the Linux kernel's map and the
+// widely copied ASCII set disagree, what two of them draw ('&', where all three differ: the driver's).
+constexpr std::pair<const char *, const char *> kFourteen[] = {
+    {" ", ""},           {"!", "bc"},        {"\"", "bi"},       {"#", "bcdg1g2il"},  {"$", "acdfg1g2il"},
+    {"%", "cfjk"},       {"&", "acdeg1him"}, {"'", "i"},         {"(", "jm"},         {")", "hk"},
+    {"*", "g1g2hijklm"}, {"+", "g1g2il"},    {",", "k"},         {"-", "g1g2"},       {"/", "jk"},
+    {"0", "abcdefjk"},   {"1", "bcj"},       {"2", "abdeg1g2"},  {"3", "abcdg2"},     {"4", "bcfg1g2"},
+    {"5", "adfg1m"},     {"6", "acdefg1g2"}, {"7", "abc"},       {"8", "abcdefg1g2"}, {"9", "abcdfg1g2"},
+    {":", "il"},         {";", "ik"},        {"<", "g1jm"},      {"=", "dg1g2"},      {">", "g2hk"},
+    {"?", "abg2l"},      {"@", "abdefg2i"},  {"A", "abcefg1g2"}, {"B", "abcdg2il"},   {"C", "adef"},
+    {"D", "abcdil"},     {"E", "adefg1"},    {"F", "aefg1"},     {"G", "acdefg2"},    {"H", "bcefg1g2"},
+    {"I", "adil"},       {"J", "bcde"},      {"K", "efg1jm"},    {"L", "def"},        {"M", "bcefhj"},
+    {"N", "bcefhm"},     {"O", "abcdef"},    {"P", "abefg1g2"},  {"Q", "abcdefm"},    {"R", "abefg1g2m"},
+    {"S", "acdfg1g2"},   {"T", "ail"},       {"U", "bcdef"},     {"V", "efjk"},       {"W", "bcefkm"},
+    {"X", "hjkm"},       {"Y", "hjl"},       {"Z", "adjk"},      {"[", "adef"},       {"\\", "hm"},
+    {"]", "abcd"},       {"^", "km"},        {"_", "d"},         {"`", "h"},          {"{", "adg1hk"},
+    {"|", "il"},         {"}", "adg2jm"},    {"~", "g1g2jk"},
+};
+
+constexpr std::pair<const char *, const char *> kFourteenLowerCase[] = {
+    {"a", "deg1l"},   {"b", "defg1m"}, {"c", "deg1g2"},  {"d", "bcdg2k"}, {"e", "deg1k"}, {"f", "g1g2jl"},
+    {"g", "bcdg2j"},  {"h", "efg1l"},  {"i", "l"},       {"j", "eik"},    {"k", "ijlm"},  {"l", "ef"},
+    {"m", "ceg1g2l"}, {"n", "eg1l"},   {"o", "cdeg1g2"}, {"p", "efg1h"},  {"q", "bcg2j"}, {"r", "eg1"},
+    {"s", "dg2m"},    {"t", "defg1"},  {"u", "cde"},     {"v", "ek"},     {"w", "cekm"},  {"x", "g1g2km"},
+    {"y", "bcdg2i"},  {"z", "dg1k"},
+};
+
+// Sixteen segments: the widely copied ASCII set, its point left to a following ".".
+
+constexpr std::pair<const char *, const char *> kSixteen[] = {
+    {" ", ""},
+    {"!", "bc"},
+    {"\"", "bi"},
+    {"#", "bcd1d2g1g2il"},
+    {"$", "a1a2cd1d2fg1g2il"},
+    {"%", "a1cd2fg1g2ijkl"},
+    {"&", "a1d1d2eg1him"},
+    {"'", "i"},
+    {"(", "jm"},
+    {")", "hk"},
+    {"*", "g1g2hijklm"},
+    {"+", "g1g2il"},
+    {",", "k"},
+    {"-", "g1g2"},
+    {"/", "jk"},
+    {"0", "a1a2bcd1d2efjk"},
+    {"1", "bcj"},
+    {"2", "a1a2bd1d2eg1g2"},
+    {"3", "a1a2bcd1d2g2"},
+    {"4", "bcfg1g2"},
+    {"5", "a1a2d1d2fg1m"},
+    {"6", "a1a2cd1d2efg1g2"},
+    {"7", "a1a2bc"},
+    {"8", "a1a2bcd1d2efg1g2"},
+    {"9", "a1a2bcd1d2fg1g2"},
+    {":", "il"},
+    {";", "ik"},
+    {"<", "g1jm"},
+    {"=", "d1d2g1g2"},
+    {">", "g2hk"},
+    {"?", "a1a2bg2l"},
+    {"@", "a1a2bd1d2efg2i"},
+    {"A", "a1a2bcefg1g2"},
+    {"B", "a1a2bcd1d2g2il"},
+    {"C", "a1a2d1d2ef"},
+    {"D", "a1a2bcd1d2il"},
+    {"E", "a1a2d1d2efg1"},
+    {"F", "a1a2efg1"},
+    {"G", "a1a2cd1d2efg2"},
+    {"H", "bcefg1g2"},
+    {"I", "a1a2d1d2il"},
+    {"J", "bcd1d2e"},
+    {"K", "efg1jm"},
+    {"L", "d1d2ef"},
+    {"M", "bcefhj"},
+    {"N", "bcefhm"},
+    {"O", "a1a2bcd1d2ef"},
+    {"P", "a1a2befg1g2"},
+    {"Q", "a1a2bcd1d2efm"},
+    {"R", "a1a2befg1g2m"},
+    {"S", "a1a2cd1d2fg1g2"},
+    {"T", "a1a2il"},
+    {"U", "bcd1d2ef"},
+    {"V", "efjk"},
+    {"W", "bcefkm"},
+    {"X", "hjkm"},
+    {"Y", "bcd1d2fg1g2"},
+    {"Z", "a1a2d1d2jk"},
+    {"[", "a2d2il"},
+    {"\\", "hm"},
+    {"]", "a1d1il"},
+    {"^", "km"},
+    {"_", "d1d2"},
+    {"`", "h"},
+    {"{", "a2d2g1il"},
+    {"|", "il"},
+    {"}", "a1d1g2il"},
+    {"~", "g1g2jk"},
+};
+
+constexpr std::pair<const char *, const char *> kSixteenLowerCase[] = {
+    {"a", "d1d2eg1l"},  {"b", "d1efg1l"}, {"c", "d1eg1"},  {"d", "bcd2g2l"}, {"e", "d1eg1k"},  {"f", "a2g1g2il"},
+    {"g", "a1d1fg1il"}, {"h", "efg1l"},   {"i", "l"},      {"j", "d1eil"},   {"k", "ijlm"},    {"l", "ef"},
+    {"m", "ceg1g2l"},   {"n", "eg1l"},    {"o", "d1eg1l"}, {"p", "a1efg1i"}, {"q", "a1fg1il"}, {"r", "eg1"},
+    {"s", "a1d1fg1l"},  {"t", "d1efg1"},  {"u", "d1el"},   {"v", "ek"},      {"w", "cekm"},    {"x", "hjkm"},
+    {"y", "bcd2g2i"},   {"z", "d1g1k"},
+};
+
 constexpr std::size_t kLargestFile = 1 << 20;
+
+template <std::size_t N>
+void Add(std::vector<Glyph> &glyphs, const std::pair<const char *, const char *> (&table)[N], bool approximation)
+{
+    for (const auto &[character, segments] : table)
+        glyphs.push_back({character, segments, approximation});
+}
 
 } // namespace
 
-std::string SortedSegments(std::string_view segments)
+GlyphSet::GlyphSet(bool lowerCase, const DigitKind &kind) : kind_(&kind)
 {
-    std::string sorted(segments);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-GlyphSet::GlyphSet(bool lowerCase)
-{
-    for (const auto &[character, segments] : kShapes)
-        glyphs_.push_back({character, segments, false});
-    for (const auto &[character, segments] : kSigns)
-        glyphs_.push_back({character, segments, false});
+    if (kind.Count() == 15) {
+        Add(glyphs_, kFourteen, false);
+        if (lowerCase)
+            Add(glyphs_, kFourteenLowerCase, false);
+        return;
+    }
+    if (kind.Count() == 17) {
+        Add(glyphs_, kSixteen, false);
+        if (lowerCase)
+            Add(glyphs_, kSixteenLowerCase, false);
+        return;
+    }
+    Add(glyphs_, kShapes, false);
+    Add(glyphs_, kSigns, false);
     if (lowerCase)
-        for (const auto &[character, segments] : kLowerCase)
-            glyphs_.push_back({character, segments, false});
-    for (const auto &[character, segments] : kApproximations)
-        glyphs_.push_back({character, segments, true});
+        Add(glyphs_, kLowerCase, false);
+    Add(glyphs_, kApproximations, true);
 }
 
 std::string GlyphSet::Override(std::string_view definition)
@@ -76,20 +192,31 @@ std::string GlyphSet::Override(std::string_view definition)
     const std::string_view character = definition.substr(0, eq);
     const auto codePoint = CodePointOf(character);
     if (eq == std::string_view::npos || !codePoint)
-        throw InputError("a glyph is one character, '=' and its segments, such as 7=abcf, not " + Quote(definition));
+        throw InputError("a glyph is one character, '=' and its segments, such as " +
+                         std::string(kind_->IsSeven() ? "7=abcf" : "7=ajk") + ", not " + Quote(definition));
     if (character == ".")
         throw InputError("'.' is the decimal point, not a glyph");
     if (IsControl(*codePoint))
         throw InputError("the control character " + Quote(character) + " cannot be a glyph");
     const std::string_view segments = definition.substr(eq + 1);
-    for (std::size_t i = 0; i < segments.size(); i += Utf8CharAt(segments, i).size()) {
-        const std::string_view letter = Utf8CharAt(segments, i);
-        if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'g')
-            throw InputError(Quote(letter) + " is not a segment of a glyph (a to g)");
-        if (segments.find(letter[0]) != i)
-            throw InputError("segment " + Quote(letter) + " is given twice");
+    SegmentSet lit = 0;
+    for (std::size_t i = 0; i < segments.size();) {
+        std::size_t length = 0;
+        const std::optional<std::size_t> s = SegmentAt(*kind_, segments.substr(i), length);
+        const std::string_view name = s ? segments.substr(i, length) : Utf8CharAt(segments, i);
+        // The point is lit by a "." after the character, never by its glyph.
+        const bool segment = s && *s + 1 < kind_->Count();
+        if (!segment && kind_->IsSeven())
+            throw InputError(Quote(name) + " is not a segment of a glyph (a to g)");
+        if (!segment)
+            throw InputError(Quote(name) + " is not a segment of a " + std::string(kind_->words) + " glyph (" +
+                             kind_->NameList(false) + ")");
+        if (lit & (SegmentSet{1} << *s))
+            throw InputError("segment " + Quote(name) + " is given twice");
+        lit |= SegmentSet{1} << *s;
+        i += length;
     }
-    const Glyph glyph{std::string(character), SortedSegments(segments), false};
+    const Glyph glyph{std::string(character), kind_->Names(lit), false};
     const auto existing =
         std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
     if (existing != glyphs_.end())

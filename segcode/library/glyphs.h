@@ -8,42 +8,49 @@
 #include <string_view>
 #include <vector>
 
+#include "segcode/library/digit_kind.h"
+
 namespace segcode {
 
 struct Glyph {
     std::string character;      // one UTF-8 character
-    std::string segments;       // letters a..g in order; none for a blank
+    std::string segments;       // the kind's segment names in its order, never the point; none for a blank
     bool approximation = false; // a letter the digit cannot really show, drawn as best it can
 };
 
-// The characters a seven-segment digit can show, each with its lit segments.
-// The built-in set: digits 0-9; the letters a digit can show (A b C c d E F G H h I i J L n
+// The characters a digit can show, each with its lit segments.
+// Seven segments: digits 0-9; the letters a digit can show (A b C c d E F G H h I i J L n
 // O o P q r S t U u y); the approximations K M V W X Z that make every ASCII letter
 // showable; and - _ = ? " ' [ ] ( ) ° $ / \ < > ^ | and the blank. A letter with only one
 // form on the digit is found in either case ("B" is "b", "e" is "E"); with `lowerCase`, a, e
-// and g have lower-case forms of their own. Shapes can be overridden or added for one run.
+// and g have lower-case forms of their own. Fourteen and sixteen segments: every printable
+// ASCII character, and with `lowerCase` the 26 lower-case letters' own forms. Shapes can be
+// overridden or added for one run.
 class GlyphSet {
 public:
-    explicit GlyphSet(bool lowerCase = false);
+    explicit GlyphSet(bool lowerCase = false, const DigitKind &kind = SevenSegments());
 
     // "X=SEGMENTS": the character X (one UTF-8 character, not "." and no control character)
-    // drawn with SEGMENTS (letters a to g, each at most once; none for a blank). Throws
-    // InputError saying what is wrong. Returns the character.
+    // drawn with SEGMENTS (the kind's names but the point, each at most once; none for a
+    // blank). Throws InputError saying what is wrong. Returns the character.
     std::string Override(std::string_view definition);
 
     // The segments of a character (one UTF-8 character), or nothing when it has no glyph.
     std::optional<std::string> Find(std::string_view character) const;
 
-    // Every character whose glyph is exactly these segments (letters a..g in order); not
+    // Every character whose glyph is exactly these segments (as Glyph::segments); not
     // the approximations, which only stand in for a letter.
     std::vector<std::string> CharactersFor(std::string_view segments) const;
 
     // All glyphs, in the order of the set, overrides in place and additions at the end.
     const std::vector<Glyph> &All() const { return glyphs_; }
 
+    const DigitKind &Kind() const { return *kind_; }
+
 private:
     const Glyph *FindExact(std::string_view character) const;
 
+    const DigitKind *kind_;
     std::vector<Glyph> glyphs_;
 };
 
@@ -63,8 +70,5 @@ std::vector<GlyphLine> GlyphFileLines(std::string_view content);
 
 // The characters of the default table: the sixteen hexadecimal digits.
 inline constexpr std::string_view kHexDigitChars = "0123456789AbCdEF";
-
-// Segment letters in the order a..h, whatever order they were given in.
-std::string SortedSegments(std::string_view segments);
 
 } // namespace segcode

@@ -52,6 +52,15 @@ const std::vector<Module> kModules{
      "LED",
      "8-digit board with 8 LEDs: digits at the even addresses from the left, each LED at the odd "
      "address after its digit (written 0)"},
+    {"HT16K33-14-4",
+     "HT16K33",
+     4,
+     {0, 1, 2, 3},
+     {},
+     "",
+     "quad alphanumeric backpack: digits at rows 0-3 from the left, each a 16-bit row written low "
+     "byte first, the point bit 14",
+     "14"},
 };
 
 } // namespace

@@ -29,6 +29,7 @@ struct Module {
     ColonPlace colon;
     std::string_view otherPositions; // what the positions that hold no digit and no colon drive
     std::string_view note;
+    std::string_view kind = "7"; // its digits' kind, a name of DigitKinds()
 };
 
 std::span<const Module> Modules();

@@ -28,7 +28,7 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
     layout.order.clear();
     layout.reverse = false;
     const std::vector<Row> rows = DisplayRows(text, layout, glyphs, wiring);
-    Picture picture{Picture::Kind::Display, "The display lit for " + InQuotes(text), {}};
+    Picture picture{Picture::Kind::Display, "The display lit for " + InQuotes(text), {}, wiring.kind};
     for (const Row &row : rows)
         picture.digits.push_back(DigitOf(row));
     // --colon counts the text's own digits; blanks pad them on one side.
@@ -47,7 +47,10 @@ Picture ModulePicture(std::string_view text, bool alignLeft, const Module &modul
                       const Wiring &wiring)
 {
     const std::vector<Row> buffer = ModuleRows(text, alignLeft, module, glyphs, wiring);
-    Picture picture{Picture::Kind::Display, "The " + std::string(module.name) + " board lit for " + InQuotes(text), {}};
+    Picture picture{Picture::Kind::Display,
+                    "The " + std::string(module.name) + " board lit for " + InQuotes(text),
+                    {},
+                    wiring.kind};
     for (const std::size_t position : module.digitPosition)
         picture.digits.push_back(DigitOf(buffer[position]));
     switch (module.colon.kind) {
@@ -68,19 +71,20 @@ Picture ModulePicture(std::string_view text, bool alignLeft, const Module &modul
     return picture;
 }
 
-Picture RowsPicture(const std::vector<Row> &rows, std::string title)
+Picture RowsPicture(const std::vector<Row> &rows, std::string title, const DigitKind &kind)
 {
-    Picture picture{Picture::Kind::Grid, std::move(title), {}};
+    Picture picture{Picture::Kind::Grid, std::move(title), {}, &kind};
     for (const Row &row : rows)
         picture.digits.push_back(DigitOf(row));
     return picture;
 }
 
-Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range)
+Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range, const DigitKind &kind)
 {
     Picture picture{Picture::Kind::Grid,
                     "The font of codes " + std::to_string(range.first) + " to " + std::to_string(range.last),
-                    {}};
+                    {},
+                    &kind};
     for (const FontEntry &entry : entries) {
         // The character itself (the picture names invisible ones); a code that is no character
         // by its listing label.
@@ -93,7 +97,7 @@ Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range)
 
 Picture GlyphsPicture(const GlyphSet &glyphs)
 {
-    Picture picture{Picture::Kind::Grid, "Every glyph", {}};
+    Picture picture{Picture::Kind::Grid, "Every glyph", {}, &glyphs.Kind()};
     for (const Glyph &glyph : glyphs.All()) {
         PictureDigit digit{glyph.segments, glyph.character};
         digit.approximation = glyph.approximation;

@@ -12,7 +12,7 @@ namespace segcode {
 
 // One digit of a picture: its lit segments and what it is labelled with.
 struct PictureDigit {
-    std::string segments;      // letters a..h; "h" is the point
+    std::string segments;      // the picture's kind's names, as Row::segments
     std::string label;         // the character it shows, as given (made visible when drawn)
     bool colonAfter = false;   // a colon stands between this digit and the next
     bool colonLit = false;     // ... and is lit
@@ -27,6 +27,7 @@ struct Picture {
     enum class Kind { Display, Grid } kind = Kind::Display;
     std::string title;
     std::vector<PictureDigit> digits;
+    const DigitKind *digitKind = &SevenSegments();
 };
 
 // One line of a display, left to right as it is seen; a ':' the text lights is drawn as the
@@ -36,8 +37,8 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
 // the middle for a colon of its own).
 Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                       const Wiring &wiring);
-Picture RowsPicture(const std::vector<Row> &rows, std::string title);
-Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range);
+Picture RowsPicture(const std::vector<Row> &rows, std::string title, const DigitKind &kind);
+Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range, const DigitKind &kind);
 Picture GlyphsPicture(const GlyphSet &glyphs);
 
 } // namespace segcode

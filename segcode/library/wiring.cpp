@@ -15,17 +15,20 @@ namespace segcode {
 
 namespace {
 
-// Bit orders as the chips' datasheets give them, most significant bit first.
-constexpr std::array<NamedWiring, 6> kNamed{{
+// Bit orders as the chips' datasheets and the boards' driver libraries give them, most
+// significant bit first.
+constexpr std::array<NamedWiring, 7> kNamed{{
     {"TM1637", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)"},
     {"TM1638", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
     {"TM1650", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
     {"HT16K33", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)"},
     {"MAX7219", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
     {"MAX7221", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
+    {"HT16K33", "dp m l k j i h g2 g1 f e d c b a",
+     "the quad alphanumeric backpack: bit 0 a ... bit 5 f, bits 6-7 g1 g2, bits 8-13 h ... m, bit 14 the point", "14"},
 }};
 
-std::string WeightsText(const dravik::WeightTable &weights)
+std::string WeightsText(std::span<const std::int32_t> weights)
 {
     std::string text;
     for (const std::int32_t w : weights)
@@ -33,7 +36,24 @@ std::string WeightsText(const dravik::WeightTable &weights)
     return text;
 }
 
+// "a..h", "a..dp", "a1..dp": the kind's segments, first to last.
+std::string Span(const DigitKind &kind)
+{
+    return std::string(kind.segments.front().name) + ".." + std::string(kind.PointName());
+}
+
 } // namespace
+
+Wiring DefaultWiring(const DigitKind &kind)
+{
+    Wiring wiring;
+    wiring.kind = &kind;
+    wiring.weights.clear();
+    for (std::size_t s = 0; s < kind.Count(); ++s)
+        wiring.weights.push_back(std::int32_t{1} << s);
+    wiring.origin = "weights " + Span(kind) + ": " + WeightsText(wiring.weights);
+    return wiring;
+}
 
 std::uint32_t UsedBits(const Wiring &wiring)
 {
@@ -45,9 +65,9 @@ std::uint32_t UsedBits(const Wiring &wiring)
 
 std::span<const NamedWiring> NamedWirings() { return kNamed; }
 
-Wiring WiringFromWeights(std::string_view list)
+Wiring WiringFromWeights(std::string_view list, const DigitKind &kind)
 {
-    Wiring wiring;
+    Wiring wiring = DefaultWiring(kind);
     std::size_t count = 0;
     for (std::size_t start = 0;; ++count) {
         const std::size_t comma = list.find(',', start);
@@ -64,53 +84,78 @@ Wiring WiringFromWeights(std::string_view list)
         start = comma + 1;
     }
     if (++count != wiring.weights.size())
-        throw InputError("--weights needs 8 comma-separated weights, got " + std::to_string(count));
+        throw InputError("--weights needs " + std::to_string(wiring.weights.size()) + " comma-separated weights, got " +
+                         std::to_string(count));
     // The text is made of digits, signs, spaces, commas and hex prefixes only: safe in a C comment.
-    wiring.origin = "weights a..h: " + std::string(list);
+    wiring.origin = "weights " + Span(kind) + ": " + std::string(list);
     return wiring;
 }
 
-Wiring WiringFromBits(std::string_view order)
+Wiring WiringFromBits(std::string_view order, const DigitKind &kind)
 {
-    std::string sorted(order);
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted != "abcdefgh")
-        throw InputError("--bits takes the segment letters a to h, each once, from the most significant bit down "
-                         "(such as habcdefg), not " +
-                         Quote(order));
-    Wiring wiring;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        wiring.weights[static_cast<std::size_t>(order[i] - 'a')] = 1 << (order.size() - 1 - i);
-    wiring.origin = "bits 7..0: " + std::string(order) + " (weights a..h: " + WeightsText(wiring.weights) + ")";
-    return wiring;
-}
-
-Wiring WiringFromName(std::string_view name)
-{
-    for (const NamedWiring &named : kNamed) {
-        if (EqualIgnoringCase(named.name, name)) {
-            Wiring wiring = WiringFromBits(named.bits);
-            wiring.origin = std::string(named.name) + ", " + wiring.origin;
-            return wiring;
+    // Names from the most significant bit down; spaces and commas may stand between them.
+    std::vector<std::size_t> segments;
+    bool valid = true;
+    for (std::size_t at = 0; valid && at < order.size();) {
+        if (order[at] == ' ' || order[at] == ',') {
+            ++at;
+            continue;
         }
+        std::size_t length = 0;
+        const std::optional<std::size_t> s = SegmentAt(kind, order.substr(at), length);
+        valid = s && std::find(segments.begin(), segments.end(), *s) == segments.end();
+        if (valid)
+            segments.push_back(*s);
+        at += length;
     }
+    if (!valid || segments.size() != kind.Count()) {
+        if (kind.IsSeven())
+            throw InputError("--bits takes the segment letters a to h, each once, from the most significant bit down "
+                             "(such as habcdefg), not " +
+                             Quote(order));
+        throw InputError("--bits takes the " + std::to_string(kind.Count()) + " " + std::string(kind.words) +
+                         " names (" + kind.NameList() + "), each once, from the most significant bit down, not " +
+                         Quote(order));
+    }
+    Wiring wiring = DefaultWiring(kind);
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        wiring.weights[segments[i]] = std::int32_t{1} << (segments.size() - 1 - i);
+    wiring.origin = "bits " + std::to_string(segments.size() - 1) + "..0: " + std::string(order) + " (weights " +
+                    Span(kind) + ": " + WeightsText(wiring.weights) + ")";
+    return wiring;
+}
+
+Wiring WiringFromName(std::string_view name, const DigitKind &kind)
+{
+    const NamedWiring *other = nullptr;
+    for (const NamedWiring &named : kNamed) {
+        if (!EqualIgnoringCase(named.name, name))
+            continue;
+        if (named.kind != kind.name) {
+            other = &named;
+            continue;
+        }
+        Wiring wiring = WiringFromBits(named.bits, kind);
+        wiring.origin = std::string(named.name) + ", " + wiring.origin;
+        return wiring;
+    }
+    if (other)
+        throw InputError("the wiring " + std::string(other->name) + " has no " + std::string(kind.words) +
+                         " digits (see segcode wirings)");
     throw InputError("unknown wiring " + Quote(name) + " (see segcode wirings)");
 }
 
-dravik::SegmentMask MaskOf(std::string_view segments)
+std::int32_t CodeOf(SegmentSet lit, const Wiring &wiring)
 {
-    dravik::SegmentMask mask = 0;
-    for (const char letter : segments)
-        mask |= static_cast<dravik::SegmentMask>(1u << (letter - 'a'));
-    return mask;
+    auto code = static_cast<std::uint32_t>(dravik::OrOfWeights(lit, wiring.weights));
+    if (wiring.activeLow)
+        code = ~code & UsedBits(wiring);
+    return static_cast<std::int32_t>(code);
 }
 
 std::int32_t CodeOf(std::string_view segments, const Wiring &wiring)
 {
-    auto code = static_cast<std::uint32_t>(dravik::OrOfWeights(MaskOf(segments), wiring.weights));
-    if (wiring.activeLow)
-        code = ~code & UsedBits(wiring);
-    return static_cast<std::int32_t>(code);
+    return CodeOf(wiring.kind->Parse(segments).value_or(0), wiring);
 }
 
 } // namespace segcode

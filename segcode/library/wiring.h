@@ -7,41 +7,49 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/segment_model.h"
+#include "segcode/library/digit_kind.h"
 
 namespace segcode {
 
-// How the segments reach the port: the eight weights and the polarity.
+// How the segments of one kind of digit reach the port: a weight for each segment (in the
+// kind's order, the point last) and the polarity.
 struct Wiring {
-    dravik::WeightTable weights = dravik::kInitialWeights;
+    const DigitKind *kind = &SevenSegments();
+    std::vector<std::int32_t> weights = {1, 2, 4, 8, 16, 32, 64, 128};
     bool activeLow = false;
     std::string origin = "weights a..h: 1,2,4,8,16,32,64,128"; // how it was given, for a C table's comment
 };
 
+// The default wiring of a kind: segment i has the weight 2^i.
+Wiring DefaultWiring(const DigitKind &kind);
+
 // A display driver chip whose datasheet fixes which bit drives which segment.
 struct NamedWiring {
     std::string_view name;
-    std::string_view bits; // segment letters from the most significant bit down
+    std::string_view bits; // segment names from the most significant bit down
     std::string_view note;
+    std::string_view kind = "7";
 };
 std::span<const NamedWiring> NamedWirings();
 
-// "--weights": eight comma-separated weights, each read like a weight field of the window.
-Wiring WiringFromWeights(std::string_view list);
-// "--bits": the eight segment letters from the most significant bit down, e.g. habcdefg.
-Wiring WiringFromBits(std::string_view order);
-// "--wiring": a chip of NamedWirings(), in any letter case.
-Wiring WiringFromName(std::string_view name);
+// "--weights": a weight for each segment of the kind, comma-separated, each read like a weight
+// field of the window.
+Wiring WiringFromWeights(std::string_view list, const DigitKind &kind = SevenSegments());
+// "--bits": the kind's segment names from the most significant bit down, e.g. habcdefg (names
+// may stand apart with spaces or commas).
+Wiring WiringFromBits(std::string_view order, const DigitKind &kind = SevenSegments());
+// "--wiring": a chip of NamedWirings() for this kind, in any letter case.
+Wiring WiringFromName(std::string_view name, const DigitKind &kind = SevenSegments());
 
-// The bits the eight weights use: the OR of them all.
+// The bits the weights use: the OR of them all.
 std::uint32_t UsedBits(const Wiring &wiring);
 
-// Segment letters (a..h, each at most once) as a mask.
-dravik::SegmentMask MaskOf(std::string_view segments);
-
-// The code of lit segments (letters a..h) under a wiring: the OR of their weights, and for
-// active low that inverted within the bits the eight weights use.
+// The code of lit segments under a wiring: the OR of their weights, and for active low that
+// inverted within the bits the weights use. The names are the kind's, as DigitKind::Names
+// writes them.
+std::int32_t CodeOf(SegmentSet lit, const Wiring &wiring);
 std::int32_t CodeOf(std::string_view segments, const Wiring &wiring);
 
 } // namespace segcode

@@ -11,7 +11,7 @@ namespace segcode {
 
 namespace {
 
-std::string WeightsArray(const dravik::WeightTable &weights)
+std::string WeightsArray(std::span<const std::int32_t> weights)
 {
     std::string text = "[";
     for (std::size_t i = 0; i < weights.size(); ++i)
@@ -19,9 +19,11 @@ std::string WeightsArray(const dravik::WeightTable &weights)
     return text + "]";
 }
 
+// The kind is named for fourteen and sixteen segments; seven, the first, goes without saying.
 std::string WiringFields(const Wiring &wiring)
 {
-    return "\"weights\": " + WeightsArray(wiring.weights) +
+    return (wiring.kind->IsSeven() ? "" : "\"digit_segments\": " + std::string(wiring.kind->name) + ", ") +
+           "\"weights\": " + WeightsArray(wiring.weights) +
            ", \"active_low\": " + (wiring.activeLow ? "true" : "false");
 }
 
@@ -113,22 +115,28 @@ void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
     out << "]}\n";
 }
 
-void WriteWiringsJson(TextOut &out)
+void WriteWiringsJson(TextOut &out, const DigitKind &kind)
 {
     out << "[\n";
-    const auto named = NamedWirings();
+    std::vector<const NamedWiring *> named;
+    for (const NamedWiring &wiring : NamedWirings())
+        if (wiring.kind == kind.name)
+            named.push_back(&wiring);
     for (std::size_t k = 0; k < named.size(); ++k) {
-        out << "  {\"name\": " << JsonString(named[k].name) << ", \"bits\": " << JsonString(named[k].bits)
-            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k].bits).weights)
-            << ", \"note\": " << JsonString(named[k].note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
+        out << "  {\"name\": " << JsonString(named[k]->name) << ", \"bits\": " << JsonString(named[k]->bits)
+            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k]->bits, kind).weights)
+            << ", \"note\": " << JsonString(named[k]->note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }
 
-void WriteModulesJson(TextOut &out)
+void WriteModulesJson(TextOut &out, const DigitKind &kind)
 {
     out << "[\n";
-    const auto modules = Modules();
+    std::vector<Module> modules;
+    for (const Module &module : Modules())
+        if (module.kind == kind.name)
+            modules.push_back(module);
     for (std::size_t k = 0; k < modules.size(); ++k) {
         const Module &m = modules[k];
         std::string digits;

@@ -29,9 +29,9 @@ void WriteFontJson(TextOut &out, CodeRange range, const std::vector<FontEntry> &
 // {"weights", "active_low", "glyphs": [{"char", "segments", "code", "hex", "approximation"}]}
 void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
 // [{"name", "bits", "weights", "note"}]
-void WriteWiringsJson(TextOut &out);
+void WriteWiringsJson(TextOut &out, const DigitKind &kind);
 // The display modules known by name.
-void WriteModulesJson(TextOut &out);
+void WriteModulesJson(TextOut &out, const DigitKind &kind);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

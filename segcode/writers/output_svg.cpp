@@ -4,6 +4,7 @@
 #include "segcode/writers/output_svg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "segcode/library/utf8.h"
@@ -13,7 +14,6 @@ namespace segcode {
 namespace {
 
 // A digit's box, its bars' thickness and the room its point takes, in pixels.
-constexpr int kWidth = 40;
 constexpr int kHeight = 72;
 constexpr int kHalf = 4; // half a bar
 constexpr int kPitch = 56;
@@ -36,6 +36,41 @@ std::string Bar(int x1, int y1, int x2, int y2)
         std::snprintf(d, sizeof d, "M%d %dl%d %dV%dl-%d %dl-%d -%dV%dz", x1, y1 + 1, kHalf, kHalf, y2 - 1 - kHalf,
                       kHalf, kHalf, kHalf, kHalf, y1 + 1 + kHalf);
     return d;
+}
+
+// A slanted bar between two points, shortened at both ends so that it stands apart from the
+// bars it meets.
+std::string SlantedBar(const SegmentPlace &place)
+{
+    constexpr double kGap = 7.0;
+    constexpr double kHalfWidth = 2.5;
+    const double dx = place.x2 - place.x1;
+    const double dy = place.y2 - place.y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double x1 = place.x1 + ux * kGap;
+    const double y1 = place.y1 + uy * kGap;
+    const double x2 = place.x2 - ux * kGap;
+    const double y2 = place.y2 - uy * kGap;
+    const double nx = -uy * kHalfWidth;
+    const double ny = ux * kHalfWidth;
+    char d[200];
+    std::snprintf(d, sizeof d, "M%.1f %.1fL%.1f %.1fL%.1f %.1fL%.1f %.1fz", x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx,
+                  y2 - ny, x1 - nx, y1 - ny);
+    return d;
+}
+
+// A segment's shape where the kind puts it: a bar, a slanted bar or the point.
+std::string SegmentDefinition(const SegmentPlace &place, bool point)
+{
+    const std::string id(place.name);
+    if (point)
+        return "<circle id=\"" + id + "\" cx=\"" + std::to_string(place.x1) + "\" cy=\"" + std::to_string(place.y1) +
+               "\" r=\"" + std::to_string(kHalf) + "\"/>\n";
+    const bool straight = place.x1 == place.x2 || place.y1 == place.y2;
+    return "<path id=\"" + id + "\" d=\"" +
+           (straight ? Bar(place.x1, place.y1, place.x2, place.y2) : SlantedBar(place)) + "\"/>\n";
 }
 
 // Text as XML character data: markup characters escaped, and every character that XML cannot
@@ -65,28 +100,31 @@ std::string Escaped(std::string_view text)
     return escaped;
 }
 
-bool Lit(const PictureDigit &digit, char segment) { return digit.segments.find(segment) != std::string::npos; }
-
-void WriteDigit(TextOut &out, const PictureDigit &digit, int x, int y)
+void WriteDigit(TextOut &out, const PictureDigit &digit, const DigitKind &kind, int x, int y)
 {
+    const SegmentSet lit = kind.Parse(digit.segments).value_or(0);
     out << "<g transform=\"translate(" << x << ' ' << y << ")\">";
-    for (const char segment : std::string_view("abcdefg"))
-        out << "<use href=\"#" << segment << "\" class=\"" << (Lit(digit, segment) ? "on" : "off") << "\"/>";
-    if (!digit.pointIsColon)
-        out << "<use href=\"#h\" class=\"" << (Lit(digit, 'h') ? "on" : "off") << "\"/>";
+    for (std::size_t s = 0; s < kind.Count(); ++s) {
+        if (s + 1 == kind.Count() && digit.pointIsColon)
+            continue; // drawn as the colon
+        out << "<use href=\"#" << kind.segments[s].name << "\" class=\""
+            << ((lit & (SegmentSet{1} << s)) ? "on" : "off") << "\"/>";
+    }
     if (digit.colonAfter)
         out << "<use href=\"#colon\" class=\"" << (digit.colonLit ? "on" : "off") << "\"/>";
     out << "</g>\n";
 }
 
 // One digit in words: its character, its lit segments, and the colon after it.
-std::string DigitWords(const PictureDigit &digit)
+std::string DigitWords(const PictureDigit &digit, const DigitKind &kind)
 {
+    const SegmentSet segments = kind.Parse(digit.segments).value_or(0);
     std::string lit;
-    for (const char segment : digit.segments) {
-        if (segment == 'h' && digit.pointIsColon)
-            continue; // that is the colon
-        lit += std::string(lit.empty() ? "" : " ") + (segment == 'h' ? "point" : std::string(1, segment));
+    for (std::size_t s = 0; s < kind.Count(); ++s) {
+        const bool point = s + 1 == kind.Count();
+        if (!(segments & (SegmentSet{1} << s)) || (point && digit.pointIsColon))
+            continue; // a colon's point is the colon
+        lit += std::string(lit.empty() ? "" : " ") + (point ? "point" : std::string(kind.segments[s].name));
     }
     std::string words = "\"" + digit.label + "\" " + (lit.empty() ? "dark" : lit);
     if (digit.missing)
@@ -103,7 +141,7 @@ std::string Description(const Picture &picture)
 {
     std::string words = picture.kind == Picture::Kind::Display ? "Digits from the left: " : "";
     for (std::size_t k = 0; k < picture.digits.size(); ++k)
-        words += (k == 0 ? "" : "; ") + DigitWords(picture.digits[k]);
+        words += (k == 0 ? "" : "; ") + DigitWords(picture.digits[k], *picture.digitKind);
     return words + ".";
 }
 
@@ -125,11 +163,7 @@ void WriteSvg(TextOut &out, const Picture &picture)
         width = columns * kCellWidth + 2 * kMargin;
         height = std::max(rows, 1) * kCellHeight + 2 * kMargin;
     }
-    const int xl = kHalf;
-    const int xr = kWidth - kHalf;
-    const int yt = kHalf;
-    const int ym = kHeight / 2;
-    const int yb = kHeight - kHalf;
+    const DigitKind &kind = *picture.digitKind;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\" role=\"img\" aria-labelledby=\"title desc\">\n"
@@ -137,16 +171,10 @@ void WriteSvg(TextOut &out, const Picture &picture)
         << "<desc id=\"desc\">" << Escaped(Description(picture)) << "</desc>\n"
         << "<style>.on{fill:#00ff00}.off{fill:#383838}text{fill:#d0d0d0;font:12px monospace;text-anchor:middle}"
            ".missing{fill:#808080}.approximation{font-style:italic}</style>\n"
-        << "<defs>\n"
-        << "<path id=\"a\" d=\"" << Bar(xl, yt, xr, yt) << "\"/>\n"
-        << "<path id=\"b\" d=\"" << Bar(xr, yt, xr, ym) << "\"/>\n"
-        << "<path id=\"c\" d=\"" << Bar(xr, ym, xr, yb) << "\"/>\n"
-        << "<path id=\"d\" d=\"" << Bar(xl, yb, xr, yb) << "\"/>\n"
-        << "<path id=\"e\" d=\"" << Bar(xl, ym, xl, yb) << "\"/>\n"
-        << "<path id=\"f\" d=\"" << Bar(xl, yt, xl, ym) << "\"/>\n"
-        << "<path id=\"g\" d=\"" << Bar(xl, ym, xr, ym) << "\"/>\n"
-        << "<circle id=\"h\" cx=\"" << kWidth + 6 << "\" cy=\"" << yb << "\" r=\"" << kHalf << "\"/>\n"
-        << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalf << ' ' << kHeight / 3 << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M"
+        << "<defs>\n";
+    for (std::size_t s = 0; s < kind.Count(); ++s)
+        out << SegmentDefinition(kind.segments[s], s + 1 == kind.Count());
+    out << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalf << ' ' << kHeight / 3 << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M"
         << kPitch + 2 - kHalf << ' ' << 2 * kHeight / 3 << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"
         << "</defs>\n"
         << "<rect width=\"100%\" height=\"100%\" rx=\"6\" fill=\"#1b1b1b\"/>\n";
@@ -154,13 +182,13 @@ void WriteSvg(TextOut &out, const Picture &picture)
     for (std::size_t k = 0; k < count; ++k) {
         const PictureDigit &digit = picture.digits[k];
         if (picture.kind == Picture::Kind::Display) {
-            WriteDigit(out, digit, x, kMargin);
+            WriteDigit(out, digit, kind, x, kMargin);
             x += kPitch + (digit.colonAfter ? kColonRoom : 0);
             continue;
         }
         const int cellX = kMargin + static_cast<int>(k % kColumns) * kCellWidth;
         const int cellY = kMargin + static_cast<int>(k / kColumns) * kCellHeight;
-        WriteDigit(out, digit, cellX + 6, cellY + 4);
+        WriteDigit(out, digit, kind, cellX + 6, cellY + 4);
         const char *kind = digit.missing ? " class=\"missing\"" : digit.approximation ? " class=\"approximation\"" : "";
         out << "<text x=\"" << cellX + 32 << "\" y=\"" << cellY + kCellHeight - 12 << '"' << kind << '>'
             << Escaped(digit.label) << "</text>\n";

@@ -3,6 +3,7 @@
 
 #include "segcode/writers/output_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/notation.h"
@@ -29,11 +30,65 @@ std::string Padded(const std::string &text, std::size_t width)
     return text + std::string(characters < width ? width - characters : 0, ' ');
 }
 
-// A row's columns; `label` names its character.
-std::string RowText(const std::string &label, const Row &r, std::size_t labelWidth = 4)
+// The segments column: eight wide, wider for the longer names of 14 and 16 segments.
+template <typename Item, typename Segments>
+std::size_t SegmentsWidth(const std::vector<Item> &items, Segments segments)
 {
-    return Padded(label, labelWidth) + "  " + Padded(r.segments, 8) + "  " + Padded(dravik::FormatDec(r.code), 11) +
-           "  " + Padded(dravik::FormatHex(r.code), 10) + "  " + dravik::FormatBinAllBits(r.code);
+    std::size_t width = 8;
+    for (const Item &item : items)
+        width = std::max(width, segments(item).size());
+    return width;
+}
+
+// A row's columns; `label` names its character.
+std::string RowText(const std::string &label, const Row &r, std::size_t labelWidth, std::size_t segmentsWidth)
+{
+    return Padded(label, labelWidth) + "  " + Padded(r.segments, segmentsWidth) + "  " +
+           Padded(dravik::FormatDec(r.code), 11) + "  " + Padded(dravik::FormatHex(r.code), 10) + "  " +
+           dravik::FormatBinAllBits(r.code);
+}
+
+// Where each segment of a fourteen- or sixteen-segment digit is drawn in text art (row, column,
+// character); a and d stand for both halves a1 a2 and d1 d2.
+struct ArtStroke {
+    std::string_view segment;
+    int row, column;
+    char mark;
+};
+constexpr ArtStroke kAlphanumericArt[] = {
+    {"a1", 0, 1, '_'}, {"a1", 0, 2, '_'}, {"a1", 0, 3, '_'}, {"a2", 0, 5, '_'}, {"a2", 0, 6, '_'}, {"a2", 0, 7, '_'},
+    {"f", 1, 0, '|'},  {"f", 2, 0, '|'},  {"h", 1, 1, '\\'}, {"h", 2, 2, '\\'}, {"i", 1, 4, '|'},  {"i", 2, 4, '|'},
+    {"j", 1, 7, '/'},  {"j", 2, 6, '/'},  {"b", 1, 8, '|'},  {"b", 2, 8, '|'},  {"g1", 3, 1, '-'}, {"g1", 3, 2, '-'},
+    {"g1", 3, 3, '-'}, {"g2", 3, 5, '-'}, {"g2", 3, 6, '-'}, {"g2", 3, 7, '-'}, {"e", 4, 0, '|'},  {"e", 5, 0, '|'},
+    {"k", 4, 2, '/'},  {"k", 5, 1, '/'},  {"l", 4, 4, '|'},  {"l", 5, 4, '|'},  {"m", 4, 6, '\\'}, {"m", 5, 7, '\\'},
+    {"c", 4, 8, '|'},  {"c", 5, 8, '|'},  {"d1", 5, 2, '_'}, {"d1", 5, 3, '_'}, {"d2", 5, 5, '_'}, {"d2", 5, 6, '_'},
+    {"dp", 5, 9, '.'},
+};
+
+std::string DrawAlphanumeric(const std::string &segments, const DigitKind &kind)
+{
+    const SegmentSet lit = kind.Parse(segments).value_or(0);
+    const auto isLit = [&](std::string_view name) {
+        for (std::size_t s = 0; s < kind.Count(); ++s) {
+            const std::string_view own = kind.segments[s].name;
+            // Fourteen segments' a and d are sixteen's halves drawn together.
+            if ((lit & (SegmentSet{1} << s)) && (own == name || (own.size() == 1 && name.size() == 2 &&
+                                                                 (own == "a" || own == "d") && name[0] == own[0])))
+                return true;
+        }
+        return false;
+    };
+    std::string lines[6] = {std::string(10, ' '), std::string(10, ' '), std::string(10, ' '),
+                            std::string(10, ' '), std::string(10, ' '), std::string(10, ' ')};
+    for (const ArtStroke &stroke : kAlphanumericArt)
+        if (isLit(stroke.segment))
+            lines[stroke.row][static_cast<std::size_t>(stroke.column)] = stroke.mark;
+    std::string drawing;
+    for (std::string &line : lines) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        drawing += line + '\n';
+    }
+    return drawing;
 }
 
 } // namespace
@@ -51,7 +106,7 @@ void WritePatternsText(TextOut &out, const std::vector<std::string> &patterns, c
         const std::vector<std::string> shown = CharactersShown(segments, glyphs);
         out << (first ? "" : "\n") << (segments.empty() ? "(none lit)" : segments)
             << (shown.empty() ? "" : "  " + Quoted(shown)) << '\n'
-            << DrawDigit(segments);
+            << DrawDigit(segments, glyphs.Kind());
         first = false;
     }
 }
@@ -59,19 +114,22 @@ void WritePatternsText(TextOut &out, const std::vector<std::string> &patterns, c
 void WriteRowsText(TextOut &out, const std::vector<Row> &rows, bool positions)
 {
     // A module's buffer names its other positions ("colon"): a column wider by one.
-    out << (positions ? "pos  char   " : "char  ") << "segments  DEC          HEX         BIN\n";
+    const std::size_t width = SegmentsWidth(rows, [](const Row &r) { return r.segments; });
+    out << (positions ? "pos  char   " : "char  ") << Padded("segments", width) << "  DEC          HEX         BIN\n";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
         out << (positions ? Padded(std::to_string(k), 3) + "  " : "")
-            << RowText(r.indicator.empty() ? CharacterLabel(r.character) : r.indicator, r, positions ? 5 : 4) << '\n';
+            << RowText(r.indicator.empty() ? CharacterLabel(r.character) : r.indicator, r, positions ? 5 : 4, width)
+            << '\n';
     }
 }
 
 void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries)
 {
-    out << "code     char    segments  DEC          HEX         BIN\n";
+    const std::size_t width = SegmentsWidth(entries, [](const FontEntry &e) { return e.row.segments; });
+    out << "code     char    " << Padded("segments", width) << "  DEC          HEX         BIN\n";
     for (const FontEntry &e : entries) {
-        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(e.label, 6), e.row)
+        out << Padded(std::to_string(e.codePoint), 7) << "  " << RowText(Padded(e.label, 6), e.row, 4, width)
             << (e.missing ? "  missing" : "") << '\n';
     }
 }
@@ -79,27 +137,39 @@ void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries)
 void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
 {
     bool first = true;
+    const std::size_t width = SegmentsWidth(glyphs.All(), [](const Glyph &g) { return g.segments; });
     for (const Glyph &glyph : glyphs.All()) {
         const std::int32_t code = CodeOf(glyph.segments, wiring);
         out << (first ? "" : "\n") << Padded(CharacterLabel(glyph.character), 4) << "  "
-            << Padded(glyph.segments.empty() ? "(none)" : glyph.segments, 8) << "  " << dravik::FormatHex(code)
+            << Padded(glyph.segments.empty() ? "(none)" : glyph.segments, width) << "  " << dravik::FormatHex(code)
             << (glyph.approximation ? "  approximation" : "") << '\n'
-            << DrawDigit(glyph.segments);
+            << DrawDigit(glyph.segments, glyphs.Kind());
         first = false;
     }
 }
 
-void WriteWiringsText(TextOut &out)
+void WriteWiringsText(TextOut &out, const DigitKind &kind)
 {
-    out << "name     bits 7..0  weights a..h          note\n";
+    std::vector<std::pair<const NamedWiring *, std::string>> rows;
+    std::size_t bitsWidth = 9;
+    std::size_t weightsWidth = 20;
     for (const NamedWiring &named : NamedWirings()) {
-        const Wiring wiring = WiringFromBits(named.bits);
+        if (named.kind != kind.name)
+            continue;
         std::string weights;
-        for (const std::int32_t w : wiring.weights)
+        for (const std::int32_t w : WiringFromBits(named.bits, kind).weights)
             weights += (weights.empty() ? "" : ",") + std::to_string(w);
-        out << Padded(std::string(named.name), 7) << "  " << Padded(std::string(named.bits), 9) << "  "
-            << Padded(weights, 20) << "  " << named.note << '\n';
+        bitsWidth = std::max(bitsWidth, named.bits.size());
+        weightsWidth = std::max(weightsWidth, weights.size());
+        rows.emplace_back(&named, weights);
     }
+    out << "name     " << Padded("bits " + std::to_string(kind.Count() - 1) + "..0", bitsWidth) << "  "
+        << Padded("weights " + std::string(kind.segments.front().name) + ".." + std::string(kind.PointName()),
+                  weightsWidth)
+        << "  note\n";
+    for (const auto &[named, weights] : rows)
+        out << Padded(std::string(named->name), 7) << "  " << Padded(std::string(named->bits), bitsWidth) << "  "
+            << Padded(weights, weightsWidth) << "  " << named->note << '\n';
 }
 
 std::string ModuleColon(const Module &module)
@@ -118,21 +188,29 @@ std::string ModuleColon(const Module &module)
     return "none";
 }
 
-void WriteModulesText(TextOut &out)
+void WriteModulesText(TextOut &out, const DigitKind &kind)
 {
-    out << "name       chip     positions  digits at           colon\n";
+    std::size_t nameWidth = 9;
+    for (const Module &module : Modules())
+        if (module.kind == kind.name)
+            nameWidth = std::max(nameWidth, module.name.size());
+    out << Padded("name", nameWidth) << "  chip     positions  digits at           colon\n";
     for (const Module &module : Modules()) {
+        if (module.kind != kind.name)
+            continue;
         std::string digits;
         for (const std::size_t p : module.digitPosition)
             digits += (digits.empty() ? "" : ",") + std::to_string(p);
-        out << Padded(std::string(module.name), 9) << "  " << Padded(std::string(module.chip), 7) << "  "
+        out << Padded(std::string(module.name), nameWidth) << "  " << Padded(std::string(module.chip), 7) << "  "
             << Padded(std::to_string(module.positions), 9) << "  " << Padded(digits, 18) << "  "
             << Padded(ModuleColon(module), 18) << "  " << module.note << '\n';
     }
 }
 
-std::string DrawDigit(const std::string &segments)
+std::string DrawDigit(const std::string &segments, const DigitKind &kind)
 {
+    if (!kind.IsSeven())
+        return DrawAlphanumeric(segments, kind);
     const auto lit = [&segments](char c) { return segments.find(c) != std::string::npos; };
     std::string lines[3] = {
         std::string(" ") + (lit('a') ? '_' : ' '),

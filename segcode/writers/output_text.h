@@ -26,11 +26,12 @@ void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries);
 // Every glyph: character, segments, code, drawing; approximations marked.
 void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
 // The driver chips known by name, with their bit orders and weights.
-void WriteWiringsText(TextOut &out);
+void WriteWiringsText(TextOut &out, const DigitKind &kind);
 // The display modules known by name: chip, buffer, digit positions, colon.
-void WriteModulesText(TextOut &out);
+void WriteModulesText(TextOut &out, const DigitKind &kind);
 
-// Three lines of text art of one digit, the lit segments drawn (letters a..h).
-std::string DrawDigit(const std::string &segments);
+// Text art of one digit, the lit segments drawn: three lines for seven segments, six for
+// fourteen and sixteen.
+std::string DrawDigit(const std::string &segments, const DigitKind &kind);
 
 } // namespace segcode

@@ -559,6 +559,46 @@ INSTANTIATE_TEST_SUITE_P(
                "    0x4F, /* '3' abcdg */\n"
                "    0x66, /* '4' bcfg */\n"
                "};\n\n#endif\n"},
+        // The quad alphanumeric backpack as its public driver library fills rows 0-3 for "20.5C":
+        // each digit's 16-bit glyph from its font table, "." adding bit 14.
+        Golden{"module_alphanumeric_backpack_with_a_point",
+               {"text", "20.5C", "--module", "HT16K33-14-4", "--format", "c"},
+               0,
+               "/* Fourteen-segment codes made by segcode @VERSION@; module HT16K33-14-4, HT16K33, bits 14..0: dp m l "
+               "k j i h g2 g1 f e d c b a (weights a..dp: 1,2,4,8,16,32,64,128,256,512,1024,2048,4096,8192,16384); "
+               "active high. */\n"
+               "#ifndef SEGCODE_display_H\n#define SEGCODE_display_H\n\n#include <stdint.h>\n\n"
+               "static const uint16_t display[4] = {\n"
+               "    0x00DB, /* '2' abdeg1g2 */\n"
+               "    0x4C3F, /* '0.' abcdefjkdp */\n"
+               "    0x2069, /* '5' adfg1m */\n"
+               "    0x0039, /* 'C' adef */\n"
+               "};\n\n#endif\n"},
+        Golden{"sixteen_segments_need_seventeen_bits",
+               {"encode", "a1a2dp", "--segments", "16"},
+               0,
+               "DEC 65539\nHEX 0x10003\nBIN 0b10000000000000011\n"},
+        Golden{"fourteen_segment_decode_names_and_draws",
+               {"decode", "0x40F6", "--segments", "14"},
+               0,
+               "bcefg1g2dp  'H.'\n"
+               "\n"
+               "|       |\n"
+               "|       |\n"
+               " --- ---\n"
+               "|       |\n"
+               "|       |.\n"},
+        Golden{"fourteen_segment_names_in_bit_order",
+               {"table", "--chars", "1", "--segments", "14", "--bits", "a,b,c,d,e,f,g1,g2,h,i,j,k,l,m,dp"},
+               0,
+               "char  segments  DEC          HEX         BIN\n"
+               "'1'   bcj       12304        0x3010      0b0011000000010000\n"},
+        Golden{"fourteen_segment_glyph_of_ones_own",
+               {"table", "--chars", "7", "--segments", "14", "--glyph", "7=kja", "--format", "json"},
+               0,
+               "[\n  {\"char\": \"7\", \"segments\": \"ajk\", \"code\": 3073, \"hex\": \"0x0C01\", "
+               "\"digit_segments\": 14, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, "
+               "16384], \"active_low\": false}\n]\n"},
         Golden{"module_backpack_colon_dark_without_one",
                {"text", "7", "--module", "HT16K33-4"},
                0,
@@ -622,10 +662,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"wirings", "--help"},
                0,
                "Usage: segcode wirings [options]\n\n"
-               "  wirings         the driver chips --wiring knows, with their bit orders\n"
-               "                  options: --format text|json\n"
+               "  wirings         the driver chips --wiring knows for the kind of digit, with\n"
+               "                  their bit orders\n"
+               "                  options: --segments --format text|json\n"
                "                  example: segcode wirings\n\n"
                "Options:\n"
+               "  --segments N        the kind of digit: 7 (default), 14 or 16 segments, each\n"
+               "                      with a point; it names the segments (see Segments below)\n"
+               "                      and gives the glyphs, weights and chips that go with them\n"
                "  --format FORMAT     text (default), json, or for table, text and font source\n"
                "                      code: c (a C99 header), python (a module for CPython and\n"
                "                      MicroPython), rust (a no_std module), verilog (a decoder\n"
@@ -677,7 +721,7 @@ TEST(Segcode, DecodeFindsEveryPatternItself)
         ASSERT_EQ(r.status, 0) << bits;
         const std::string first = r.out.substr(0, r.out.find('\n'));
         ASSERT_EQ(first.substr(0, first.find(' ')), letters.empty() ? "(none" : letters) << bits;
-        ASSERT_EQ(r.out.substr(first.size() + 1), segcode::DrawDigit(letters)) << bits;
+        ASSERT_EQ(r.out.substr(first.size() + 1), segcode::DrawDigit(letters, segcode::SevenSegments())) << bits;
     }
 }
 
@@ -803,7 +847,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"no_glyph", {"table", "--chars", "12#"}, "no seven-segment glyph for '#' (see segcode glyphs)"},
         BadInput{"unknown_module",
                  {"text", "1", "--module", "TM1637"},
-                 "unknown module 'TM1637' (TM1637-4, TM1637-6, HT16K33-4, MAX7219-8, TM1638-8)"},
+                 "unknown module 'TM1637' (TM1637-4, TM1637-6, HT16K33-4, MAX7219-8, TM1638-8, HT16K33-14-4)"},
+        BadInput{"unknown_kind", {"table", "--segments", "9"}, "--segments takes 7, 14 or 16, not '9'"},
+        BadInput{"seven_segment_name_on_fourteen",
+                 {"encode", "ag", "--segments", "14"},
+                 "'g' names no segment of a fourteen-segment digit (a b c d e f g1 g2 h i j k l m dp)"},
+        BadInput{"point_in_a_sixteen_segment_glyph",
+                 {"table", "--segments", "16", "--glyph", "7=a1a2dp"},
+                 "'dp' is not a segment of a sixteen-segment glyph (a1 a2 b c d1 d2 e f g1 g2 h i j k l m)"},
+        BadInput{"fourteen_segment_weights_count",
+                 {"table", "--segments", "14", "--weights", "1,2,4"},
+                 "--weights needs 15 comma-separated weights, got 3"},
+        BadInput{"seven_segment_chip_for_fourteen",
+                 {"table", "--segments", "14", "--wiring", "TM1637"},
+                 "the wiring TM1637 has no fourteen-segment digits (see segcode wirings)"},
+        BadInput{"board_of_another_kind",
+                 {"text", "12", "--segments", "14", "--module", "HT16K33-4"},
+                 "the module HT16K33-4 has seven-segment digits, not fourteen-segment"},
+        BadInput{"alphanumeric_board_has_four_digits",
+                 {"text", "HELLO", "--module", "HT16K33-14-4"},
+                 "'HELLO' needs 5 digits, the module HT16K33-14-4 has 4"},
         BadInput{"module_fixes_the_wiring",
                  {"text", "1", "--module", "TM1637-4", "--wiring", "MAX7219"},
                  "--wiring does not go with --module: the module fixes it"},

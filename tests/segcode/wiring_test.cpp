@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "segcode/library/input_error.h"
 #include "segcode/library/wiring.h"
 
 namespace {
 
-using dravik::WeightTable;
+using WeightTable = std::vector<std::int32_t>;
 
 TEST(Wiring, BitOrderGivesOneBitToEachSegmentFromTheTop)
 {
@@ -24,7 +26,7 @@ TEST(Wiring, BitOrderGivesOneBitToEachSegmentFromTheTop)
 TEST(Wiring, NamedChipsFollowTheirDatasheets)
 {
     for (const char *chip : {"TM1637", "TM1638", "TM1650", "HT16K33"})
-        EXPECT_EQ(segcode::WiringFromName(chip).weights, dravik::kInitialWeights) << chip;
+        EXPECT_EQ(segcode::WiringFromName(chip).weights, (WeightTable{1, 2, 4, 8, 16, 32, 64, 128})) << chip;
     for (const char *chip : {"MAX7219", "MAX7221", "max7219", "Max7221"})
         EXPECT_EQ(segcode::WiringFromName(chip).weights, (WeightTable{64, 32, 16, 8, 4, 2, 1, 128})) << chip;
     EXPECT_THROW(segcode::WiringFromName("MAX72"), segcode::InputError);

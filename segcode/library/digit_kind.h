@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace segcode {
+
+// Where a segment lies in a digit's box (40 wide, 72 high, y down): a bar from one end to the
+// other, or the point.
+struct SegmentPlace {
+    std::string_view name;
+    int x1, y1, x2, y2;
+};
+
+// The lit segments of one digit: bit i is segment i of its kind.
+using SegmentSet = std::uint32_t;
+
+// A kind of digit: seven, fourteen or sixteen segments and a decimal point. Everything that
+// differs between them is here as data: the segments' names (in the order of the default
+// weights 1, 2, 4 ..., the point last), where each one lies, and a drawing of the names.
+struct DigitKind {
+    std::string_view name;  // "7", "14", "16": what --segments takes
+    std::string_view words; // "seven-segment"
+    std::span<const SegmentPlace> segments;
+    std::string_view drawing; // the names where they lie, for --help and the manual
+
+    std::size_t Count() const { return segments.size(); }
+    SegmentSet Point() const { return SegmentSet{1} << (segments.size() - 1); }
+    std::string_view PointName() const { return segments.back().name; }
+    bool IsSeven() const { return segments.size() == 8; }
+
+    // The names of the lit segments run together in the kind's order ("abg", "abcg1g2").
+    std::string Names(SegmentSet lit) const;
+    // A set as Names() writes it (or with the names in any order); nothing when it is not one.
+    std::optional<SegmentSet> Parse(std::string_view names) const;
+    // The names, each once, in the kind's order: "a, b, c ... dp".
+    std::string NameList(bool withPoint = true) const;
+};
+
+std::span<const DigitKind> DigitKinds();
+const DigitKind &SevenSegments();
+// "7", "14" or "16"; throws InputError naming the kinds.
+const DigitKind &DigitKindNamed(std::string_view name);
+
+// The segment whose name starts `text` (the longest such name), or nothing.
+std::optional<std::size_t> SegmentAt(const DigitKind &kind, std::string_view text, std::size_t &length);
+
+} // namespace segcode
