@@ -4,17 +4,30 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Font tables over every character of 0-0x2FFF and the first codes of the astral planes
-# (bidirectional controls, separators, tags and all) compile without a warning in every
-# storage form, with every compiler and language a firmware build may use. A compiler that
+# (bidirectional controls, separators, tags and all), and the fourteen- and sixteen-segment
+# fonts of 0-0x2FFF and 0-0x17FF (16- and 32-bit entries; 24 KiB each, under the
+# 32 KiB an AVR array may hold), compile without a warning in every storage form,
+# with every compiler and language a firmware build may use. A compiler that
 # is not installed is named and left out; gcc and g++ must be there.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 
-set(ranges 0-0x2FFF 0x10000-0x100FF 0x13400-0x1343F 0x1D100-0x1D1FF 0xE0000-0xE00FF 0x10FF00-0x10FFFF)
+# Each table: its range, its kind of digit with the wiring for it, and how AVR code reads an entry
+# from program memory (a byte, a word for fourteen segments, a double word for sixteen).
+set(tables "0-0x2FFF|--wiring TM1637|pgm_read_byte" "0x10000-0x100FF|--wiring TM1637|pgm_read_byte"
+    "0x13400-0x1343F|--wiring TM1637|pgm_read_byte" "0x1D100-0x1D1FF|--wiring TM1637|pgm_read_byte"
+    "0xE0000-0xE00FF|--wiring TM1637|pgm_read_byte" "0x10FF00-0x10FFFF|--wiring TM1637|pgm_read_byte"
+    "0-0x2FFF|--segments 14 --wiring HT16K33 --lower-case|pgm_read_word"
+    "0-0x17FF|--segments 16 --lower-case|pgm_read_dword")
 function(write_tables storage)
     set(includes "")
     set(index 0)
-    foreach(range IN LISTS ranges)
+    set(readers "")
+    foreach(table IN LISTS tables)
+        string(REGEX MATCH "^([^|]*)[|]([^|]*)[|](.*)$" _ "${table}")
+        set(range ${CMAKE_MATCH_1})
+        separate_arguments(kind UNIX_COMMAND "${CMAKE_MATCH_2}")
+        list(APPEND readers ${CMAKE_MATCH_3})
         foreach(part IN ITEMS "" definition)
             if(part STREQUAL "definition" AND NOT storage STREQUAL "extern")
                 continue()
@@ -26,7 +39,7 @@ function(write_tables storage)
                 set(extra --definition)
             endif()
             execute_process(COMMAND ${SEGCODE} font --range ${range} --format c --storage ${storage} ${extra}
-                                    --name font${index} --wiring TM1637
+                                    --name font${index} ${kind}
                             OUTPUT_FILE ${WORKDIR}/${file} RESULT_VARIABLE status)
             if(NOT status EQUAL 0)
                 message(FATAL_ERROR "segcode font --range ${range} --storage ${storage} ${extra} failed: ${status}")
@@ -40,7 +53,8 @@ function(write_tables storage)
     math(EXPR last "${index} - 1")
     foreach(i RANGE ${last})
         if(storage STREQUAL "progmem")
-            string(APPEND reads " + pgm_read_byte(&font${i}[n])")
+            list(GET readers ${i} reader)
+            string(APPEND reads " + ${reader}(&font${i}[n])")
         else()
             string(APPEND reads " + font${i}[n]")
         endif()

@@ -41,6 +41,8 @@ segcode(huge.h table --format c --name huge --chars 1 --weights 1,-1,4,8,16,32,6
 segcode(line.h text "3.14" --digits 4 --format c --name line --active-low)
 segcode(font.h font --format c --wiring MAX7219)
 segcode(clock.h text "12:34" --colon 1 --digit-order 3,2,1,0 --format c --name clock)
+segcode(alnum14.h font --segments 14 --wiring HT16K33 --format c --name alnum14)
+segcode(alnum16.h font --segments 16 --lower-case --format c --name alnum16)
 file(WRITE ${WORKDIR}/use_headers.c [=[
 #include "digits.h"
 #include "digits.h"
@@ -49,8 +51,14 @@ file(WRITE ${WORKDIR}/use_headers.c [=[
 #include "line.h"
 #include "font.h"
 #include "clock.h"
+#include "alnum14.h"
+#include "alnum16.h"
 int main(void)
 {
+    /* Fourteen segments in 16 bits (A: a b c e f g1 g2), sixteen in 32 ("." the point, bit 16). */
+    if (sizeof alnum14[0] != 2 || alnum14['A' - ' '] != 0x00F7 || sizeof alnum16[0] != 4 ||
+        alnum16['A' - ' '] != 0x000003CFUL || alnum16['.' - ' '] != 0x00010000UL || alnum16['a' - ' '] == alnum16['A' - ' '])
+        return 1;
     /* The font is indexed by character code from ' '; MAX7219 puts a at bit 6, g at bit 0. */
     if (sizeof font != 95 || font['A' - ' '] != 0x77 || font['!' - ' '] != 0 || font['.' - ' '] != 0x80 ||
         font['k' - ' '] != 0x57)

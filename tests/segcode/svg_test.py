@@ -8,6 +8,7 @@ screen readers, and well-formed XML with nothing invisible in it whatever the in
 Usage: svg_test.py SEGCODE"""
 
 import json
+import re
 import subprocess
 import sys
 import unittest
@@ -28,8 +29,9 @@ def digits(root):
     shown = []
     for group in root.findall("svg:g", NS):
         uses = {u.get("href")[1:]: u.get("class") for u in group.findall("svg:use", NS)}
-        text = "".join(s for s in "abcdefgh" if uses.get(s) == "on")
-        if "h" not in uses:
+        text = "".join(s for s, lit in uses.items() if lit == "on" and s != "colon")
+        point = "h" if "g" in uses else "dp"  # seven segments' point is h
+        if point not in uses:
             text += "-"
         if "colon" in uses:
             text += ":" if uses["colon"] == "on" else "|"
@@ -51,7 +53,52 @@ DISPLAYS = [
      ["bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg"]),
     ("reversed_wiring_moves_no_digit", ["text", "12", "--reverse"], ["bc", "abdeg"]),
     ("active_low_lights_the_same", ["text", "8.", "--active-low"], ["abcdefgh"]),
+    ("alphanumeric_backpack", ["text", "20.5C", "--module", "HT16K33-14-4"],
+     ["abdeg1g2", "abcdefjkdp", "adfg1m", "adef"]),
+    ("sixteen_segments", ["text", "W.", "--segments", "16"], ["bcefkmdp"]),
 ]
+
+# Where each kind's segments must lie in the digit's box (40 by 72): the column (left, centre,
+# right) and the band (top, upper half, middle, lower half, bottom) of the centre of each shape.
+PLACES = {
+    "7": {"a": "centre top", "b": "right upper", "c": "right lower", "d": "centre bottom", "e": "left lower",
+          "f": "left upper", "g": "centre middle", "h": "point"},
+    "14": {"a": "centre top", "b": "right upper", "c": "right lower", "d": "centre bottom", "e": "left lower",
+           "f": "left upper", "g1": "left middle", "g2": "right middle", "h": "left upper", "i": "centre upper",
+           "j": "right upper", "k": "left lower", "l": "centre lower", "m": "right lower", "dp": "point"},
+    "16": {"a1": "left top", "a2": "right top", "b": "right upper", "c": "right lower", "d1": "left bottom",
+           "d2": "right bottom", "e": "left lower", "f": "left upper", "g1": "left middle", "g2": "right middle",
+           "h": "left upper", "i": "centre upper", "j": "right upper", "k": "left lower", "l": "centre lower",
+           "m": "right lower", "dp": "point"},
+}
+
+
+def centre(shape):
+    """The centre of a definition's bounding box: a circle's centre, or a path's corners."""
+    if shape.tag.endswith("circle"):
+        return float(shape.get("cx")), float(shape.get("cy"))
+    xs, ys, x, y = [], [], 0.0, 0.0
+    for command, numbers in re.findall(r"([MLlHVz])([^MLlHVz]*)", shape.get("d")):
+        values = [float(v) for v in numbers.split()]
+        if command in "ML":
+            x, y = values
+        elif command == "l":
+            x, y = x + values[0], y + values[1]
+        elif command == "H":
+            x = values[0]
+        elif command == "V":
+            y = values[0]
+        xs.append(x)
+        ys.append(y)
+    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+
+
+def place(x, y):
+    if x > 40:
+        return "point"
+    column = "left" if x < 14 else "centre" if x <= 26 else "right"
+    band = "top" if y < 12 else "upper" if y < 30 else "middle" if y <= 42 else "lower" if y <= 60 else "bottom"
+    return column + " " + band
 
 
 class Svg(unittest.TestCase):
@@ -60,6 +107,14 @@ class Svg(unittest.TestCase):
             with self.subTest(name):
                 _, root = picture(args)
                 self.assertEqual(digits(root), expected)
+
+    def test_each_segment_drawn_where_its_name_says(self):
+        for kind, places in PLACES.items():
+            with self.subTest(kind):
+                _, root = picture(["text", "8", "--segments", kind])
+                shapes = root.find("svg:defs", NS)
+                drawn = {shape.get("id"): place(*centre(shape)) for shape in shapes if shape.get("id") != "colon"}
+                self.assertEqual(drawn, places)
 
     def test_grids_label_each_glyph(self):
         glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,

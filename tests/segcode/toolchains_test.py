@@ -34,6 +34,10 @@ CASES = [
     ("ascii_font_lower_case", ["font", "--lower-case", "--name", "ascii"]),
     ("controls_and_quotes", ["font", "--range", "0-47", "--name", "low"]),
     ("bidirectional_controls", ["font", "--range", "0x2020-0x2030", "--name", "bidi"]),
+    ("alphanumeric_backpack", ["text", "20.5C", "--module", "HT16K33-14-4"]),
+    ("fourteen_segment_font", ["font", "--segments", "14", "--lower-case", "--name", "alnum"]),
+    ("sixteen_segments_seventeen_bits_active_low", ["table", "--segments", "16", "--chars", "A.Z%", "--active-low"]),
+    ("sixteen_segment_font", ["font", "--segments", "16", "--range", "32-127", "--name", "sixteen"]),
     ("comment_breakers", ["table", "--chars", "*/\\\"'-#", "--glyph", "*=a", "--glyph", "/=bc",
                           "--glyph", "\\=fc", "--glyph", "\"=bf", "--glyph", "'=f", "--glyph", "#=abg"]),
 ]
