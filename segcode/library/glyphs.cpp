@@ -74,7 +74,6 @@ constexpr std::pair<const char *, const char *> kFourteenLowerCase[] = {
 };
 
 // Sixteen segments: the widely copied ASCII set, its point left to a following ".".
-
 constexpr std::pair<const char *, const char *> kSixteen[] = {
     {" ", ""},
     {"!", "bc"},
@@ -147,11 +146,11 @@ constexpr std::pair<const char *, const char *> kSixteen[] = {
 };
 
 constexpr std::pair<const char *, const char *> kSixteenLowerCase[] = {
-    {"a", "d1d2eg1l"},  {"b", "d1efg1l"}, {"c", "d1eg1"},  {"d", "bcd2g2l"}, {"e", "d1eg1k"},  {"f", "a2g1g2il"},
-    {"g", "a1d1fg1il"}, {"h", "efg1l"},   {"i", "l"},      {"j", "d1eil"},   {"k", "ijlm"},    {"l", "ef"},
-    {"m", "ceg1g2l"},   {"n", "eg1l"},    {"o", "d1eg1l"}, {"p", "a1efg1i"}, {"q", "a1fg1il"}, {"r", "eg1"},
-    {"s", "a1d1fg1l"},  {"t", "d1efg1"},  {"u", "d1el"},   {"v", "ek"},      {"w", "cekm"},    {"x", "hjkm"},
-    {"y", "bcd2g2i"},   {"z", "d1g1k"},
+    {"a", "d1d2eg1l"}, {"b", "d1efg1l"},   {"c", "d1eg1"},   {"d", "bcd2g2l"},  {"e", "d1eg1k"},
+    {"f", "a2g1g2il"}, {"g", "a1d1fg1il"}, {"h", "efg1l"},   {"i", "l"},        {"j", "d1eil"},
+    {"k", "ijlm"},     {"l", "ef"},        {"m", "ceg1g2l"}, {"n", "eg1l"},     {"o", "d1eg1l"},
+    {"p", "a1efg1i"},  {"q", "a1fg1il"},   {"r", "eg1"},     {"s", "a1d1fg1l"}, {"t", "d1efg1"},
+    {"u", "d1el"},     {"v", "ek"},        {"w", "cekm"},    {"y", "bcd2g2i"},  {"z", "d1g1k"},
 };
 
 constexpr std::size_t kLargestFile = 1 << 20;
