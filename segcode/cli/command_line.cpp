@@ -343,6 +343,7 @@ With --segments 14 and 16 every printable ASCII character has a glyph (see segco
 
 Segments, named as the datasheets and the Linux kernel's segment maps name them:
 @SEGMENTS@
+
 Exit status: 0 success; 1 decode found no pattern; 2 bad input (one line on standard
 error says what, nothing on standard output); 3 the output could not be written.
 )";

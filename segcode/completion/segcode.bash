@@ -22,16 +22,17 @@ _segcode()
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac
             return ;;
+        --segments) COMPREPLY=($(compgen -W "7 14 16" -- "$cur")); return ;;
         --storage) COMPREPLY=($(compgen -W "const progmem extern" -- "$cur")); return ;;
         --align) COMPREPLY=($(compgen -W "left right" -- "$cur")); return ;;
         --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
         --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
-        --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8" -- "$cur")); return ;;
+        --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8 HT16K33-14-4" -- "$cur")); return ;;
         --glyphs|--output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range|--default) return ;;
     esac
 
-    local wiring="--weights --bits --wiring --active-low --format" c="--output --name --storage --definition --default"
+    local wiring="--segments --weights --bits --wiring --active-low --format" c="--output --name --storage --definition --default"
     local options
     case $command in
         encode) options=$wiring ;;
@@ -40,7 +41,7 @@ _segcode()
         text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module $c" ;;
         font) options="$wiring --glyph --glyphs --lower-case --range $c" ;;
         glyphs) options="$wiring --glyph --glyphs --lower-case" ;;
-        wirings|modules) options="--format" ;;
+        wirings|modules) options="--segments --format" ;;
         *) COMPREPLY=($(compgen -W "encode decode table text font glyphs wirings modules --help --version" -- "$cur")); return ;;
     esac
     COMPREPLY=($(compgen -W "$options --help" -- "$cur"))

@@ -82,25 +82,25 @@ const std::array<DigitKind, 3> kKinds{{
      "  e   c\n"
      "   -d-  h\n"},
     {"14", "fourteen-segment", kFourteen,
-     "   ----a----\n"
+     "   ____a____\n"
      "  |\\   |   /|\n"
      "  f h  i  j b\n"
      "  |   \\|/   |\n"
      "   -g1- -g2-\n"
      "  |   /|\\   |\n"
      "  e k  l  m c\n"
-     "  |/   |   \\|\n"
-     "   ----d----  dp\n"},
+     "  |/___|___\\|  dp\n"
+     "       d\n"},
     {"16", "sixteen-segment", kSixteen,
-     "   --a1-- --a2--\n"
+     "   __a1__ __a2__\n"
      "  |\\     |     /|\n"
      "  f h    i    j b\n"
      "  |   \\  |  /   |\n"
-     "   --g1-- --g2--\n"
+     "   -g1-     -g2-\n"
      "  |   /  |  \\   |\n"
      "  e k    l    m c\n"
-     "  |/     |     \\|\n"
-     "   --d1-- --d2--  dp\n"},
+     "  |/_____|_____\\|  dp\n"
+     "     d1     d2\n"},
 }};
 
 } // namespace

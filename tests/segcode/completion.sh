@@ -19,7 +19,8 @@ check "table text" segcode t
 check "font" segcode f
 check "--weights --wiring" segcode font --w
 check "MAX7219 MAX7221" segcode text 1 --wiring M
-check "HT16K33-4" segcode text 12:34 --module H
+check "HT16K33-4 HT16K33-14-4" segcode text 12:34 --module H
+check "14 16" segcode font --segments 1
 check "modules" segcode m
 check "--digits --digit-order --definition --default" segcode text 1 --d
 check "c python rust text json verilog vhdl svg" segcode font --format ""
