@@ -593,9 +593,9 @@ SEGCODE_CASES = [
     ("alphanumeric_board", {"sc-text": "HOLD", "sc-segments": "14 segments", "sc-module": "HT16K33-14-4"},
      ["text", "--segments", "14", "HOLD", "--module", "HT16K33-14-4"] + C),
     ("sixteen_segment_font_lower_case", {"sc-command": "font: a table by character code", "sc-segments": "16 segments",
-                                         "sc-lower": True, "sc-format": "picture (SVG)"},
-     ["font", "--segments", "16", "--range", "32-126", "--lower-case", "--format", "svg"]),
-    ("seven_segment_board_with_fourteen", {"sc-text": "12", "sc-segments": "14 segments", "sc-module": "HT16K33-4",
+                                         "sc-range": "97-122", "sc-lower": True, "sc-format": "picture (SVG)"},
+     ["font", "--segments", "16", "--range", "97-122", "--lower-case", "--format", "svg"]),
+    ("bad_seven_segment_board_with_fourteen", {"sc-text": "12", "sc-segments": "14 segments", "sc-module": "HT16K33-4",
                                            "sc-format": "text"},
      ["text", "--segments", "14", "12", "--module", "HT16K33-4", "--format", "text"]),
 ]
