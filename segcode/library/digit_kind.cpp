@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "segcode/library/glyph_tables.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
 
@@ -80,8 +81,11 @@ const std::array<DigitKind, 3> kKinds{{
      "  f   b\n"
      "   -g-\n"
      "  e   c\n"
-     "   -d-  h\n"},
-    {"14", "fourteen-segment", kFourteen,
+     "   -d-  h\n",
+     glyph_tables::kSevenGlyphs, glyph_tables::kSevenLowerCase, glyph_tables::kSevenApproximations},
+    {"14",
+     "fourteen-segment",
+     kFourteen,
      "   ____a____\n"
      "  |\\   |   /|\n"
      "  f h  i  j b\n"
@@ -90,8 +94,13 @@ const std::array<DigitKind, 3> kKinds{{
      "  |   /|\\   |\n"
      "  e k  l  m c\n"
      "  |/___|___\\|  dp\n"
-     "       d\n"},
-    {"16", "sixteen-segment", kSixteen,
+     "       d\n",
+     glyph_tables::kFourteenGlyphs,
+     glyph_tables::kFourteenLowerCase,
+     {}},
+    {"16",
+     "sixteen-segment",
+     kSixteen,
      "   __a1__ __a2__\n"
      "  |\\     |     /|\n"
      "  f h    i    j b\n"
@@ -100,7 +109,10 @@ const std::array<DigitKind, 3> kKinds{{
      "  |   /  |  \\   |\n"
      "  e k    l    m c\n"
      "  |/_____|_____\\|  dp\n"
-     "     d1     d2\n"},
+     "     d1     d2\n",
+     glyph_tables::kSixteenGlyphs,
+     glyph_tables::kSixteenLowerCase,
+     {}},
 }};
 
 } // namespace

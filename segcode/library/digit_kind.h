@@ -18,17 +18,27 @@ struct SegmentPlace {
     int x1, y1, x2, y2;
 };
 
+// A built-in glyph: a character (UTF-8) and its segments' names, never the point.
+struct GlyphShape {
+    const char *character;
+    const char *segments;
+};
+
 // The lit segments of one digit: bit i is segment i of its kind.
 using SegmentSet = std::uint32_t;
 
 // A kind of digit: seven, fourteen or sixteen segments and a decimal point. Everything that
 // differs between them is here as data: the segments' names (in the order of the default
-// weights 1, 2, 4 ..., the point last), where each one lies, and a drawing of the names.
+// weights 1, 2, 4 ..., the point last), where each one lies, a drawing of the names, and the
+// built-in glyphs.
 struct DigitKind {
     std::string_view name;  // "7", "14", "16": what --segments takes
     std::string_view words; // "seven-segment"
     std::span<const SegmentPlace> segments;
     std::string_view drawing; // the names where they lie, for --help and the manual
+    std::span<const GlyphShape> glyphs;
+    std::span<const GlyphShape> lowerCase;      // with --lower-case: forms of their own
+    std::span<const GlyphShape> approximations; // letters the digit cannot really show
 
     std::size_t Count() const { return segments.size(); }
     SegmentSet Point() const { return SegmentSet{1} << (segments.size() - 1); }
