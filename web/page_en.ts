@@ -92,8 +92,8 @@
         <translation>Wiring</translation>
     </message>
     <message>
-        <source>по умолчанию: бит 0 — a … бит 7 — точка</source>
-        <translation>default: bit 0 a … bit 7 point</translation>
+        <source>по умолчанию: бит 0 — первый сегмент … старший бит — точка</source>
+        <translation>default: bit 0 the first segment … the highest bit the point</translation>
     </message>
     <message>
         <source>порядок битов…</source>

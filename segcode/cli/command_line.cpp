@@ -342,8 +342,9 @@ With --segments 14 and 16 every printable ASCII character has a glyph (see segco
 --segments 14); --lower-case gives each lower-case letter its own form.
 
 Segments, named as the datasheets and the Linux kernel's segment maps name them:
-@SEGMENTS@
+)";
 
+const char *const kExitStatus = R"(
 Exit status: 0 success; 1 decode found no pattern; 2 bad input (one line on standard
 error says what, nothing on standard output); 3 the output could not be written.
 )";
@@ -490,12 +491,10 @@ std::string HelpText(const Command *only)
     for (const OptionRow &row : kOptions)
         OptionHelp(text, row);
     Entry(text, "--", "ends the options", 22);
-    std::string trailer = kTrailer;
-    std::string drawings;
+    text += kTrailer;
     for (const DigitKind &kind : DigitKinds())
-        drawings += "  --segments " + std::string(kind.name) + ":\n" + std::string(kind.drawing);
-    trailer.replace(trailer.find("@SEGMENTS@\n"), 11, drawings);
-    text += trailer;
+        text += "  --segments " + std::string(kind.name) + ":\n" + std::string(kind.drawing);
+    text += kExitStatus;
     return text;
 }
 

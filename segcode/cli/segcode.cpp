@@ -34,9 +34,9 @@ Wiring WiringOf(const Options &o)
 
 // The built-in glyphs, then the file's, then each --glyph: a later source overrides an earlier
 // one, but one source may not give a character twice.
-GlyphSet GlyphsOf(const Options &o)
+GlyphSet GlyphsOf(const Options &o, const DigitKind &kind)
 {
-    GlyphSet glyphs(o.lowerCase, *o.kind);
+    GlyphSet glyphs(o.lowerCase, kind);
     if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
@@ -103,7 +103,7 @@ ExitStatus RunEncode(const Invocation &in, TextOut &out)
 ExitStatus RunDecode(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
-    const GlyphSet glyphs = GlyphsOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
     const std::int32_t code = ParseCode(in.operands[0]);
     const std::vector<std::string> patterns = PatternsWithCode(code, wiring);
     if (in.options.format == Format::Json)
@@ -118,7 +118,7 @@ ExitStatus RunDecode(const Invocation &in, TextOut &out)
 ExitStatus RunTable(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
-    const GlyphSet glyphs = GlyphsOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
     const std::string chars = in.options.chars.value_or(std::string(kHexDigitChars));
     const std::vector<Row> rows = CharacterRows(chars, glyphs, wiring);
     if (in.options.format == Format::Svg)
@@ -132,7 +132,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
 {
     const bool picture = in.options.format == Format::Svg;
     if (!in.options.module) {
-        const GlyphSet glyphs = GlyphsOf(in.options);
+        const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
         const Wiring wiring = WiringOf(in.options);
         if (picture) {
             WriteSvg(out, DisplayPicture(in.operands[0], in.options.layout, glyphs, wiring));
@@ -147,9 +147,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     if (in.options.Has(Option::Segments) && in.options.kind != &kind)
         throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
                          " digits, not " + std::string(in.options.kind->words));
-    Options options = in.options;
-    options.kind = &kind;
-    const GlyphSet glyphs = GlyphsOf(options);
+    const GlyphSet glyphs = GlyphsOf(in.options, kind);
     Wiring wiring = WiringFromName(module.chip, kind);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
     if (picture) {
@@ -164,7 +162,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
 ExitStatus RunFont(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
-    const GlyphSet glyphs = GlyphsOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
     const std::vector<FontEntry> entries = FontEntries(in.options.range, glyphs, wiring);
     if (in.options.format == Format::Text)
         WriteFontText(out, entries);
@@ -180,7 +178,7 @@ ExitStatus RunFont(const Invocation &in, TextOut &out)
 ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
 {
     const Wiring wiring = WiringOf(in.options);
-    const GlyphSet glyphs = GlyphsOf(in.options);
+    const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
     if (in.options.format == Format::Json)
         WriteGlyphsJson(out, glyphs, wiring);
     else if (in.options.format == Format::Svg)

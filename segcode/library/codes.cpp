@@ -81,22 +81,15 @@ char32_t ParseRangeEnd(std::string_view text)
 
 std::string PatternSegments(std::string_view pattern, const DigitKind &kind)
 {
-    SegmentSet lit = 0;
-    for (std::size_t i = 0; i < pattern.size();) {
-        std::size_t length = 0;
-        const std::optional<std::size_t> s = SegmentAt(kind, pattern.substr(i), length);
-        const std::string_view name = s ? pattern.substr(i, length) : Utf8CharAt(pattern, i);
-        if (!s && kind.IsSeven())
-            throw InputError(Quote(name) + " is not a segment letter (a to h)");
-        if (!s)
-            throw InputError(Quote(name) + " names no segment of a " + std::string(kind.words) + " digit (" +
-                             kind.NameList() + ")");
-        if (lit & (SegmentSet{1} << *s))
-            throw InputError("segment " + Quote(name) + " is given twice");
-        lit |= SegmentSet{1} << *s;
-        i += length;
-    }
-    return kind.Names(lit);
+    const NamesRead read = ReadNames(kind, pattern);
+    if (!read.unknown.empty() && kind.IsSeven())
+        throw InputError(Quote(read.unknown) + " is not a segment letter (a to h)");
+    if (!read.unknown.empty())
+        throw InputError(Quote(read.unknown) + " names no segment of a " + std::string(kind.words) + " digit (" +
+                         kind.NameList() + ")");
+    if (!read.repeated.empty())
+        throw InputError("segment " + Quote(read.repeated) + " is given twice");
+    return kind.Names(read.lit);
 }
 
 std::int32_t ParseCode(std::string_view text)

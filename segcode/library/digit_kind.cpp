@@ -13,14 +13,29 @@ namespace segcode {
 
 namespace {
 
-// The box's edges and middles, half a bar in from its sides.
-constexpr int kLeft = 4;
-constexpr int kRight = 36;
-constexpr int kCentre = 20;
-constexpr int kTop = 4;
-constexpr int kMiddle = 36;
-constexpr int kBottom = 68;
-constexpr int kPointX = 46;
+// The box's edges and middles, half a bar in from its sides; the point beside it.
+constexpr int kLeft = kHalfBar;
+constexpr int kRight = kDigitWidth - kHalfBar;
+constexpr int kCentre = kDigitWidth / 2;
+constexpr int kTop = kHalfBar;
+constexpr int kMiddle = kDigitHeight / 2;
+constexpr int kBottom = kDigitHeight - kHalfBar;
+constexpr int kPointX = kDigitWidth + 6;
+
+// The segment whose name starts `text` (the longest such name), or nothing.
+std::optional<std::size_t> SegmentAt(const DigitKind &kind, std::string_view text, std::size_t &length)
+{
+    std::optional<std::size_t> found;
+    length = 0;
+    for (std::size_t s = 0; s < kind.segments.size(); ++s) {
+        const std::string_view name = kind.segments[s].name;
+        if (text.substr(0, name.size()) == name && name.size() > length) {
+            found = s;
+            length = name.size();
+        }
+    }
+    return found;
+}
 
 // The names are the ones driver datasheets, the Linux kernel's segment maps and the widely
 // copied ASCII tables use: a to g clockwise from the top for seven segments; for fourteen and
@@ -82,7 +97,7 @@ const std::array<DigitKind, 3> kKinds{{
      "   -g-\n"
      "  e   c\n"
      "   -d-  h\n",
-     glyph_tables::kSevenGlyphs, glyph_tables::kSevenLowerCase, glyph_tables::kSevenApproximations},
+     "7=abcf", glyph_tables::kSevenGlyphs, glyph_tables::kSevenLowerCase, glyph_tables::kSevenApproximations},
     {"14",
      "fourteen-segment",
      kFourteen,
@@ -95,6 +110,7 @@ const std::array<DigitKind, 3> kKinds{{
      "  e k  l  m c\n"
      "  |/___|___\\|  dp\n"
      "       d\n",
+     "7=ajk",
      glyph_tables::kFourteenGlyphs,
      glyph_tables::kFourteenLowerCase,
      {}},
@@ -110,6 +126,7 @@ const std::array<DigitKind, 3> kKinds{{
      "  e k    l    m c\n"
      "  |/_____|_____\\|  dp\n"
      "     d1     d2\n",
+     "7=a1a2jk",
      glyph_tables::kSixteenGlyphs,
      glyph_tables::kSixteenLowerCase,
      {}},
@@ -128,16 +145,10 @@ std::string DigitKind::Names(SegmentSet lit) const
 
 std::optional<SegmentSet> DigitKind::Parse(std::string_view names) const
 {
-    SegmentSet lit = 0;
-    for (std::size_t at = 0; at < names.size();) {
-        std::size_t length = 0;
-        const std::optional<std::size_t> s = SegmentAt(*this, names.substr(at), length);
-        if (!s)
-            return std::nullopt;
-        lit |= SegmentSet{1} << *s;
-        at += length;
-    }
-    return lit;
+    const NamesRead read = ReadNames(*this, names);
+    if (!read.unknown.empty() || !read.repeated.empty())
+        return std::nullopt;
+    return read.lit;
 }
 
 std::string DigitKind::NameList(bool withPoint) const
@@ -146,6 +157,37 @@ std::string DigitKind::NameList(bool withPoint) const
     for (std::size_t s = 0; s + (withPoint ? 0 : 1) < segments.size(); ++s)
         list += (list.empty() ? "" : " ") + std::string(segments[s].name);
     return list;
+}
+
+std::string DigitKind::NameRange() const
+{
+    return std::string(segments.front().name) + ".." + std::string(PointName());
+}
+
+NamesRead ReadNames(const DigitKind &kind, std::string_view text, bool point, std::string_view separators)
+{
+    NamesRead read;
+    for (std::size_t at = 0; at < text.size();) {
+        if (separators.find(text[at]) != std::string_view::npos) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        const std::optional<std::size_t> s = SegmentAt(kind, text.substr(at), length);
+        if (!s || (!point && *s + 1 == kind.Count())) {
+            read.unknown = s ? text.substr(at, length) : Utf8CharAt(text, at);
+            return read;
+        }
+        const SegmentSet bit = SegmentSet{1} << *s;
+        if (read.lit & bit) {
+            read.repeated = text.substr(at, length);
+            return read;
+        }
+        read.lit |= bit;
+        read.order.push_back(*s);
+        at += length;
+    }
+    return read;
 }
 
 std::span<const DigitKind> DigitKinds() { return kKinds; }
@@ -158,20 +200,6 @@ const DigitKind &DigitKindNamed(std::string_view name)
         if (kind.name == name)
             return kind;
     throw InputError("--segments takes 7, 14 or 16, not " + Quote(name));
-}
-
-std::optional<std::size_t> SegmentAt(const DigitKind &kind, std::string_view text, std::size_t &length)
-{
-    std::optional<std::size_t> found;
-    length = 0;
-    for (std::size_t s = 0; s < kind.segments.size(); ++s) {
-        const std::string_view name = kind.segments[s].name;
-        if (text.substr(0, name.size()) == name && name.size() > length) {
-            found = s;
-            length = name.size();
-        }
-    }
-    return found;
 }
 
 } // namespace segcode

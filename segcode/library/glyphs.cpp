@@ -41,31 +41,23 @@ std::string GlyphSet::Override(std::string_view definition)
     const std::string_view character = definition.substr(0, eq);
     const auto codePoint = CodePointOf(character);
     if (eq == std::string_view::npos || !codePoint)
-        throw InputError("a glyph is one character, '=' and its segments, such as " +
-                         std::string(kind_->IsSeven() ? "7=abcf" : "7=ajk") + ", not " + Quote(definition));
+        throw InputError("a glyph is one character, '=' and its segments, such as " + std::string(kind_->glyphExample) +
+                         ", not " + Quote(definition));
     if (character == ".")
         throw InputError("'.' is the decimal point, not a glyph");
     if (IsControl(*codePoint))
         throw InputError("the control character " + Quote(character) + " cannot be a glyph");
     const std::string_view segments = definition.substr(eq + 1);
-    SegmentSet lit = 0;
-    for (std::size_t i = 0; i < segments.size();) {
-        std::size_t length = 0;
-        const std::optional<std::size_t> s = SegmentAt(*kind_, segments.substr(i), length);
-        const std::string_view name = s ? segments.substr(i, length) : Utf8CharAt(segments, i);
-        // The point is lit by a "." after the character, never by its glyph.
-        const bool segment = s && *s + 1 < kind_->Count();
-        if (!segment && kind_->IsSeven())
-            throw InputError(Quote(name) + " is not a segment of a glyph (a to g)");
-        if (!segment)
-            throw InputError(Quote(name) + " is not a segment of a " + std::string(kind_->words) + " glyph (" +
-                             kind_->NameList(false) + ")");
-        if (lit & (SegmentSet{1} << *s))
-            throw InputError("segment " + Quote(name) + " is given twice");
-        lit |= SegmentSet{1} << *s;
-        i += length;
-    }
-    const Glyph glyph{std::string(character), kind_->Names(lit), false};
+    // The point is lit by a "." after the character, never by its glyph.
+    const NamesRead read = ReadNames(*kind_, segments, false);
+    if (!read.unknown.empty() && kind_->IsSeven())
+        throw InputError(Quote(read.unknown) + " is not a segment of a glyph (a to g)");
+    if (!read.unknown.empty())
+        throw InputError(Quote(read.unknown) + " is not a segment of a " + std::string(kind_->words) + " glyph (" +
+                         kind_->NameList(false) + ")");
+    if (!read.repeated.empty())
+        throw InputError("segment " + Quote(read.repeated) + " is given twice");
+    const Glyph glyph{std::string(character), kind_->Names(read.lit), false};
     const auto existing =
         std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
     if (existing != glyphs_.end())

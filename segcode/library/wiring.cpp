@@ -28,6 +28,8 @@ constexpr std::array<NamedWiring, 7> kNamed{{
      "the quad alphanumeric backpack: bit 0 a ... bit 5 f, bits 6-7 g1 g2, bits 8-13 h ... m, bit 14 the point", "14"},
 }};
 
+} // namespace
+
 std::string WeightsText(std::span<const std::int32_t> weights)
 {
     std::string text;
@@ -36,14 +38,6 @@ std::string WeightsText(std::span<const std::int32_t> weights)
     return text;
 }
 
-// "a..h", "a..dp", "a1..dp": the kind's segments, first to last.
-std::string Span(const DigitKind &kind)
-{
-    return std::string(kind.segments.front().name) + ".." + std::string(kind.PointName());
-}
-
-} // namespace
-
 Wiring DefaultWiring(const DigitKind &kind)
 {
     Wiring wiring;
@@ -51,7 +45,7 @@ Wiring DefaultWiring(const DigitKind &kind)
     wiring.weights.clear();
     for (std::size_t s = 0; s < kind.Count(); ++s)
         wiring.weights.push_back(std::int32_t{1} << s);
-    wiring.origin = "weights " + Span(kind) + ": " + WeightsText(wiring.weights);
+    wiring.origin = "weights " + kind.NameRange() + ": " + WeightsText(wiring.weights);
     return wiring;
 }
 
@@ -87,28 +81,16 @@ Wiring WiringFromWeights(std::string_view list, const DigitKind &kind)
         throw InputError("--weights needs " + std::to_string(wiring.weights.size()) + " comma-separated weights, got " +
                          std::to_string(count));
     // The text is made of digits, signs, spaces, commas and hex prefixes only: safe in a C comment.
-    wiring.origin = "weights " + Span(kind) + ": " + std::string(list);
+    wiring.origin = "weights " + kind.NameRange() + ": " + std::string(list);
     return wiring;
 }
 
 Wiring WiringFromBits(std::string_view order, const DigitKind &kind)
 {
     // Names from the most significant bit down; spaces and commas may stand between them.
-    std::vector<std::size_t> segments;
-    bool valid = true;
-    for (std::size_t at = 0; valid && at < order.size();) {
-        if (order[at] == ' ' || order[at] == ',') {
-            ++at;
-            continue;
-        }
-        std::size_t length = 0;
-        const std::optional<std::size_t> s = SegmentAt(kind, order.substr(at), length);
-        valid = s && std::find(segments.begin(), segments.end(), *s) == segments.end();
-        if (valid)
-            segments.push_back(*s);
-        at += length;
-    }
-    if (!valid || segments.size() != kind.Count()) {
+    const NamesRead read = ReadNames(kind, order, true, " ,");
+    const std::vector<std::size_t> &segments = read.order;
+    if (!read.unknown.empty() || !read.repeated.empty() || segments.size() != kind.Count()) {
         if (kind.IsSeven())
             throw InputError("--bits takes the segment letters a to h, each once, from the most significant bit down "
                              "(such as habcdefg), not " +
@@ -121,7 +103,7 @@ Wiring WiringFromBits(std::string_view order, const DigitKind &kind)
     for (std::size_t i = 0; i < segments.size(); ++i)
         wiring.weights[segments[i]] = std::int32_t{1} << (segments.size() - 1 - i);
     wiring.origin = "bits " + std::to_string(segments.size() - 1) + "..0: " + std::string(order) + " (weights " +
-                    Span(kind) + ": " + WeightsText(wiring.weights) + ")";
+                    kind.NameRange() + ": " + WeightsText(wiring.weights) + ")";
     return wiring;
 }
 

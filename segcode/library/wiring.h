@@ -43,6 +43,9 @@ Wiring WiringFromBits(std::string_view order, const DigitKind &kind = SevenSegme
 // "--wiring": a chip of NamedWirings() for this kind, in any letter case.
 Wiring WiringFromName(std::string_view name, const DigitKind &kind = SevenSegments());
 
+// "1,2,4,8": weights as the listings and a C table's comment write them.
+std::string WeightsText(std::span<const std::int32_t> weights);
+
 // The bits the weights use: the OR of them all.
 std::uint32_t UsedBits(const Wiring &wiring);
 

@@ -133,12 +133,12 @@ void WriteWiringsJson(TextOut &out, const DigitKind &kind)
 void WriteModulesJson(TextOut &out, const DigitKind &kind)
 {
     out << "[\n";
-    std::vector<Module> modules;
+    std::vector<const Module *> modules;
     for (const Module &module : Modules())
         if (module.kind == kind.name)
-            modules.push_back(module);
+            modules.push_back(&module);
     for (std::size_t k = 0; k < modules.size(); ++k) {
-        const Module &m = modules[k];
+        const Module &m = *modules[k];
         std::string digits;
         for (const std::size_t p : m.digitPosition)
             digits += (digits.empty() ? "" : ", ") + std::to_string(p);

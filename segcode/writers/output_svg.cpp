@@ -13,9 +13,8 @@ namespace segcode {
 
 namespace {
 
-// A digit's box, its bars' thickness and the room its point takes, in pixels.
-constexpr int kHeight = 72;
-constexpr int kHalf = 4; // half a bar
+// The digit's box is the kinds' (kDigitWidth by kDigitHeight); a digit and its point take
+// kPitch pixels across.
 constexpr int kPitch = 56;
 constexpr int kColonRoom = 16;
 constexpr int kMargin = 12;
@@ -30,11 +29,11 @@ std::string Bar(int x1, int y1, int x2, int y2)
 {
     char d[160];
     if (y1 == y2)
-        std::snprintf(d, sizeof d, "M%d %dl%d -%dH%dl%d %dl-%d %dH%dz", x1 + 1, y1, kHalf, kHalf, x2 - 1 - kHalf, kHalf,
-                      kHalf, kHalf, kHalf, x1 + 1 + kHalf);
+        std::snprintf(d, sizeof d, "M%d %dl%d -%dH%dl%d %dl-%d %dH%dz", x1 + 1, y1, kHalfBar, kHalfBar,
+                      x2 - 1 - kHalfBar, kHalfBar, kHalfBar, kHalfBar, kHalfBar, x1 + 1 + kHalfBar);
     else
-        std::snprintf(d, sizeof d, "M%d %dl%d %dV%dl-%d %dl-%d -%dV%dz", x1, y1 + 1, kHalf, kHalf, y2 - 1 - kHalf,
-                      kHalf, kHalf, kHalf, kHalf, y1 + 1 + kHalf);
+        std::snprintf(d, sizeof d, "M%d %dl%d %dV%dl-%d %dl-%d -%dV%dz", x1, y1 + 1, kHalfBar, kHalfBar,
+                      y2 - 1 - kHalfBar, kHalfBar, kHalfBar, kHalfBar, kHalfBar, y1 + 1 + kHalfBar);
     return d;
 }
 
@@ -67,7 +66,7 @@ std::string SegmentDefinition(const SegmentPlace &place, bool point)
     const std::string id(place.name);
     if (point)
         return "<circle id=\"" + id + "\" cx=\"" + std::to_string(place.x1) + "\" cy=\"" + std::to_string(place.y1) +
-               "\" r=\"" + std::to_string(kHalf) + "\"/>\n";
+               "\" r=\"" + std::to_string(kHalfBar) + "\"/>\n";
     const bool straight = place.x1 == place.x2 || place.y1 == place.y2;
     return "<path id=\"" + id + "\" d=\"" +
            (straight ? Bar(place.x1, place.y1, place.x2, place.y2) : SlantedBar(place)) + "\"/>\n";
@@ -156,7 +155,7 @@ void WriteSvg(TextOut &out, const Picture &picture)
         for (const PictureDigit &digit : picture.digits)
             width += kPitch + (digit.colonAfter ? kColonRoom : 0);
         width = std::max(width, kPitch) + 2 * kMargin - 4;
-        height = kHeight + 2 * kMargin;
+        height = kDigitHeight + 2 * kMargin;
     } else {
         const int columns = static_cast<int>(std::clamp<std::size_t>(count, 1, kColumns));
         const int rows = static_cast<int>((count + kColumns - 1) / kColumns);
@@ -174,8 +173,9 @@ void WriteSvg(TextOut &out, const Picture &picture)
         << "<defs>\n";
     for (std::size_t s = 0; s < kind.Count(); ++s)
         out << SegmentDefinition(kind.segments[s], s + 1 == kind.Count());
-    out << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalf << ' ' << kHeight / 3 << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M"
-        << kPitch + 2 - kHalf << ' ' << 2 * kHeight / 3 << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"
+    out << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalfBar << ' ' << kDigitHeight / 3
+        << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M" << kPitch + 2 - kHalfBar << ' ' << 2 * kDigitHeight / 3
+        << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"
         << "</defs>\n"
         << "<rect width=\"100%\" height=\"100%\" rx=\"6\" fill=\"#1b1b1b\"/>\n";
     int x = kMargin;

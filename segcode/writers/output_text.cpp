@@ -48,41 +48,58 @@ std::string RowText(const std::string &label, const Row &r, std::size_t labelWid
            dravik::FormatBinAllBits(r.code);
 }
 
-// Where each segment of a fourteen- or sixteen-segment digit is drawn in text art (row, column,
-// character); a and d stand for both halves a1 a2 and d1 d2.
+// Where each segment of a fourteen- or sixteen-segment digit is drawn in text art: its row,
+// its first and last column and its mark.
 struct ArtStroke {
     std::string_view segment;
-    int row, column;
+    int row, first, last;
     char mark;
 };
 constexpr ArtStroke kAlphanumericArt[] = {
-    {"a1", 0, 1, '_'}, {"a1", 0, 2, '_'}, {"a1", 0, 3, '_'}, {"a2", 0, 5, '_'}, {"a2", 0, 6, '_'}, {"a2", 0, 7, '_'},
-    {"f", 1, 0, '|'},  {"f", 2, 0, '|'},  {"h", 1, 1, '\\'}, {"h", 2, 2, '\\'}, {"i", 1, 4, '|'},  {"i", 2, 4, '|'},
-    {"j", 1, 7, '/'},  {"j", 2, 6, '/'},  {"b", 1, 8, '|'},  {"b", 2, 8, '|'},  {"g1", 3, 1, '-'}, {"g1", 3, 2, '-'},
-    {"g1", 3, 3, '-'}, {"g2", 3, 5, '-'}, {"g2", 3, 6, '-'}, {"g2", 3, 7, '-'}, {"e", 4, 0, '|'},  {"e", 5, 0, '|'},
-    {"k", 4, 2, '/'},  {"k", 5, 1, '/'},  {"l", 4, 4, '|'},  {"l", 5, 4, '|'},  {"m", 4, 6, '\\'}, {"m", 5, 7, '\\'},
-    {"c", 4, 8, '|'},  {"c", 5, 8, '|'},  {"d1", 5, 2, '_'}, {"d1", 5, 3, '_'}, {"d2", 5, 5, '_'}, {"d2", 5, 6, '_'},
-    {"dp", 5, 9, '.'},
+    {"a", 0, 1, 7, '_'},
+    {"a1", 0, 1, 3, '_'},
+    {"a2", 0, 5, 7, '_'},
+    {"f", 1, 0, 0, '|'},
+    {"f", 2, 0, 0, '|'},
+    {"h", 1, 1, 1, '\\'},
+    {"h", 2, 2, 2, '\\'},
+    {"i", 1, 4, 4, '|'},
+    {"i", 2, 4, 4, '|'},
+    {"j", 1, 7, 7, '/'},
+    {"j", 2, 6, 6, '/'},
+    {"b", 1, 8, 8, '|'},
+    {"b", 2, 8, 8, '|'},
+    {"g1", 3, 1, 3, '-'},
+    {"g2", 3, 5, 7, '-'},
+    {"e", 4, 0, 0, '|'},
+    {"e", 5, 0, 0, '|'},
+    {"k", 4, 2, 2, '/'},
+    {"k", 5, 1, 1, '/'},
+    // The bottom bar under the centre bar: drawn first, so that a lit l shows over it.
+    {"d", 5, 2, 6, '_'},
+    {"d1", 5, 2, 3, '_'},
+    {"d2", 5, 5, 6, '_'},
+    {"l", 4, 4, 4, '|'},
+    {"l", 5, 4, 4, '|'},
+    {"m", 4, 6, 6, '\\'},
+    {"m", 5, 7, 7, '\\'},
+    {"c", 4, 8, 8, '|'},
+    {"c", 5, 8, 8, '|'},
+    {"dp", 5, 9, 9, '.'},
 };
 
 std::string DrawAlphanumeric(const std::string &segments, const DigitKind &kind)
 {
     const SegmentSet lit = kind.Parse(segments).value_or(0);
-    const auto isLit = [&](std::string_view name) {
+    std::vector<std::string> lines(6, std::string(10, ' '));
+    for (const ArtStroke &stroke : kAlphanumericArt) {
         for (std::size_t s = 0; s < kind.Count(); ++s) {
-            const std::string_view own = kind.segments[s].name;
-            // Fourteen segments' a and d are sixteen's halves drawn together.
-            if ((lit & (SegmentSet{1} << s)) && (own == name || (own.size() == 1 && name.size() == 2 &&
-                                                                 (own == "a" || own == "d") && name[0] == own[0])))
-                return true;
+            if (kind.segments[s].name != stroke.segment || !(lit & (SegmentSet{1} << s)))
+                continue;
+            for (int column = stroke.first; column <= stroke.last; ++column)
+                lines[static_cast<std::size_t>(stroke.row)][static_cast<std::size_t>(column)] = stroke.mark;
         }
-        return false;
-    };
-    std::string lines[6] = {std::string(10, ' '), std::string(10, ' '), std::string(10, ' '),
-                            std::string(10, ' '), std::string(10, ' '), std::string(10, ' ')};
-    for (const ArtStroke &stroke : kAlphanumericArt)
-        if (isLit(stroke.segment))
-            lines[stroke.row][static_cast<std::size_t>(stroke.column)] = stroke.mark;
+    }
     std::string drawing;
     for (std::string &line : lines) {
         line.erase(line.find_last_not_of(' ') + 1);
@@ -90,7 +107,6 @@ std::string DrawAlphanumeric(const std::string &segments, const DigitKind &kind)
     }
     return drawing;
 }
-
 } // namespace
 
 void WriteCodeText(TextOut &out, std::int32_t code)
@@ -156,17 +172,13 @@ void WriteWiringsText(TextOut &out, const DigitKind &kind)
     for (const NamedWiring &named : NamedWirings()) {
         if (named.kind != kind.name)
             continue;
-        std::string weights;
-        for (const std::int32_t w : WiringFromBits(named.bits, kind).weights)
-            weights += (weights.empty() ? "" : ",") + std::to_string(w);
+        const std::string weights = WeightsText(WiringFromBits(named.bits, kind).weights);
         bitsWidth = std::max(bitsWidth, named.bits.size());
         weightsWidth = std::max(weightsWidth, weights.size());
         rows.emplace_back(&named, weights);
     }
     out << "name     " << Padded("bits " + std::to_string(kind.Count() - 1) + "..0", bitsWidth) << "  "
-        << Padded("weights " + std::string(kind.segments.front().name) + ".." + std::string(kind.PointName()),
-                  weightsWidth)
-        << "  note\n";
+        << Padded("weights " + kind.NameRange(), weightsWidth) << "  note\n";
     for (const auto &[named, weights] : rows)
         out << Padded(std::string(named->name), 7) << "  " << Padded(std::string(named->bits), bitsWidth) << "  "
             << Padded(weights, weightsWidth) << "  " << named->note << '\n';

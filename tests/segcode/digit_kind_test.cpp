@@ -45,6 +45,15 @@ TEST(DigitKind, NamesAndTheirOrder)
     EXPECT_THROW(segcode::DigitKindNamed("8"), segcode::InputError);
 }
 
+// The example a bad --glyph's message gives is one the kind takes.
+TEST(DigitKind, GlyphExampleIsOneTheKindTakes)
+{
+    for (const DigitKind &kind : segcode::DigitKinds()) {
+        segcode::GlyphSet glyphs(false, kind);
+        EXPECT_NO_THROW(glyphs.Override(kind.glyphExample)) << kind.name;
+    }
+}
+
 // Every printable ASCII character but the point has a glyph on fourteen and sixteen segments;
 // none lights the point, and with --lower-case the lower-case letters have forms of their own.
 TEST(DigitKind, AlphanumericGlyphsCoverPrintableAscii)
