@@ -92,8 +92,8 @@
         <translation>Wiring</translation>
     </message>
     <message>
-        <source>по умолчанию: бит 0 — первый сегмент … старший бит — точка</source>
-        <translation>default: bit 0 the first segment … the highest bit the point</translation>
+        <source>по умолчанию: веса 1, 2, 4 … по порядку</source>
+        <translation>default: weights 1, 2, 4 … in order</translation>
     </message>
     <message>
         <source>порядок битов…</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Индикатор</source>
-        <translation>Digits</translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>7 сегментов</source>
