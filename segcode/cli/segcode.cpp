@@ -70,7 +70,7 @@ void WriteSource(const Options &o, CodeTable table, const std::string &defaultNa
         WriteVhdlTable(out, table);
         return;
     default:
-        CheckCName(table.name);
+        CheckCName(table.name, o.storage);
         WriteCTable(out, table, o.storage, o.definition);
         return;
     }

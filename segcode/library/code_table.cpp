@@ -81,13 +81,16 @@ bool IsPlainIdentifier(std::string_view name)
            std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
-void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords)
+void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords,
+                    std::span<const std::string_view> own)
 {
     if (!IsPlainIdentifier(name))
         throw InputError(Quote(name) + " is not a " + std::string(language) +
                          " identifier (ASCII letters, digits and '_')");
     if (std::find(keywords.begin(), keywords.end(), name) != keywords.end())
         throw InputError(Quote(name) + " is a keyword in " + std::string(language));
+    if (std::find(own.begin(), own.end(), name) != own.end())
+        throw InputError(Quote(name) + " is a name the " + std::string(language) + " code itself uses");
 }
 
 } // namespace segcode

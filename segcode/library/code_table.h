@@ -55,8 +55,10 @@ std::string AsciiOnly(std::string_view text);
 // True when `name` is [A-Za-z_][A-Za-z0-9_]*.
 bool IsPlainIdentifier(std::string_view name);
 
-// Throws InputError unless `name` is such an identifier and none of `keywords` (as written):
-// the rule of Python's and Verilog's names.
-void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords);
+// Throws InputError unless `name` is such an identifier, none of `keywords` and none of `own`,
+// the names the generated code itself uses (as written): the rule of Python's and Verilog's
+// names.
+void CheckPlainName(const std::string &name, std::string_view language, std::span<const std::string_view> keywords,
+                    std::span<const std::string_view> own);
 
 } // namespace segcode

@@ -3,6 +3,8 @@
 
 #include "segcode/library/utf8.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -30,35 +32,12 @@ std::optional<char32_t> CodePointOf(std::string_view character)
 {
     if (character.empty())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(character[0]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        length = 1;
-        value = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-    } else {
-        return std::nullopt; // a continuation byte, C0, C1 or F5..FF
-    }
-    if (character.size() != length)
+    // The core's reader: a byte that starts no well-formed character is read alone, as U+FFFD.
+    std::size_t at = 0;
+    const char32_t c = dravik::NextCharacter(character, at);
+    if (at != character.size() || (c == 0xFFFD && character != "\xEF\xBF\xBD"))
         return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(character[i]))
-            return std::nullopt;
-        value = value << 6 | (static_cast<unsigned char>(character[i]) & 0x3Fu);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt; // overlong, beyond Unicode, or a surrogate
-    return value;
+    return c;
 }
 
 bool IsValidUtf8(std::string_view text)

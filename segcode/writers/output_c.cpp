@@ -113,14 +113,6 @@ constexpr std::string_view kReserved[] = {"alignas",
                                           "while",
                                           "xor",
                                           "xor_eq",
-                                          "int8_t",
-                                          "int16_t",
-                                          "int32_t",
-                                          "int64_t",
-                                          "uint8_t",
-                                          "uint16_t",
-                                          "uint32_t",
-                                          "uint64_t",
                                           "main",
                                           "NULL",
                                           "PROGMEM"};
@@ -141,9 +133,50 @@ CType SmallestType(const CodeTable &table)
     return {"uint32_t", "0x%08XUL", "pgm_read_dword"};
 }
 
+bool StartsWith(std::string_view name, std::string_view start) { return name.substr(0, start.size()) == start; }
+
+bool EndsWith(std::string_view name, std::string_view end)
+{
+    return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
+}
+
+// What <stdint.h> defines or keeps for itself: the int...  and uint..._t types, and the limits
+// and constant macros of those types and of ptrdiff_t, sig_atomic_t, size_t, wchar_t and wint_t.
+bool StdintName(std::string_view name)
+{
+    if ((StartsWith(name, "int") || StartsWith(name, "uint")) && EndsWith(name, "_t"))
+        return true;
+    for (const std::string_view type : {"INT", "UINT", "PTRDIFF_", "SIG_ATOMIC_", "SIZE_", "WCHAR_", "WINT_"})
+        if (StartsWith(name, type))
+            for (const std::string_view macro : {"_MAX", "_MIN", "_C", "_WIDTH", "MAX", "MIN", "WIDTH"})
+                if (EndsWith(name, macro))
+                    return true;
+    return false;
+}
+
+// What <avr/pgmspace.h> and the headers it includes (<inttypes.h>, <stddef.h>, <avr/io.h>'s
+// bit macros) define. The device's registers and vectors come with <avr/io.h> too, but which
+// they are depends on the chip, which segcode is not told.
+bool PgmspaceName(std::string_view name)
+{
+    constexpr std::string_view kNames[] = {"PSTR",          "size_t",        "ptrdiff_t",    "max_align_t",
+                                           "offsetof",      "imaxabs",       "imaxdiv",      "strtoimax",
+                                           "strtoumax",     "wcstoimax",     "wcstoumax",    "bit_is_set",
+                                           "bit_is_clear",  "strtok_rP",     "loop_until_bit_is_set",
+                                           "loop_until_bit_is_clear"};
+    if (std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames))
+        return true;
+    // pgm_read_byte and the rest, PGM_P, the _P and _PF string functions, <inttypes.h>'s
+    // PRId8 and SCNx16 formats.
+    const bool format = (StartsWith(name, "PRI") || StartsWith(name, "SCN")) && name.size() > 3 &&
+                        std::isalpha(static_cast<unsigned char>(name[3]));
+    return StartsWith(name, "pgm_") || StartsWith(name, "PGM_") || EndsWith(name, "_P") || EndsWith(name, "_PF") ||
+           format;
+}
+
 } // namespace
 
-void CheckCName(const std::string &name)
+void CheckCName(const std::string &name, Storage storage)
 {
     const bool identifier = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
                             std::all_of(name.begin(), name.end(),
@@ -154,6 +187,10 @@ void CheckCName(const std::string &name)
         throw InputError(Quote(name) + " is a keyword or a standard name in C or C++");
     if (name[0] == '_' || name.find("__") != std::string::npos)
         throw InputError(Quote(name) + " is reserved in C or C++ (a leading '_' or a '__')");
+    if (StdintName(name))
+        throw InputError(Quote(name) + " is a name of <stdint.h>, which the header includes");
+    if (storage == Storage::Progmem && PgmspaceName(name))
+        throw InputError(Quote(name) + " is a name of <avr/pgmspace.h>, which the header includes for progmem");
 }
 
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)

@@ -20,8 +20,9 @@ enum class Storage {
 };
 
 // Throws InputError unless `name` can name the array in C99, C11 and C++17: an identifier
-// that is no keyword of either language and not reserved (no leading "_", no "__").
-void CheckCName(const std::string &name);
+// that is no keyword of either language, not reserved (no leading "_", no "__") and no name
+// of the headers the output includes for `storage`.
+void CheckCName(const std::string &name, Storage storage);
 
 // A header (or, for an extern table's definition, a source file) that compiles as C99, C11
 // and C++17 without a warning: <stdint.h> types, the smallest that holds every code, and

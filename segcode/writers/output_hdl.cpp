@@ -334,7 +334,13 @@ std::string What(const CodeTable &table)
 
 } // namespace
 
-void CheckVerilogName(const std::string &name) { CheckPlainName(name, "Verilog or SystemVerilog", kVerilogKeywords); }
+// The module's ports: a module named like one is refused by Verilator.
+constexpr std::string_view kVerilogPorts[] = {"index", "segments"};
+
+void CheckVerilogName(const std::string &name)
+{
+    CheckPlainName(name, "Verilog or SystemVerilog", kVerilogKeywords, kVerilogPorts);
+}
 
 void WriteVerilogTable(TextOut &out, const CodeTable &table)
 {

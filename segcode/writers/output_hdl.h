@@ -15,7 +15,7 @@ namespace segcode {
 // that `segments` drops onto a board's pins; any other input lights nothing.
 
 // Throws InputError unless `name` is a Verilog identifier in ASCII that is no keyword of
-// Verilog or SystemVerilog.
+// Verilog or SystemVerilog and not the name of a port (index, segments).
 void CheckVerilogName(const std::string &name);
 // A Verilog-2001 module with an always @* case statement.
 void WriteVerilogTable(TextOut &out, const CodeTable &table);

@@ -19,6 +19,9 @@ constexpr std::string_view kKeywords[] = {"False",  "None",   "True",    "and", 
                                           "import", "in",     "is",      "lambda",   "nonlocal", "not",    "or",
                                           "pass",   "raise",  "return",  "try",      "while",    "with",   "yield"};
 
+// What the lookup function uses: a table of the same name would hide them from it.
+constexpr std::string_view kOwnNames[] = {"ch", "i", "len", "ord"};
+
 std::string Hex(std::uint32_t value, int digits)
 {
     char text[16];
@@ -28,7 +31,7 @@ std::string Hex(std::uint32_t value, int digits)
 
 } // namespace
 
-void CheckPythonName(const std::string &name) { CheckPlainName(name, "Python", kKeywords); }
+void CheckPythonName(const std::string &name) { CheckPlainName(name, "Python", kKeywords, kOwnNames); }
 
 void WritePythonTable(TextOut &out, const CodeTable &table)
 {

@@ -10,7 +10,8 @@
 
 namespace segcode {
 
-// Throws InputError unless `name` is a Python identifier in ASCII that is no keyword.
+// Throws InputError unless `name` is a Python identifier in ASCII that is no keyword and
+// none of the names the lookup function uses (ch, i, len, ord).
 void CheckPythonName(const std::string &name);
 
 // A Python module for CPython, MicroPython and CircuitPython: the codes as one bytes constant

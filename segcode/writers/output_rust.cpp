@@ -28,6 +28,11 @@ void CheckRustName(const std::string &name)
     // form and the function's "_code" ending never meet one.
     if (!IsPlainIdentifier(name) || name == "_")
         throw InputError(Quote(name) + " is not a Rust identifier (ASCII letters, digits and '_')");
+    // rustc's snake case, past the leading '_': no "__", which a trailing '_' would give too.
+    const std::string function = name + "_code";
+    if (function.find("__", function.find_first_not_of('_')) != std::string::npos)
+        throw InputError(Quote(name) + " would name the function " + Cased(function, std::tolower) +
+                         ", which is not snake case in Rust (a '__' or a trailing '_')");
 }
 
 void WriteRustTable(TextOut &out, const CodeTable &table)

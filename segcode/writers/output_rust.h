@@ -11,7 +11,8 @@
 namespace segcode {
 
 // Throws InputError unless `name` is an ASCII identifier that Rust takes for a constant
-// (written in upper case) and a function (in lower case): not "_" alone.
+// (written in upper case) and a function (in lower case): not "_" alone, and none that
+// makes the function NAME_code break Rust's snake case.
 void CheckRustName(const std::string &name);
 
 // A Rust module that builds with #![no_std] and -D warnings: a `pub const` array of the

@@ -964,6 +964,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"reserved_underscore_capital",
                  {"table", "--format", "c", "--name", "_Digits"},
                  "'_Digits' is reserved in C or C++ (a leading '_' or a '__')"},
+        BadInput{"stdint_macro",
+                 {"table", "--format", "c", "--name", "INT8_MAX"},
+                 "'INT8_MAX' is a name of <stdint.h>, which the header includes"},
+        BadInput{"stdint_type_to_come",
+                 {"table", "--format", "c", "--name", "uint_fast8_t"},
+                 "'uint_fast8_t' is a name of <stdint.h>, which the header includes"},
+        BadInput{"pgmspace_type",
+                 {"table", "--format", "c", "--storage", "progmem", "--name", "size_t"},
+                 "'size_t' is a name of <avr/pgmspace.h>, which the header includes for progmem"},
+        BadInput{"python_lookup_parameter",
+                 {"font", "--format", "python", "--name", "ch"},
+                 "'ch' is a name the Python code itself uses"},
+        BadInput{"python_async", {"table", "--format", "python", "--name", "async"}, "'async' is a keyword in Python"},
+        BadInput{"rust_trailing_underscore",
+                 {"table", "--format", "rust", "--name", "font_"},
+                 "'font_' would name the function font__code, which is not snake case in Rust (a '__' or a "
+                 "trailing '_')"},
+        BadInput{"verilog_port",
+                 {"table", "--format", "verilog", "--name", "index"},
+                 "'index' is a name the Verilog or SystemVerilog code itself uses"},
         BadInput{"unknown_command",
                  {"draw"},
                  "unknown command 'draw' (encode, decode, table, text, font, glyphs, wirings or modules)"},
@@ -1092,6 +1112,24 @@ TEST(Segcode, CTypeIsTheSmallestThatHoldsTheLargestCode)
             << c.weight << ":\n"
             << r.out;
         EXPECT_NE(r.out.find(std::string("    ") + c.value), std::string::npos) << c.weight << ":\n" << r.out;
+    }
+}
+
+// Python and Rust take bytes (u8) up to 0xFF and wider numbers past it, at the edge too.
+TEST(Segcode, PythonAndRustWidenOnlyPastAByte)
+{
+    struct Case {
+        const char *format;
+        const char *weight;
+        const char *entry;
+    };
+    for (const Case &c : {Case{"python", "255", "    b\"\\xff\"  # '-'"}, Case{"python", "256", "    0x0100,  # '-'"},
+                          Case{"rust", "255", "SEGMENT_CODES: [u8; 1] = [\n    0xFF,"},
+                          Case{"rust", "256", "SEGMENT_CODES: [u16; 1] = [\n    0x0100,"}}) {
+        const Result r = RunSegcode(
+            {"table", "--format", c.format, "--chars", "-", "--weights", std::string("0,0,0,0,0,0,") + c.weight + ",0"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.entry), std::string::npos) << c.format << ' ' << c.weight << ":\n" << r.out;
     }
 }
 

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
 """segcode's source-code formats taken by each language's own tools, strictly: Python (compiled
-and imported with warnings as errors), Rust (rustc, a no_std library with -D warnings), Verilog
-(iverilog simulates a test bench over the inputs, yosys synthesizes) and VHDL (ghdl analyses,
-elaborates and simulates the same test bench). Every code read back from the compiled or
+and imported with warnings as errors, and imported in real MicroPython), Rust (rustc, a no_std
+library with -D warnings), Verilog (iverilog simulates a test bench over the inputs, yosys
+synthesizes, Verilator lints with -Wall) and VHDL (ghdl analyses, elaborates and simulates the
+same test bench). Every code read back from the compiled or
 simulated table must be the one segcode's JSON gives, and any input outside the table must
 light nothing.
 
-Usage: toolchains_test.py SEGCODE"""
+Usage: toolchains_test.py SEGCODE MICROPYTHON_MJS"""
 
 import json
 import os
@@ -20,6 +21,8 @@ import tempfile
 import unittest
 
 SEGCODE = None
+MICROPYTHON = None
+RUNNER = pathlib.Path(__file__).with_name("micropython_run.mjs")
 
 # Each case: a name, and segcode's arguments without --format (a table, a display line, a
 # board's buffer or a font; wirings, widths and polarities; characters that break comments).
@@ -44,11 +47,15 @@ CASES = [
 
 FORMATS = ["python", "rust", "verilog", "vhdl"]
 
-# Names at the edge of each language's rules: taken, or refused with exit status 2.
+# Names at the edge of each language's rules, and the names the written code uses itself:
+# taken (and working, as a font's lookup too), or refused with exit status 2.
 NAMES = {
-    "python": {"ok": ["_digits", "d1gits_9", "match"], "refused": ["lambda", "None", "9x", "a-b", "ñ"]},
-    "rust": {"ok": ["_digits", "self", "Fn"], "refused": ["_", "9x", "a-b"]},
-    "verilog": {"ok": ["_digits", "Module", "d1gits_9"], "refused": ["module", "wire", "logic", "9x", "a$b"]},
+    "python": {"ok": ["_digits", "d1gits_9", "match", "first", "code", "Ch", "print"],
+               "refused": ["lambda", "None", "async", "await", "9x", "a-b", "ñ", "ch", "i", "ord", "len"]},
+    "rust": {"ok": ["_digits", "self", "Fn", "__x", "c", "code", "first"],
+             "refused": ["_", "9x", "a-b", "x_", "a__b"]},
+    "verilog": {"ok": ["_digits", "Module", "d1gits_9", "Index"],
+                "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments"]},
     "vhdl": {"ok": ["digits_9", "Cases"], "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x"]},
 }
 
@@ -136,10 +143,12 @@ class ToolchainTest(unittest.TestCase):
         if table.first is not None:
             probe += (f"f = getattr(m, {name + '_code'!r})\n"
                       f"print([f(chr(i)) for i in {table.probes()!r}])\n")
-        out = run(["/usr/bin/python3", "-W", "error", "-X", "dev", "-B", "-c", probe], cwd=folder).stdout.splitlines()
-        self.assertEqual(json.loads(out[0]), [table.codes[i] for i in sorted(table.codes)])
-        if table.first is not None:
-            self.assertEqual(json.loads(out[1]), [table.expected(i) for i in table.probes()])
+        cpython = run(["/usr/bin/python3", "-W", "error", "-X", "dev", "-B", "-c", probe], cwd=folder)
+        micropython = run(["node", str(RUNNER), MICROPYTHON, str(folder), probe])
+        for out in (cpython.stdout.splitlines(), micropython.stdout.splitlines()):
+            self.assertEqual(json.loads(out[0]), [table.codes[i] for i in sorted(table.codes)])
+            if table.first is not None:
+                self.assertEqual(json.loads(out[1]), [table.expected(i) for i in table.probes()])
 
     # ---- Rust ----
     def check_rust(self, case, args, name):
@@ -170,7 +179,8 @@ class ToolchainTest(unittest.TestCase):
     def check_verilog(self, case, args, name, otherwise=""):
         table = Table(args, otherwise)
         folder = self.folder("verilog", case)
-        (folder / "dut.v").write_text(source(args, "verilog", name, otherwise), encoding="utf-8")
+        dut = f"{name}.v"  # named after its module, as Verilator's -Wall wants
+        (folder / dut).write_text(source(args, "verilog", name, otherwise), encoding="utf-8")
         probes = "\n".join(f"        index = {table.index_width}'d{i}; #1 $display(\"%0d %0d\", index, segments);"
                            for i in table.probes())
         (folder / "tb.v").write_text(
@@ -179,11 +189,13 @@ class ToolchainTest(unittest.TestCase):
             f"    wire [{table.width - 1}:0] segments;\n"
             f"    {name} dut (.index(index), .segments(segments));\n"
             f"    initial begin\n{probes}\n        $finish;\n    end\nendmodule\n", encoding="utf-8")
-        compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", "dut.v"], cwd=folder)
+        compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", dut], cwd=folder)
         self.assertEqual(compiled.stderr, "")
         self.compare(run(["vvp", "-n", "sim"], cwd=folder).stdout, table)
-        synthesized = run(["yosys", "-q", "-p", f"read_verilog dut.v; synth -top {name}"], cwd=folder)
+        synthesized = run(["yosys", "-q", "-p", f"read_verilog {dut}; synth -top {name}"], cwd=folder)
         self.assertNotIn("Warning", synthesized.stdout + synthesized.stderr)
+        linted = run(["verilator", "--lint-only", "-Wall", dut], cwd=folder)
+        self.assertEqual(linted.stdout + linted.stderr, "")
 
     # ---- VHDL ----
     def check_vhdl(self, case, args, name, otherwise=""):
@@ -240,7 +252,7 @@ class ToolchainTest(unittest.TestCase):
             check = getattr(self, "check_" + fmt)
             for name in NAMES[fmt]["ok"]:
                 with self.subTest(format=fmt, name=name):
-                    check("name_" + name, ["table", "--chars", "01"], name)
+                    check("name_" + name, ["font", "--range", "48-50"], name)
             for name in NAMES[fmt]["refused"]:
                 with self.subTest(format=fmt, refused=name):
                     result = segcode(["table", "--format", fmt, "--name", name])
@@ -251,8 +263,13 @@ class ToolchainTest(unittest.TestCase):
 
 if __name__ == "__main__":
     SEGCODE = str(pathlib.Path(sys.argv[1]).resolve())
-    missing = [tool for tool in ("rustc", "iverilog", "vvp", "yosys", "ghdl") if not shutil.which(tool)]
+    MICROPYTHON = str(pathlib.Path(sys.argv[2]).resolve())
+    missing = [tool for tool in ("rustc", "iverilog", "vvp", "yosys", "ghdl", "verilator", "node")
+               if not shutil.which(tool)]
+    if not pathlib.Path(MICROPYTHON).is_file():
+        missing.append(MICROPYTHON)
     if missing:
-        sys.exit(f"missing: {', '.join(missing)} (tools/test-deps.txt: rustc, iverilog, yosys, ghdl)")
+        sys.exit(f"missing: {', '.join(missing)} (tools/test-deps.txt: rustc, iverilog, yosys, ghdl, verilator, npm;"
+                 " MicroPython comes with the build's npm ci)")
     os.environ.setdefault("PYTHONDONTWRITEBYTECODE", "1")
-    unittest.main(argv=[sys.argv[0], "-v"])
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])
