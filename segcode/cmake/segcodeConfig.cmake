@@ -39,8 +39,9 @@ function(segcode_add_header target header)
     endif()
     get_filename_component(out "${header}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}/segcode")
     get_filename_component(folder "${out}" DIRECTORY)
-    # The arguments are kept in a file rewritten only when they change: a build system that
-    # does not compare command lines (make) still remakes the header exactly then.
+    # The arguments are kept in a file rewritten only when they change. Make (through CMake's
+    # rule hashes) and Ninja remake the header when its command changes anyway; the file does
+    # the same for a build tool that compares no commands.
     set(stamp "${out}.arguments")
     set(old "")
     if(EXISTS "${stamp}")

@@ -82,7 +82,8 @@ inline constexpr GlyphShape kSevenApproximations[] = {
 };
 
 // Fourteen segments: where the HT16K33 alphanumeric driver's table, the Linux kernel's map and the
-// widely copied ASCII set disagree, what two of them draw ('&', where all three differ: the driver's).
+// widely copied ASCII set disagree, what two of them draw ('&' and '?', where all three differ: the
+// driver's; '.', the third, is the point).
 inline constexpr GlyphShape kFourteenGlyphs[] = {
     {" ", ""},           {"!", "bc"},        {"\"", "bi"},       {"#", "bcdg1g2il"},  {"$", "acdfg1g2il"},
     {"%", "cfjk"},       {"&", "acdeg1him"}, {"'", "i"},         {"(", "jm"},         {")", "hk"},

@@ -135,6 +135,20 @@ class Svg(unittest.TestCase):
         self.assertEqual(root.find("svg:title", NS).text, 'The HT16K33-4 board lit for "12:34"')
         self.assertEqual(root.find("svg:desc", NS).text,
                          'Digits from the left: "1" b c; "2" a b d e g; colon lit; "3" a b c d g; "4" b c f g.')
+        for args, desc in ((["text", "3.14"], 'Digits from the left: "3." a b c d g point; "1" b c; "4" b c f g.'),
+                           (["text", "0.", "--segments", "14"], 'Digits from the left: "0." a b c d e f j k point.')):
+            with self.subTest(" ".join(args)):
+                self.assertEqual(picture(args)[1].find("svg:desc", NS).text, desc)
+
+    def test_colon_dots_one_above_the_other_about_the_middle(self):
+        _, root = picture(["text", "12:34", "--module", "HT16K33-4"])
+        colon = next(shape for shape in root.find("svg:defs", NS) if shape.get("id") == "colon")
+        dots = [(float(x), float(y)) for x, y in re.findall(r"M(\S+) (\S+?)a", colon.get("d"))]
+        self.assertEqual(len(dots), 2)
+        (x1, y1), (x2, y2) = dots
+        self.assertEqual(x1, x2)
+        self.assertLess(y1, 36)
+        self.assertEqual(y1 + y2, 72, "the dots are not symmetric about the middle of the 72-high digit")
 
     def test_well_formed_and_nothing_invisible_whatever_the_input(self):
         hostile = "<&>\"'\u202e\u2066]]>"
