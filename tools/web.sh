@@ -14,9 +14,4 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel > /dev/null
 cmake --build build-web --parallel "$(nproc)"
 echo "Built $PWD/build-web/dravik.html: open it in a browser, from disk or any web server."
 [ "${1:-}" = "--build-only" ] && exit 0
-port=8080
-while python3 -c "import socket,sys; s=socket.socket(); sys.exit(s.connect_ex(('127.0.0.1',$port)) != 0)"; do
-    port=$((port + 1))
-done
-echo "Serving on http://127.0.0.1:$port/dravik.html (Ctrl+C ends it)"
-exec python3 -m http.server --bind 127.0.0.1 --directory build-web "$port"
+exec python3 tools/serve_page.py build-web dravik.html
