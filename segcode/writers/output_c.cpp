@@ -159,10 +159,21 @@ bool StdintName(std::string_view name)
 // they are depends on the chip, which segcode is not told.
 bool PgmspaceName(std::string_view name)
 {
-    constexpr std::string_view kNames[] = {"PSTR",          "size_t",        "ptrdiff_t",    "max_align_t",
-                                           "offsetof",      "imaxabs",       "imaxdiv",      "strtoimax",
-                                           "strtoumax",     "wcstoimax",     "wcstoumax",    "bit_is_set",
-                                           "bit_is_clear",  "strtok_rP",     "loop_until_bit_is_set",
+    constexpr std::string_view kNames[] = {"PSTR",
+                                           "size_t",
+                                           "ptrdiff_t",
+                                           "max_align_t",
+                                           "offsetof",
+                                           "imaxabs",
+                                           "imaxdiv",
+                                           "strtoimax",
+                                           "strtoumax",
+                                           "wcstoimax",
+                                           "wcstoumax",
+                                           "bit_is_set",
+                                           "bit_is_clear",
+                                           "strtok_rP",
+                                           "loop_until_bit_is_set",
                                            "loop_until_bit_is_clear"};
     if (std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames))
         return true;

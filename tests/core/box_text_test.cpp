@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTextCase{"stray_byte_replaced_not_merged", "'5\xffx'", "'5\uFFFDx'"},
                       BoxTextCase{"encoded_surrogate_replaced", "'\xED\xA0\x80x'", "'\uFFFD\uFFFD\uFFFDx'"},
                       BoxTextCase{"overlong_form_replaced", "'\xC0\xAF'", "'\uFFFD\uFFFD'"},
-                      BoxTextCase{"overlong_u0080_in_three_bytes_replaced", "'\xE0\x82\x80'",
-                                  "'\uFFFD\uFFFD\uFFFD'"},
+                      BoxTextCase{"overlong_u0080_in_three_bytes_replaced", "'\xE0\x82\x80'", "'\uFFFD\uFFFD\uFFFD'"},
                       BoxTextCase{"cut_sequence_at_the_end", "'\xE2\x82", "'\uFFFD\uFFFD."}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -1126,8 +1126,8 @@ TEST(Segcode, PythonAndRustWidenOnlyPastAByte)
     for (const Case &c : {Case{"python", "255", "    b\"\\xff\"  # '-'"}, Case{"python", "256", "    0x0100,  # '-'"},
                           Case{"rust", "255", "SEGMENT_CODES: [u8; 1] = [\n    0xFF,"},
                           Case{"rust", "256", "SEGMENT_CODES: [u16; 1] = [\n    0x0100,"}}) {
-        const Result r = RunSegcode(
-            {"table", "--format", c.format, "--chars", "-", "--weights", std::string("0,0,0,0,0,0,") + c.weight + ",0"});
+        const Result r = RunSegcode({"table", "--format", c.format, "--chars", "-", "--weights",
+                                     std::string("0,0,0,0,0,0,") + c.weight + ",0"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_NE(r.out.find(c.entry), std::string::npos) << c.format << ' ' << c.weight << ":\n" << r.out;
     }

@@ -89,7 +89,7 @@ private slots:
         window = forms->window.get();
         box = forms->box.get();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, kWindowSystemWait));
     }
     void cleanup() { forms.reset(); }
 
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         activateAboutCommand(); // as drawn: the box settles its font when it first appears
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kWindowSystemWait));
         QWidget *w = box->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(box->parentWidget(), window);
         QCOMPARE(box->windowType(), Qt::Dialog);
         activateAboutCommand();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kWindowSystemWait));
         QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
         QCOMPARE(box->windowModality(), Qt::NonModal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -164,7 +164,7 @@ private slots:
     void aboutCommandOpensThePageAndShowsOneBox()
     {
         activateAboutCommand();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kWindowSystemWait));
         activateAboutCommand();
         QCOMPARE(recorder.requests, expectedRequests(2));
         QCOMPARE(visibleAboutBoxes(), 1);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QString, focus);
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
         QWidget *start = window->findChild<QWidget *>(focus);
         start->setFocus(Qt::OtherFocusReason);
         const dravik::WeightTable weights = dravik::Weights;
@@ -223,7 +223,7 @@ private slots:
     void downOnACommandTitleRunsNothing()
     {
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
         QWidget *start = window->findChild<QWidget *>(QStringLiteral("e"));
         start->setFocus(Qt::OtherFocusReason);
         auto *bar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
@@ -273,7 +273,7 @@ private slots:
         QPointer<TAboutBox> alive = box;
         activateAboutCommand();
         box->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(box));
+        QVERIFY(QTest::qWaitForWindowActive(box, kWindowSystemWait));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!box->isVisible());
         QVERIFY(alive);

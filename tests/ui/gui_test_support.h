@@ -29,6 +29,11 @@
 #include "ui/main_window.h"
 #include "ui/segment_panel.h"
 
+// How long a test waits for the window system (a window shown, activated, framed): long, for a
+// busy two-core machine running other tests and an X server beside it; a test that passes
+// returns as soon as the condition holds.
+inline constexpr int kWindowSystemWait = 60000; // ms
+
 // Set while a test expects a modal box and dismisses it itself.
 inline bool g_expectingModalBox = false;
 
@@ -110,7 +115,7 @@ public:
     {
         window->show();
         window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
+        return QTest::qWaitForWindowActive(window.get(), kWindowSystemWait);
     }
 
     const std::unique_ptr<TQuon> window = std::make_unique<TQuon>();

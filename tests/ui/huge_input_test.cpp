@@ -39,7 +39,7 @@ private slots:
         forms = std::make_unique<Forms>();
         window = forms->window.get();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, kWindowSystemWait));
     }
     void cleanup() { forms.reset(); }
 

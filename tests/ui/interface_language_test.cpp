@@ -58,7 +58,7 @@ private slots:
         box = forms->box.get();
         window->show();
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kWindowSystemWait));
     }
     void cleanupTestCase() { forms.reset(); }
 

@@ -482,7 +482,7 @@ private slots:
         QVERIFY(box.okOnly);
         QCOMPARE(dravik::Weights, (dravik::WeightTable{3, 5, 4, 8, 16, 32, 64, 128}));
         // The window carries on, the bad field ready to be corrected: focused, its text selected.
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
         QCOMPARE(QApplication::focusWidget(), child("c"));
         QCOMPARE(child<QLineEdit>("c")->selectedText(), QStringLiteral("12a"));
         clickButton("Button4");
@@ -499,7 +499,7 @@ private slots:
         type("f", "y2");
         const SeenBox box = DismissBoxDuring([&] { clickButton("Button1"); });
         QCOMPARE(box.text, QStringLiteral("'1z' is not a valid integer value."));
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
         QCOMPARE(QApplication::focusWidget(), child("c"));
         QCOMPARE(child<QLineEdit>("c")->selectedText(), QStringLiteral("1z"));
         QCOMPARE(dravik::Weights, (dravik::WeightTable{1, 5, 4, 8, 16, 32, 64, 128}));
@@ -909,7 +909,7 @@ private slots:
             QMenuBar *bar = child<QMenuBar>("MainMenu1");
             auto *n1 = child<QMenu>("N1");
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(n1->menuAction()).center());
-            QVERIFY(QTest::qWaitForWindowExposed(n1));
+            QVERIFY(QTest::qWaitForWindowExposed(n1, kWindowSystemWait));
             QTest::mouseClick(n1, Qt::LeftButton, {}, n1->actionGeometry(n1->actions()[0]).center());
         });
         QTimer guard; // a broken close would otherwise hang the suite

@@ -90,7 +90,7 @@ class ScreenFitTest : public QObject {
     static void RestartWindowManager(QProcess &windowManager)
     {
         ToolOutput(QStringLiteral("openbox"), {QStringLiteral("--exit")});
-        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, kWindowSystemWait));
         windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     }
 
@@ -99,12 +99,12 @@ private slots:
     {
         TQuon window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowSystemWait));
         if (WindowManaged())
             VerifyReportedFrameOnScreen(window);
         // The window's own view then agrees: on the screen, as near the layout's place as fits.
         const QRect area = window.screen()->availableGeometry();
-        QTRY_VERIFY(area.contains(window.frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(window.frameGeometry()), kWindowSystemWait);
         const QRect frame = window.frameGeometry();
         const QPoint place(324, 218); // where the layout puts it
         const QPoint expected(std::min(place.x(), area.right() + 1 - frame.width()),
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(IsWindowManagerRunning());
         TQuon window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowSystemWait));
         VerifyReportedFrameOnScreen(window);
         const QRect screen = ReportedScreen();
         const QRect frame = ReportedFrame(window.winId()).value_or(QRect());
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!screen.contains(*moved));
         // The toolkit has heard of the move, and whatever it queued on it has run.
         const QRect area = window.screen()->availableGeometry();
-        QTRY_VERIFY(!area.contains(window.frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(!area.contains(window.frameGeometry()), kWindowSystemWait);
         for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::processEvents();
         QVERIFY(!area.contains(window.frameGeometry()));
@@ -163,10 +163,10 @@ private slots:
         if (!WindowManaged())
             QSKIP("needs a window manager: run under tests/ui/with_window_manager.sh");
         ToolOutput(QStringLiteral("openbox"), {QStringLiteral("--exit")});
-        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return !IsWindowManagerRunning(); }, kWindowSystemWait));
         TQuon window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowSystemWait));
         // Well after the show, as a window manager's restart may come.
         QTest::qWait(2000);
         QProcess windowManager;

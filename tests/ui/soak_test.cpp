@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
     Quon = &window;
     AboutBox = &about;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!QTest::qWaitForWindowExposed(&window, kWindowSystemWait)) {
         std::puts("0 passed, 1 failed: the window was not exposed");
         return 1;
     }

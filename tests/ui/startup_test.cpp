@@ -32,7 +32,7 @@ void CloseThroughTheMenu(QMainWindow &window)
     auto *bar = window.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
     auto *file = window.findChild<QMenu *>(QStringLiteral("N1"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-    if (!QTest::qWaitForWindowExposed(file))
+    if (!QTest::qWaitForWindowExposed(file, 60000)) // a busy machine may be slow to show it
         std::puts("FAIL: the File menu did not open");
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(file->actions().value(0)).center());
 }

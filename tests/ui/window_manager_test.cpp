@@ -65,17 +65,17 @@ private slots:
         auto *bar = forms.window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
         auto *file = forms.window->findChild<QMenu *>(QStringLiteral("N1"));
         field->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(field), kWindowSystemWait);
         Click(bar, bar->actionGeometry(file->menuAction()).center());
-        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), static_cast<QWidget *>(file), kWindowSystemWait);
         Keys(QStringLiteral("Escape"));
-        QTRY_VERIFY(!file->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        QTRY_VERIFY_WITH_TIMEOUT(!file->isVisible(), kWindowSystemWait);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(bar), kWindowSystemWait);
         QCOMPARE(bar->activeAction(), file->menuAction());
         Keys(QStringLiteral("Escape"));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(field), kWindowSystemWait);
         Keys(QStringLiteral("1"));
-        QTRY_COMPARE(field->text(), QStringLiteral("81"));
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("81"), kWindowSystemWait);
     }
 
     void aboutBoxIsADialogWithACloseBoxOnly()
@@ -83,7 +83,7 @@ private slots:
         Forms forms;
         QVERIFY(forms.ShowActive());
         forms.box->ShowOrRaise();
-        QVERIFY(QTest::qWaitForWindowExposed(forms.box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(forms.box.get(), kWindowSystemWait));
         const QString actions = AllowedActions(forms.box.get());
         QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions));
         for (const char *refused : {"MAXIMIZE", "RESIZE"})
