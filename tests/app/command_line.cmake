@@ -46,6 +46,25 @@ check(missing_value      2 "" "^dravik: Missing value after '-platform'" -platfo
 check(stray_argument     2 "" "^dravik: unexpected argument 'notes.txt'" notes.txt)
 check(no_display         1 "" "graphical display.*apt-get install xvfb xauth.*xvfb-run dravik")
 
+# A platform chosen for the toolkit (-platform, or QT_QPA_PLATFORM) is the toolkit's to reach,
+# display or none: dravik does not refuse it for want of DISPLAY. xcb without a display is
+# the case that ends at once, in the toolkit's own words (and its abort: no core file).
+foreach(chosen "-platform;xcb" "QT_QPA_PLATFORM=xcb")
+    set(arguments "")
+    set(variables --unset=QT_QPA_PLATFORM)
+    if(chosen MATCHES "=")
+        set(variables ${chosen})
+    else()
+        set(arguments ${chosen})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${variables}
+                            sh -c "ulimit -c 0; exec \"$@\"" dravik ${DRAVIK} ${arguments}
+                    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    if(err MATCHES "graphical display" OR NOT err MATCHES "could not connect to display")
+        string(APPEND failures "\nplatform_chosen (${chosen}): refused by dravik (exit ${got}): '${err}'")
+    endif()
+endforeach()
+
 # The toolkit's options are accepted but not listed: --help shows the program's own.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${DRAVIK} --help OUTPUT_VARIABLE help)
 if(help MATCHES "\n  -[^\n]*(platform|qwindow|stylesheet|widgetcount)")
