@@ -334,7 +334,9 @@ void TQuon::KeepOnScreen()
     if (!shown)
         return;
     const QRect area = shown->availableGeometry();
-    const QRect frame = frameGeometry();
+    // The frame as the window system has it now: the widget's own copy of the frame's size is
+    // renewed only when the window moves or is resized, and new frame extents do neither.
+    const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
     QPoint shift;
     shift.rx() = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
     shift.ry() = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));

@@ -80,7 +80,7 @@ class ScreenFitTest : public QObject {
                 frame = ReportedFrame(window.winId());
                 return frame && screen.contains(*frame);
             },
-            10000);
+            kWindowSystemWait);
         QVERIFY2(onScreen,
                  qPrintable(Describe(frame) +
                             QStringLiteral(" outside the screen %1x%2").arg(screen.width()).arg(screen.height())));
@@ -113,6 +113,35 @@ private slots:
         QCOMPARE(window.centralWidget()->size(), QSize(385, 241));
     }
 
+    // The window manager changes the frame's extents alone, as a new theme with a taller title
+    // bar does: nothing moves the window, yet the frame it now has is brought on screen.
+    void newFrameExtentsAloneRefitTheWindow()
+    {
+        if (!WindowManaged())
+            QSKIP("needs a window manager: run under tests/ui/with_window_manager.sh");
+        QVERIFY(IsWindowManagerRunning());
+        TQuon window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowSystemWait));
+        VerifyReportedFrameOnScreen(window);
+        const QString id = QString::number(window.winId());
+        const QStringList sides =
+            ToolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
+                .section('=', 1)
+                .split(',');
+        QCOMPARE(sides.size(), 4);
+        // The bottom edge grows until the frame reaches 40 pixels past the screen's bottom.
+        const QRect frame = ReportedFrame(window.winId()).value_or(QRect());
+        const int bottom = sides[3].trimmed().toInt() + ReportedScreen().bottom() - frame.bottom() + 40;
+        const QString extents = QStringLiteral("%1, %2, %3, %4")
+                                    .arg(sides[0].trimmed(), sides[1].trimmed(), sides[2].trimmed())
+                                    .arg(bottom);
+        ToolOutput(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_FRAME_EXTENTS"),
+                    QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_FRAME_EXTENTS"), extents});
+        VerifyReportedFrameOnScreen(window);
+    }
+
     // The user moves the window until most of it is past the screen's right edge: it stays there, since its frame is
     // the one it had. Only a new frame (the window manager restarted) brings it back on screen.
     void userMoveOffTheScreenIsRespected()
@@ -137,7 +166,7 @@ private slots:
                          moved = ReportedFrame(window.winId());
                          return moved && moved->left() > frame.left() + shift / 2;
                      },
-                     10000),
+                     kWindowSystemWait),
                  qPrintable(QStringLiteral("the drag did not move the window: ") + Describe(moved)));
         QVERIFY(!screen.contains(*moved));
         // The toolkit has heard of the move, and whatever it queued on it has run.
