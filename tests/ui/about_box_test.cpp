@@ -239,6 +239,26 @@ private slots:
         QCOMPARE(window->focusWidget(), start);
     }
 
+    // The menu bar took the keyboard while the About box had it, and the main window became
+    // active with the bar focused (a click on a title, as some window managers order it):
+    // leaving the bar keeps the keyboard in the main window, not in the box's button.
+    void leavingTheMenuBarEntersNoOtherWindow()
+    {
+        box->ShowOrRaise();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box, kWindowSystemWait));
+        QTRY_VERIFY(box->isAncestorOf(QApplication::focusWidget()));
+        auto *bar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        bar->setFocus(Qt::MenuBarFocusReason);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bar));
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QVERIFY(QApplication::focusWidget() != bar);
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::activeWindow(), window);
+    }
+
     // Every size a window asks for is drawn from an image at least that large: 64 and 80
     // pixels at scale 2, not the 40-pixel one scaled up.
     void programIconIsSharpAtLargeSizes()

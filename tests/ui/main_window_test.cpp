@@ -691,6 +691,8 @@ private slots:
         QVERIFY(TitleRinged(n1->menuAction()));
         QTest::keyClick(child<QMenuBar>("MainMenu1"), Qt::Key_Escape);
         QTRY_COMPARE(QApplication::focusWidget(), child("d"));
+        QCOMPARE(child<QMenuBar>("MainMenu1")->activeAction(), nullptr); // no title left highlighted
+        QVERIFY(!TitleRinged(n1->menuAction()));
     }
 
     // Tapping Alt gives the menu bar the keyboard with its first title highlighted; Escape,
@@ -718,6 +720,7 @@ private slots:
             QTest::keyClick(bar, Qt::Key(leave));
         }
         QTRY_COMPARE(QApplication::focusWidget(), child("d"));
+        QCOMPARE(bar->activeAction(), nullptr);
         QTest::keyClick(child("d"), Qt::Key_1);
         QCOMPARE(child<QLineEdit>("d")->text(), QStringLiteral("81"));
     }

@@ -74,8 +74,31 @@ private slots:
         QCOMPARE(bar->activeAction(), file->menuAction());
         Keys(QStringLiteral("Escape"));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(field), kWindowSystemWait);
+        QCOMPARE(bar->activeAction(), nullptr); // no title left highlighted
         Keys(QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("81"), kWindowSystemWait);
+    }
+
+    // From the About box, which has the keyboard, to the main window's menu with the mouse,
+    // and out of it with Escape: the keyboard stays in the main window, not back in the box.
+    void leavingTheMenuBarKeepsTheKeyboardInTheMainWindow()
+    {
+        Forms forms;
+        QVERIFY(forms.ShowActive());
+        forms.box->ShowOrRaise();
+        QVERIFY(QTest::qWaitForWindowActive(forms.box.get(), kWindowSystemWait));
+        QTRY_VERIFY_WITH_TIMEOUT(forms.box->isAncestorOf(QApplication::focusWidget()), kWindowSystemWait);
+        auto *bar = forms.window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        auto *file = forms.window->findChild<QMenu *>(QStringLiteral("N1"));
+        Click(bar, bar->actionGeometry(file->menuAction()).center());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), static_cast<QWidget *>(file), kWindowSystemWait);
+        Keys(QStringLiteral("Escape"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(bar), kWindowSystemWait);
+        Keys(QStringLiteral("Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != bar, kWindowSystemWait);
+        QVERIFY(forms.window->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::activeWindow(), forms.window.get());
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 
     void aboutBoxIsADialogWithACloseBoxOnly()
