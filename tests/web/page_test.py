@@ -513,6 +513,22 @@ class NarrowScreen(PageTest):
             self.driver.set_window_size(1100, 900)
 
 
+    def test_one_column_below_forty_em_only(self):
+        # 40em is 640 CSS pixels: one column on either side of a phone's width up to there, the
+        # form's two columns past it.
+        try:
+            for width, columns in ((320, 1), (600, 1), (700, 2), (1100, 2)):
+                with self.subTest(width=width):
+                    self.driver.set_window_size(width, 844)
+                    wait_until(lambda: abs(self.driver.execute_script(
+                        "return document.documentElement.clientWidth") - width) < 40, f"a {width}-pixel window")
+                    shown = self.driver.execute_script(
+                        "return getComputedStyle(document.querySelector('#segcode .row')).gridTemplateColumns")
+                    self.assertEqual(len(shown.split()), columns, shown)
+        finally:
+            self.driver.set_window_size(1100, 900)
+
+
 # segcode on the page against the program: each case fills the form as a user would, and
 # names the arguments that what was set there means.
 C = ["--format", "c"]
@@ -586,6 +602,8 @@ SEGCODE_CASES = [
      ["text", "1", "--weights", "1,2,x"] + C),
     ("bad_text_with_a_bidirectional_control", {"sc-text": "1\u202e2'", "sc-format": "text"},
      ["text", "1\u202e2'", "--format", "text"]),
+    ("bad_text_with_a_control_and_backslashes", {"sc-text": "1\u202e\\2\\n", "sc-format": "text"},
+     ["text", "1\u202e\\2\\n", "--format", "text"]),
     ("svg_board", {"sc-text": "12:34", "sc-module": "HT16K33-4", "sc-format": "picture (SVG)"},
      ["text", "12:34", "--module", "HT16K33-4", "--format", "svg"]),
     ("svg_glyphs", {"sc-command": "glyphs: every character and its segments", "sc-format": "picture (SVG)"},
@@ -685,8 +703,53 @@ class SegcodeOnThePage(PageTest):
                          ["text", text, "--format", "text"])
         line = self.el("sc-commandline").get_property("textContent")
         self.assertEqual(line, "segcode text " + "8" * 987 + " … " + "8" * 986 + " --format text")
+        # Its button copies the line whole, not the shortened one shown.
+        self.driver.execute_script("navigator.clipboard.writeText = async (text) => { window.copied = text; };")
+        self.el("sc-copy-commandline").click()
+        copied = wait_until(lambda: self.driver.execute_script("return window.copied"), "the copy")
+        self.assertEqual(copied, "segcode text " + text + " --format text")
         self.assertEqual(self.el("sc-output").get_attribute("data-status"), "0")
         self.assertTrue(self.el("sc-note").get_property("textContent"), "no note that the output is shown in part")
+
+    def test_an_older_answer_never_replaces_a_newer_request(self):
+        self.segcode_done()
+        # Every answer shown is recorded with whether it answers the command line then shown.
+        self.driver.execute_script(
+            "window.stale = [];"
+            "const output = document.getElementById('sc-output');"
+            "new MutationObserver(() => {"
+            "  const line = document.getElementById('sc-commandline').dataset.args;"
+            "  if (output.dataset.args !== line) window.stale.push(output.dataset.args);"
+            "}).observe(output, {attributes: true, attributeFilter: ['data-args']});"
+            # Two requests in one task: the first is running when the second is made.
+            "const text = document.getElementById('sc-text');"
+            "for (const typed of ['123', '456']) {"
+            "  text.value = typed; text.dispatchEvent(new Event('input', {bubbles: true}));"
+            "}")
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-output").get_attribute("data-args"))[:2], ["text", "456"])
+        self.assertEqual(self.driver.execute_script("return window.stale"), [])
+
+    def test_cut_never_splits_a_character(self):
+        # A range whose text listing has an astral character (two UTF-16 units) across the
+        # 30,000-unit cut: the shown part ends before it, with no half of it.
+        self.fill({"sc-command": "font: a table by character code", "sc-range": "65175-66136", "sc-format": "text"})
+        self.segcode_done()
+        program = subprocess.run([str(SEGCODE), "font", "--range", "65175-66136", "--format", "text"],
+                                 capture_output=True, check=True).stdout.decode("utf-8")
+        units = program.encode("utf-16-le")
+        self.assertTrue(0xD800 <= int.from_bytes(units[2 * 29999:2 * 30000], "little") <= 0xDBFF,
+                        "the case no longer splits a character: choose another range")
+        shown = self.el("sc-output").get_property("textContent")
+        expected = units[:2 * 29999].decode("utf-16-le")
+        self.assertEqual(shown[-20:], expected[-20:])  # no half character (U+FFFD) at the end
+        self.assertTrue(shown == expected, "the shown part differs from the program's output")
+
+    def test_picture_text_alternative_is_the_typed_text(self):
+        self.fill({"sc-text": "&lt;&", "sc-glyphs": "&=a\nl=def\nt=defg\n;=b"})
+        self.segcode_done()
+        self.assertEqual(self.el("sc-picture").get_attribute("alt"), 'The display lit for "&lt;&"')
+
 
 
 if __name__ == "__main__":
