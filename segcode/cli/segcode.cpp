@@ -188,21 +188,24 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// The listings: every kind of digit, or the one --segments names.
+const DigitKind *ListedKind(const Options &o) { return o.Has(Option::Segments) ? o.kind : nullptr; }
+
 ExitStatus RunModules(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
-        WriteModulesJson(out, *in.options.kind);
+        WriteModulesJson(out, ListedKind(in.options));
     else
-        WriteModulesText(out, *in.options.kind);
+        WriteModulesText(out, ListedKind(in.options));
     return ExitStatus::Success;
 }
 
 ExitStatus RunWirings(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Json)
-        WriteWiringsJson(out, *in.options.kind);
+        WriteWiringsJson(out, ListedKind(in.options));
     else
-        WriteWiringsText(out, *in.options.kind);
+        WriteWiringsText(out, ListedKind(in.options));
     return ExitStatus::Success;
 }
 
@@ -275,7 +278,8 @@ const std::vector<Command> kCommands{
      "",
      {O::Segments, O::Format},
      {F::Text, F::Json},
-     "the driver chips --wiring knows for the kind of digit, with their bit orders",
+     "the driver chips --wiring knows, each with its kind of digit and bit order (--segments: that kind's "
+     "only)",
      "segcode wirings",
      RunWirings},
     {"modules",
@@ -283,8 +287,8 @@ const std::vector<Command> kCommands{
      "",
      {O::Segments, O::Format},
      {F::Text, F::Json},
-     "the display boards --module knows with the kind of digit: chip, buffer, where each digit and "
-     "the colon are",
+     "the display boards --module knows: kind of digit, chip, buffer, where each digit and the colon "
+     "are (--segments: that kind's only)",
      "segcode modules",
      RunModules},
 };

@@ -115,27 +115,28 @@ void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
     out << "]}\n";
 }
 
-void WriteWiringsJson(TextOut &out, const DigitKind &kind)
+void WriteWiringsJson(TextOut &out, const DigitKind *only)
 {
     out << "[\n";
     std::vector<const NamedWiring *> named;
     for (const NamedWiring &wiring : NamedWirings())
-        if (wiring.kind == kind.name)
+        if (!only || wiring.kind == only->name)
             named.push_back(&wiring);
     for (std::size_t k = 0; k < named.size(); ++k) {
-        out << "  {\"name\": " << JsonString(named[k]->name) << ", \"bits\": " << JsonString(named[k]->bits)
-            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k]->bits, kind).weights)
+        out << "  {\"name\": " << JsonString(named[k]->name) << ", \"segments\": " << named[k]->kind
+            << ", \"bits\": " << JsonString(named[k]->bits)
+            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k]->bits, DigitKindNamed(named[k]->kind)).weights)
             << ", \"note\": " << JsonString(named[k]->note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }
 
-void WriteModulesJson(TextOut &out, const DigitKind &kind)
+void WriteModulesJson(TextOut &out, const DigitKind *only)
 {
     out << "[\n";
     std::vector<const Module *> modules;
     for (const Module &module : Modules())
-        if (module.kind == kind.name)
+        if (!only || module.kind == only->name)
             modules.push_back(&module);
     for (std::size_t k = 0; k < modules.size(); ++k) {
         const Module &m = *modules[k];
@@ -148,9 +149,10 @@ void WriteModulesJson(TextOut &out, const DigitKind &kind)
         else if (m.colon.kind == ColonPlace::Kind::Position)
             colon =
                 "{\"position\": " + std::to_string(m.colon.index) + ", \"mask\": " + std::to_string(m.colon.mask) + "}";
-        out << "  {\"name\": " << JsonString(m.name) << ", \"wiring\": " << JsonString(m.chip)
-            << ", \"positions\": " << m.positions << ", \"digit_positions\": [" << digits << "], \"colon\": " << colon
-            << ", \"note\": " << JsonString(m.note) << "}" << (k + 1 < modules.size() ? ",\n" : "\n");
+        out << "  {\"name\": " << JsonString(m.name) << ", \"segments\": " << m.kind
+            << ", \"wiring\": " << JsonString(m.chip) << ", \"positions\": " << m.positions
+            << ", \"digit_positions\": [" << digits << "], \"colon\": " << colon << ", \"note\": " << JsonString(m.note)
+            << "}" << (k + 1 < modules.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }

@@ -28,10 +28,10 @@ void WriteRowsJson(TextOut &out, const std::vector<Row> &rows, const Wiring &wir
 void WriteFontJson(TextOut &out, CodeRange range, const std::vector<FontEntry> &entries, const Wiring &wiring);
 // {"weights", "active_low", "glyphs": [{"char", "segments", "code", "hex", "approximation"}]}
 void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
-// [{"name", "bits", "weights", "note"}]
-void WriteWiringsJson(TextOut &out, const DigitKind &kind);
-// The display modules known by name.
-void WriteModulesJson(TextOut &out, const DigitKind &kind);
+// [{"name", "segments", "bits", "weights", "note"}]: every kind's, or `only` that one's.
+void WriteWiringsJson(TextOut &out, const DigitKind *only);
+// The display modules known by name, "segments" their kind: every kind's, or `only` that one's.
+void WriteModulesJson(TextOut &out, const DigitKind *only);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

@@ -164,24 +164,32 @@ void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
     }
 }
 
-void WriteWiringsText(TextOut &out, const DigitKind &kind)
+void WriteWiringsText(TextOut &out, const DigitKind *only)
 {
+    // One kind keeps its own headers (bits 7..0, weights a..h); every kind has them in words.
     std::vector<std::pair<const NamedWiring *, std::string>> rows;
-    std::size_t bitsWidth = 9;
-    std::size_t weightsWidth = 20;
+    std::string bitsHeader = "bits, highest first";
+    std::string weightsHeader = "weights, in the names' order";
+    if (only) {
+        bitsHeader = "bits " + std::to_string(only->Count() - 1) + "..0";
+        weightsHeader = "weights " + only->NameRange();
+    }
+    std::size_t bitsWidth = bitsHeader.size();
+    std::size_t weightsWidth = std::max<std::size_t>(weightsHeader.size(), 20);
     for (const NamedWiring &named : NamedWirings()) {
-        if (named.kind != kind.name)
+        if (only && named.kind != only->name)
             continue;
-        const std::string weights = WeightsText(WiringFromBits(named.bits, kind).weights);
+        const std::string weights = WeightsText(WiringFromBits(named.bits, DigitKindNamed(named.kind)).weights);
         bitsWidth = std::max(bitsWidth, named.bits.size());
         weightsWidth = std::max(weightsWidth, weights.size());
         rows.emplace_back(&named, weights);
     }
-    out << "name     " << Padded("bits " + std::to_string(kind.Count() - 1) + "..0", bitsWidth) << "  "
-        << Padded("weights " + kind.NameRange(), weightsWidth) << "  note\n";
+    out << "name     segments  " << Padded(bitsHeader, bitsWidth) << "  " << Padded(weightsHeader, weightsWidth)
+        << "  note\n";
     for (const auto &[named, weights] : rows)
-        out << Padded(std::string(named->name), 7) << "  " << Padded(std::string(named->bits), bitsWidth) << "  "
-            << Padded(weights, weightsWidth) << "  " << named->note << '\n';
+        out << Padded(std::string(named->name), 7) << "  " << Padded(std::string(named->kind), 8) << "  "
+            << Padded(std::string(named->bits), bitsWidth) << "  " << Padded(weights, weightsWidth) << "  "
+            << named->note << '\n';
 }
 
 std::string ModuleColon(const Module &module)
@@ -200,22 +208,22 @@ std::string ModuleColon(const Module &module)
     return "none";
 }
 
-void WriteModulesText(TextOut &out, const DigitKind &kind)
+void WriteModulesText(TextOut &out, const DigitKind *only)
 {
     std::size_t nameWidth = 9;
     for (const Module &module : Modules())
-        if (module.kind == kind.name)
+        if (!only || module.kind == only->name)
             nameWidth = std::max(nameWidth, module.name.size());
-    out << Padded("name", nameWidth) << "  chip     positions  digits at           colon\n";
+    out << Padded("name", nameWidth) << "  segments  chip     positions  digits at           colon\n";
     for (const Module &module : Modules()) {
-        if (module.kind != kind.name)
+        if (only && module.kind != only->name)
             continue;
         std::string digits;
         for (const std::size_t p : module.digitPosition)
             digits += (digits.empty() ? "" : ",") + std::to_string(p);
-        out << Padded(std::string(module.name), nameWidth) << "  " << Padded(std::string(module.chip), 7) << "  "
-            << Padded(std::to_string(module.positions), 9) << "  " << Padded(digits, 18) << "  "
-            << Padded(ModuleColon(module), 18) << "  " << module.note << '\n';
+        out << Padded(std::string(module.name), nameWidth) << "  " << Padded(std::string(module.kind), 8) << "  "
+            << Padded(std::string(module.chip), 7) << "  " << Padded(std::to_string(module.positions), 9) << "  "
+            << Padded(digits, 18) << "  " << Padded(ModuleColon(module), 18) << "  " << module.note << '\n';
     }
 }
 

@@ -25,10 +25,12 @@ void WriteRowsText(TextOut &out, const std::vector<Row> &rows, bool positions = 
 void WriteFontText(TextOut &out, const std::vector<FontEntry> &entries);
 // Every glyph: character, segments, code, drawing; approximations marked.
 void WriteGlyphsText(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring);
-// The driver chips known by name, with their bit orders and weights.
-void WriteWiringsText(TextOut &out, const DigitKind &kind);
-// The display modules known by name: chip, buffer, digit positions, colon.
-void WriteModulesText(TextOut &out, const DigitKind &kind);
+// The driver chips known by name, with their kind of digit, bit orders and weights: every
+// kind's, or `only` that one's.
+void WriteWiringsText(TextOut &out, const DigitKind *only);
+// The display modules known by name: kind of digit, chip, buffer, digit positions, colon;
+// every kind's, or `only` that one's.
+void WriteModulesText(TextOut &out, const DigitKind *only);
 
 // Text art of one digit, the lit segments drawn: three lines for seven segments, six for
 // fourteen and sixteen.

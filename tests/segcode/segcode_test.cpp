@@ -514,37 +514,61 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"wirings",
                {"wirings"},
                0,
-               "name     bits 7..0  weights a..h          note\n"
-               "TM1637   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's "
-               "colon is digit 1's)\n"
-               "TM1638   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point\n"
-               "TM1650   hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point\n"
-               "HT16K33  hgfedcba   1,2,4,8,16,32,64,128  bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: "
-               "segcode modules)\n"
-               "MAX7219  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
-               "MAX7221  habcdefg   64,32,16,8,4,2,1,128  no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"},
+               "name     segments  bits, highest first               weights, in the names' order                  "
+               "          note\n"
+               "TM1637   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
+               "          bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)\n"
+               "TM1638   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
+               "          bit 0 a ... bit 6 g, bit 7 the point\n"
+               "TM1650   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
+               "          bit 0 a ... bit 6 g, bit 7 the point\n"
+               "HT16K33  7         hgfedcba                          1,2,4,8,16,32,64,128                          "
+               "          bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)\n"
+               "MAX7219  7         habcdefg                          64,32,16,8,4,2,1,128                          "
+               "          no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
+               "MAX7221  7         habcdefg                          64,32,16,8,4,2,1,128                          "
+               "          no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
+               "HT16K33  14        dp m l k j i h g2 g1 f e d c b a  "
+               "1,2,4,8,16,32,64,128,256,512,1024,2048,4096,8192,16384  the quad alphanumeric backpack: bit 0 a ... "
+               "bit 5 f, bits 6-7 g1 g2, bits 8-13 h ... m, bit 14 the point\n"},
+        Golden{"wirings_of_one_kind",
+               {"wirings", "--segments", "7", "--format", "json"},
+               0,
+               "@PREFIX@[\n  {\"name\": \"TM1637\", \"segments\": 7, \"bits\": \"hgfedcba\", \"weights\": [1, 2, 4, 8, "
+               "16, "
+               "32, 64, 128], \"note\": "},
         Golden{
             "modules",
             {"modules"},
             0,
-            "name       chip     positions  digits at           colon\n"
-            "TM1637-4   TM1637   4          0,1,2,3             point of digit 1    4-digit clock module: digits at "
-            "addresses 0-3 from the left, the colon on digit 1's point\n"
-            "TM1637-6   TM1637   6          2,1,0,5,4,3         none                6-digit module wired 3-2-1-6-5-4: "
-            "the leftmost digit at address 2\n"
-            "HT16K33-4  HT16K33  5          0,1,3,4             position 2 0x02     4-digit backpack: digits at rows "
-            "0, 1, 3 and 4, the colon at row 2 (bit 1)\n"
-            "MAX7219-8  MAX7219  8          7,6,5,4,3,2,1,0     none                8-digit module, no-decode mode: "
-            "digit register 1 (position 0) is the rightmost digit\n"
-            "TM1638-8   TM1638   16         0,2,4,6,8,10,12,14  none                8-digit board with 8 LEDs: digits "
-            "at the even addresses from the left, each LED at the odd address after its digit (written 0)\n"},
+            "name          segments  chip     positions  digits at           colon\n"
+            "TM1637-4      7         TM1637   4          0,1,2,3             point of digit 1    4-digit clock module: "
+            "digits at addresses 0-3 from the left, the colon on digit 1's point\n"
+            "TM1637-6      7         TM1637   6          2,1,0,5,4,3         none                6-digit module wired "
+            "3-2-1-6-5-4: the leftmost digit at address 2\n"
+            "HT16K33-4     7         HT16K33  5          0,1,3,4             position 2 0x02     4-digit backpack: "
+            "digits at rows 0, 1, 3 and 4, the colon at row 2 (bit 1)\n"
+            "MAX7219-8     7         MAX7219  8          7,6,5,4,3,2,1,0     none                8-digit module, "
+            "no-decode mode: digit register 1 (position 0) is the rightmost digit\n"
+            "TM1638-8      7         TM1638   16         0,2,4,6,8,10,12,14  none                8-digit board with 8 "
+            "LEDs: digits at the even addresses from the left, each LED at the odd address after its digit (written "
+            "0)\n"
+            "HT16K33-14-4  14        HT16K33  4          0,1,2,3             none                quad alphanumeric "
+            "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit "
+            "14\n"},
+        Golden{"modules_of_one_kind",
+               {"modules", "--segments", "14"},
+               0,
+               "name          segments  chip     positions  digits at           colon\n"
+               "HT16K33-14-4  14        HT16K33  4          0,1,2,3             none                quad alphanumeric "
+               "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit "
+               "14\n"},
         Golden{"modules_json_first",
                {"modules", "--format", "json"},
                0,
-               "@PREFIX@[\n  {\"name\": \"TM1637-4\", \"wiring\": \"TM1637\", \"positions\": 4, \"digit_positions\": "
-               "[0, 1, "
-               "2, 3], \"colon\": {\"digit_point\": 1}, \"note\": \"4-digit clock module: digits at addresses 0-3 from "
-               "the left, the colon on digit 1's point\"},\n"},
+               "@PREFIX@[\n  {\"name\": \"TM1637-4\", \"segments\": 7, \"wiring\": \"TM1637\", \"positions\": 4, "
+               "\"digit_positions\": [0, 1, 2, 3], \"colon\": {\"digit_point\": 1}, \"note\": \"4-digit clock module: "
+               "digits at addresses 0-3 from the left, the colon on digit 1's point\"},\n"},
         // The five rows the backpack's public driver library writes for 12:34 with its colon.
         Golden{"module_backpack_colon_has_its_own_row",
                {"text", "12:34", "--module", "ht16k33-4", "--format", "c"},
@@ -662,8 +686,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"wirings", "--help"},
                0,
                "Usage: segcode wirings [options]\n\n"
-               "  wirings         the driver chips --wiring knows for the kind of digit, with\n"
-               "                  their bit orders\n"
+               "  wirings         the driver chips --wiring knows, each with its kind of digit\n"
+               "                  and bit order (--segments: that kind's only)\n"
                "                  options: --segments --format text|json\n"
                "                  example: segcode wirings\n\n"
                "Options:\n"
