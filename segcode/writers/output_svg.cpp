@@ -23,53 +23,89 @@ constexpr int kColumns = 16;
 constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 104;
 
+// Half a bar's thickness on fourteen and sixteen segments: thinner than seven segments'
+// kHalfBar, as on the parts, so that the diagonals have room between the bars.
+constexpr int kThinHalfBar = 3;
+// Between a diagonal and the bars around it, and where a bar meets another's side.
+constexpr int kGap = 1;
+
 // A bar from one end to the other (its tips pointed), one unit shorter at each end so the
 // bars stand apart.
-std::string Bar(int x1, int y1, int x2, int y2)
+std::string Bar(int x1, int y1, int x2, int y2, int half)
 {
     char d[160];
     if (y1 == y2)
-        std::snprintf(d, sizeof d, "M%d %dl%d -%dH%dl%d %dl-%d %dH%dz", x1 + 1, y1, kHalfBar, kHalfBar,
-                      x2 - 1 - kHalfBar, kHalfBar, kHalfBar, kHalfBar, kHalfBar, x1 + 1 + kHalfBar);
+        std::snprintf(d, sizeof d, "M%d %dl%d -%dH%dl%d %dl-%d %dH%dz", x1 + 1, y1, half, half, x2 - 1 - half, half,
+                      half, half, half, x1 + 1 + half);
     else
-        std::snprintf(d, sizeof d, "M%d %dl%d %dV%dl-%d %dl-%d -%dV%dz", x1, y1 + 1, kHalfBar, kHalfBar,
-                      y2 - 1 - kHalfBar, kHalfBar, kHalfBar, kHalfBar, kHalfBar, y1 + 1 + kHalfBar);
+        std::snprintf(d, sizeof d, "M%d %dl%d %dV%dl-%d %dl-%d -%dV%dz", x1, y1 + 1, half, half, y2 - 1 - half, half,
+                      half, half, half, y1 + 1 + half);
     return d;
 }
 
-// A slanted bar between two points, shortened at both ends so that it stands apart from the
-// bars it meets.
-std::string SlantedBar(const SegmentPlace &place)
+bool IsStraight(const SegmentPlace &place) { return place.x1 == place.x2 || place.y1 == place.y2; }
+
+// Whether the point lies on a straight bar of the kind strictly between that bar's ends: a bar
+// ending there meets its side, not its end.
+bool OnTheSideOfABar(int x, int y, const DigitKind &kind)
 {
-    constexpr double kGap = 7.0;
-    constexpr double kHalfWidth = 2.5;
-    const double dx = place.x2 - place.x1;
-    const double dy = place.y2 - place.y1;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double x1 = place.x1 + ux * kGap;
-    const double y1 = place.y1 + uy * kGap;
-    const double x2 = place.x2 - ux * kGap;
-    const double y2 = place.y2 - uy * kGap;
-    const double nx = -uy * kHalfWidth;
-    const double ny = ux * kHalfWidth;
+    for (std::size_t s = 0; s + 1 < kind.Count(); ++s) {
+        const SegmentPlace &bar = kind.segments[s];
+        if (!IsStraight(bar))
+            continue;
+        if (bar.y1 == bar.y2 && y == bar.y1 && std::min(bar.x1, bar.x2) < x && x < std::max(bar.x1, bar.x2))
+            return true;
+        if (bar.x1 == bar.x2 && x == bar.x1 && std::min(bar.y1, bar.y2) < y && y < std::max(bar.y1, bar.y2))
+            return true;
+    }
+    return false;
+}
+
+// A straight bar of fourteen or sixteen segments: an end that meets another bar's side stops
+// short of it (the centre bars under the whole top and bottom bars of fourteen segments).
+std::string ThinBar(const SegmentPlace &place, const DigitKind &kind)
+{
+    int x1 = std::min(place.x1, place.x2), y1 = std::min(place.y1, place.y2);
+    int x2 = std::max(place.x1, place.x2), y2 = std::max(place.y1, place.y2);
+    const int back = kThinHalfBar + kGap - 1;
+    if (OnTheSideOfABar(x1, y1, kind))
+        (x1 == x2 ? y1 : x1) += back;
+    if (OnTheSideOfABar(x2, y2, kind))
+        (x1 == x2 ? y2 : x2) -= back;
+    return Bar(x1, y1, x2, y2, kThinHalfBar);
+}
+
+// A diagonal in its own cell, the room the bars around it leave: a slanted bar from the
+// cell's corner at one end to the opposite corner, its ends level, never leaving the cell.
+std::string Diagonal(const SegmentPlace &place)
+{
+    constexpr double kWidth = 3.5; // across, level
+    const int inset = kThinHalfBar + kGap;
+    const int left = std::min(place.x1, place.x2) + inset, right = std::max(place.x1, place.x2) - inset;
+    const int top = std::min(place.y1, place.y2) + inset, bottom = std::max(place.y1, place.y2) - inset;
+    // The corner of the cell at each end of the diagonal.
+    const double ax = place.x1 < place.x2 ? left : right, ay = place.y1 < place.y2 ? top : bottom;
+    const double bx = place.x1 < place.x2 ? right : left, by = place.y1 < place.y2 ? bottom : top;
+    const double along = bx > ax ? kWidth : -kWidth; // the bar's width, taken inwards at each end
     char d[200];
-    std::snprintf(d, sizeof d, "M%.1f %.1fL%.1f %.1fL%.1f %.1fL%.1f %.1fz", x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx,
-                  y2 - ny, x1 - nx, y1 - ny);
+    std::snprintf(d, sizeof d, "M%.1f %.1fH%.1fL%.1f %.1fH%.1fz", ax, ay, ax + along, bx, by, bx - along);
     return d;
 }
 
-// A segment's shape where the kind puts it: a bar, a slanted bar or the point.
-std::string SegmentDefinition(const SegmentPlace &place, bool point)
+// A segment's shape where the kind puts it: a bar, a diagonal or the point.
+std::string SegmentDefinition(const DigitKind &kind, std::size_t s)
 {
+    const SegmentPlace &place = kind.segments[s];
     const std::string id(place.name);
-    if (point)
+    if (s + 1 == kind.Count())
         return "<circle id=\"" + id + "\" cx=\"" + std::to_string(place.x1) + "\" cy=\"" + std::to_string(place.y1) +
                "\" r=\"" + std::to_string(kHalfBar) + "\"/>\n";
-    const bool straight = place.x1 == place.x2 || place.y1 == place.y2;
-    return "<path id=\"" + id + "\" d=\"" +
-           (straight ? Bar(place.x1, place.y1, place.x2, place.y2) : SlantedBar(place)) + "\"/>\n";
+    std::string d;
+    if (kind.IsSeven())
+        d = Bar(place.x1, place.y1, place.x2, place.y2, kHalfBar);
+    else
+        d = IsStraight(place) ? ThinBar(place, kind) : Diagonal(place);
+    return "<path id=\"" + id + "\" d=\"" + d + "\"/>\n";
 }
 
 // Text as XML character data: markup characters escaped, and every character that XML cannot
@@ -172,7 +208,7 @@ void WriteSvg(TextOut &out, const Picture &picture)
            ".missing{fill:#808080}.approximation{font-style:italic}</style>\n"
         << "<defs>\n";
     for (std::size_t s = 0; s < kind.Count(); ++s)
-        out << SegmentDefinition(kind.segments[s], s + 1 == kind.Count());
+        out << SegmentDefinition(kind, s);
     out << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalfBar << ' ' << kDigitHeight / 3
         << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M" << kPitch + 2 - kHalfBar << ' ' << 2 * kDigitHeight / 3
         << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"

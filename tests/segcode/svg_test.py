@@ -93,6 +93,37 @@ def centre(shape):
     return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
 
 
+def outline(shape):
+    """A definition as a polygon (a path's corners) or a circle (centre and radius)."""
+    if shape.tag.endswith("circle"):
+        return ("circle", float(shape.get("cx")), float(shape.get("cy")), float(shape.get("r")))
+    points, x, y = [], 0.0, 0.0
+    for command, numbers in re.findall(r"([MLlHVz])([^MLlHVz]*)", shape.get("d")):
+        values = [float(v) for v in numbers.split()]
+        if command in "ML":
+            x, y = values
+        elif command == "l":
+            x, y = x + values[0], y + values[1]
+        elif command == "H":
+            x = values[0]
+        elif command == "V":
+            y = values[0]
+        else:
+            continue
+        points.append((x, y))
+    return ("polygon", points)
+
+
+def inside(shape, x, y):
+    if shape[0] == "circle":
+        return (x - shape[1]) ** 2 + (y - shape[2]) ** 2 < shape[3] ** 2
+    points, crossings = shape[1], False
+    for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            crossings = not crossings
+    return crossings
+
+
 def place(x, y):
     if x > 40:
         return "point"
@@ -115,6 +146,23 @@ class Svg(unittest.TestCase):
                 shapes = root.find("svg:defs", NS)
                 drawn = {shape.get("id"): place(*centre(shape)) for shape in shapes if shape.get("id") != "colon"}
                 self.assertEqual(drawn, places)
+
+    def test_no_two_segments_overlap(self):
+        # Sampled every quarter unit (off the grid's lines, so an edge two shapes share is not
+        # taken for an overlap): no point lies in two segments of any kind.
+        for kind in PLACES:
+            with self.subTest(kind):
+                _, root = picture(["text", "8", "--segments", kind])
+                shapes = {shape.get("id"): outline(shape) for shape in root.find("svg:defs", NS)
+                          if shape.get("id") != "colon"}
+                overlaps = set()
+                for i in range(4 * 56):
+                    for j in range(4 * 80):
+                        x, y = i / 4 + 0.125, j / 4 + 0.125
+                        hit = [name for name, shape in shapes.items() if inside(shape, x, y)]
+                        if len(hit) > 1:
+                            overlaps.add(" ".join(hit))
+                self.assertEqual(overlaps, set())
 
     def test_grids_label_each_glyph(self):
         glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,
