@@ -334,14 +334,16 @@ void TQuon::KeepOnScreen()
     if (!shown)
         return;
     const QRect area = shown->availableGeometry();
-    // The frame as the window system has it now: the widget's own copy of the frame's size is
-    // renewed only when the window moves or is resized, and new frame extents do neither.
-    const QRect frame = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    // The window where it now stands (the widget's own record, which a move renews at once,
+    // before the window system confirms it) in the frame the window system has now (the
+    // widget's copy of the frame is renewed only by a move or a resize, and new frame extents
+    // come with neither).
+    const QRect frame = windowHandle() ? geometry().marginsAdded(windowHandle()->frameMargins()) : frameGeometry();
     QPoint shift;
     shift.rx() = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
     shift.ry() = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
     if (!shift.isNull())
-        move(pos() + shift);
+        setGeometry(geometry().translated(shift)); // the window inside its frame: no frame size involved
 }
 
 void TQuon::showEvent(QShowEvent *event)
