@@ -79,7 +79,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 22> kOptions{{
+const std::array<OptionRow, 26> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -200,6 +200,30 @@ const std::array<OptionRow, 22> kOptions{{
      }},
     {Option::Definition, "--definition", "", "with --storage extern: the source file with the definition",
      [](Options &o, std::string_view, const Command &) { o.definition = true; }},
+    {Option::Patterns, "--patterns", "",
+     "(frames) each FRAME is one PATTERN a digit from the left, comma-separated; an empty field is a "
+     "dark digit",
+     [](Options &o, std::string_view, const Command &) { o.patterns = true; }},
+    {Option::FramesFile, "--frames-file", "FILE",
+     "(frames) the frames from a file, one a line (- for standard input), instead of FRAME operands",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v.empty())
+             throw InputError("--frames-file needs a file name");
+         o.framesFile = std::string(v);
+     }},
+    {Option::Scroll, "--scroll", "TEXT",
+     "(frames) the frames of TEXT scrolling across the display one digit a frame: from a blank "
+     "display, entering on the right, until it has left on the left",
+     [](Options &o, std::string_view v, const Command &) { o.scroll = std::string(v); }},
+    {Option::FrameMs, "--frame-ms", "N",
+     "(frames) the time of one frame in milliseconds, 1 to 32767 (default 100), written with the frames",
+     [](Options &o, std::string_view v, const Command &) {
+         const bool digits = !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string_view::npos;
+         const int ms = digits ? std::stoi(std::string(v)) : 0;
+         if (ms < 1 || ms > 32767)
+             throw InputError("--frame-ms takes milliseconds from 1 to 32767, not " + Quote(v));
+         o.frameMs = ms;
+     }},
     {Option::Default, "--default", "SEGS",
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
@@ -261,6 +285,15 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
+    if (o.Has(Option::FramesFile) && o.Has(Option::Scroll))
+        throw InputError("--frames-file and --scroll exclude each other: give one");
+    if (o.patterns) {
+        // A pattern is a digit's whole state: nothing to align, reorder or light besides.
+        for (const Option option : {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon,
+                                    Option::Glyph, Option::Glyphs, Option::LowerCase})
+            if (o.Has(option))
+                throw InputError(std::string(RowOf(option).name) + " does not go with --patterns");
+    }
 }
 
 // Appends `text` wrapped at 79 columns from `column`, every further line indented by `indent`.
@@ -455,6 +488,11 @@ ParsedLine ParseCommandLine(const std::vector<std::string> &args)
     }
     ApplyOptions(invocation, sorted);
     invocation.operands.assign(sorted.positional.begin() + 1, sorted.positional.end());
+    // "FRAME...": any number, which the command itself checks against its other sources.
+    if (command.operand.ends_with("...")) {
+        CheckCombinations(invocation);
+        return parsed;
+    }
     const std::size_t operands = command.operand.empty() ? 0 : 1;
     if (invocation.operands.size() < operands)
         throw InputError(std::string(command.name) + " needs a " + std::string(command.operand) + " such as " +

@@ -40,6 +40,10 @@ enum class Option {
     Storage,
     Definition,
     Default,
+    Patterns,
+    FramesFile,
+    Scroll,
+    FrameMs,
 };
 
 // The options of one command line, each read into its type.
@@ -69,6 +73,12 @@ struct Options {
     Storage storage = Storage::Const;
     bool definition = false;
     std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input, as given
+
+    // frames: where the frames come from besides FRAME operands, and the time of one.
+    bool patterns = false;
+    std::optional<std::string> framesFile; // "-": standard input
+    std::optional<std::string> scroll;
+    int frameMs = 100;
 
     bool Has(Option option) const { return given.count(option) != 0; }
 };

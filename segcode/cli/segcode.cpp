@@ -4,6 +4,7 @@
 #include "segcode/cli/segcode.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <set>
 
@@ -188,6 +189,79 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// The frames file's content: a file, or standard input for "-".
+std::string ReadFramesFile(const std::string &path)
+{
+    constexpr std::size_t kLargest = 16u << 20; // far beyond kMostFrames lines of any display
+    const bool standardInput = path == "-";
+    // C's files, not streams: the web page links this too.
+    std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw InputError("cannot read the frames file " + Quote(path));
+    std::string content(kLargest + 1, '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    if (!standardInput)
+        std::fclose(file);
+    if (failed)
+        throw InputError("cannot read the frames file " + Quote(path));
+    if (content.size() > kLargest)
+        throw InputError("the frames file " + Quote(path) + " is over 16 MiB");
+    return content;
+}
+
+ExitStatus RunFrames(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    const int sources = !in.operands.empty() + o.Has(Option::FramesFile) + o.Has(Option::Scroll);
+    if (sources == 0)
+        throw InputError("frames needs a FRAME such as \"1234\", --frames-file or --scroll");
+    if (sources > 1)
+        throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
+    const Module *module = o.module ? &ModuleNamed(*o.module) : nullptr;
+    const DigitKind &kind = module ? DigitKindNamed(module->kind) : *o.kind;
+    if (module && o.Has(Option::Segments) && o.kind != &kind)
+        throw InputError("the module " + std::string(module->name) + " has " + std::string(kind.words) +
+                         " digits, not " + std::string(o.kind->words));
+    Wiring wiring = module ? WiringFromName(module->chip, kind) : WiringOf(o);
+    if (module)
+        wiring.origin = "module " + std::string(module->name) + ", " + wiring.origin;
+
+    std::vector<std::string> lines = in.operands;
+    if (o.framesFile)
+        lines = FrameLines(ReadFramesFile(*o.framesFile));
+    else if (o.scroll)
+        lines = ScrollLines(*o.scroll, module ? module->digitPosition.size() : o.layout.digits);
+    const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, module, wiring)
+                                                 : TextFrames(lines, o.layout, module, GlyphsOf(o, kind), wiring);
+    const FramesTable table = [&] {
+        FramesTable t = FramesTableOf(frames, wiring, o.frameMs);
+        t.name = o.name.value_or("animation");
+        return t;
+    }();
+    switch (o.format) {
+    case Format::Json:
+        WriteFramesJson(out, frames, wiring, o.frameMs);
+        break;
+    case Format::C:
+        CheckCName(table.name, o.storage);
+        WriteCFrames(out, table, o.storage, o.definition);
+        break;
+    case Format::Python:
+        CheckPythonName(table.name);
+        WritePythonFrames(out, table);
+        break;
+    case Format::Rust:
+        CheckRustName(table.name);
+        WriteRustFrames(out, table);
+        break;
+    default:
+        WriteFramesText(out, frames, kind, o.frameMs);
+        break;
+    }
+    return ExitStatus::Success;
+}
+
 // The listings: every kind of digit, or the one --segments names.
 const DigitKind *ListedKind(const Options &o) { return o.Has(Option::Segments) ? o.kind : nullptr; }
 
@@ -265,6 +339,17 @@ const std::vector<Command> kCommands{
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
      RunFont},
+    {"frames",
+     "FRAME...",
+     "1234",
+     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
+                 O::Module, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name, O::Storage,
+                 O::Definition}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust},
+     "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
+     "--patterns one pattern a digit), frame by frame, with the time of a frame",
+     "segcode frames --scroll HELLO --module TM1637-4 --format c",
+     RunFrames},
     {"glyphs",
      "",
      "",

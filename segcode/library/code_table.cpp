@@ -34,6 +34,39 @@ std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &font)
     return entries;
 }
 
+FramesTable FramesTableOf(const std::vector<Frame> &frames, const Wiring &wiring, int frameMs)
+{
+    FramesTable table{{}, {}, {}, wiring, frameMs};
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        std::vector<std::int32_t> codes;
+        std::string comment = "frame " + std::to_string(k + 1) + ":";
+        // Each digit's character quoted on its own: no two characters of the line meet. A
+        // pattern's digit has its segments alone.
+        for (const Row &row : frames[k].rows) {
+            codes.push_back(row.code);
+            const std::string segments = row.segments.empty() ? "-" : row.segments;
+            comment += " " +
+                       (!row.indicator.empty()  ? row.indicator
+                        : row.character.empty() ? segments
+                                                : CharacterLabel(row.character) + " " + segments) +
+                       ",";
+        }
+        comment.pop_back();
+        table.codes.push_back(std::move(codes));
+        table.comments.push_back(std::move(comment));
+    }
+    return table;
+}
+
+std::uint32_t LargestCode(const FramesTable &table)
+{
+    std::uint32_t largest = 0;
+    for (const std::vector<std::int32_t> &frame : table.codes)
+        for (const std::int32_t code : frame)
+            largest = std::max(largest, static_cast<std::uint32_t>(code));
+    return largest;
+}
+
 std::string TableDescription(const Wiring &wiring)
 {
     std::string kind(wiring.kind->words);

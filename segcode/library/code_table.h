@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "segcode/library/codes.h"
+#include "segcode/library/frames.h"
 #include "segcode/library/wiring.h"
 
 namespace segcode {
@@ -30,6 +31,18 @@ struct CodeTable {
     std::optional<char32_t> first; // a font: entry i is the character first + i
     std::string otherwise = {};    // the segments a decoder lights for an input outside the table
 };
+
+// What the frames writers are given: a named animation, each frame's codes in the order the
+// display is written with a comment on what it shows, how they were computed, a frame's time.
+struct FramesTable {
+    std::string name;
+    std::vector<std::vector<std::int32_t>> codes; // a frame each, every one as long
+    std::vector<std::string> comments;            // a frame each: no line break, "*/" or invisible character
+    Wiring wiring;
+    int frameMs = 100;
+};
+FramesTable FramesTableOf(const std::vector<Frame> &frames, const Wiring &wiring, int frameMs);
+std::uint32_t LargestCode(const FramesTable &table);
 
 // The entries of table and text rows, and of a font table.
 std::vector<CodeEntry> EntriesOf(const std::vector<Row> &rows);

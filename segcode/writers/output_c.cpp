@@ -123,9 +123,8 @@ struct CType {
     const char *reader; // avr-libc's program memory read
 };
 
-CType SmallestType(const CodeTable &table)
+CType SmallestType(std::uint32_t largest)
 {
-    const std::uint32_t largest = LargestCode(table);
     if (largest <= 0xFF)
         return {"uint8_t", "0x%02X", "pgm_read_byte"};
     if (largest <= 0xFFFF)
@@ -206,7 +205,7 @@ void CheckCName(const std::string &name, Storage storage)
 
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
 {
-    const CType type = SmallestType(table);
+    const CType type = SmallestType(LargestCode(table));
     const std::string size = std::to_string(table.entries.size());
     // The name as it is: digits and DIGITS are two arrays and need two guards.
     const std::string guard = "SEGCODE_" + table.name + "_H";
@@ -239,6 +238,52 @@ void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool def
         char value[16];
         std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
         out << "    " << value << ", /* " << e.comment << " */\n";
+    }
+    out << "};\n";
+    if (header)
+        out << "\n#endif\n";
+}
+
+void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool definition)
+{
+    const CType type = SmallestType(LargestCode(table));
+    const std::string dimensions =
+        "[" + std::to_string(table.codes.size()) + "][" + std::to_string(table.codes.front().size()) + "]";
+    const std::string guard = "SEGCODE_" + table.name + "_H";
+    const bool header = !definition;
+
+    out << "/* " << TableDescription(table.wiring) << " */\n";
+    if (header)
+        out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
+    out << "#include <stdint.h>\n";
+    if (storage == Storage::Progmem)
+        out << "#include <avr/pgmspace.h>\n";
+    out << "\n/* " << table.name << "[f][p] is position p (in the order the display is written) of frame f. */\n";
+    if (storage == Storage::Progmem)
+        out << "/* In program memory: read an entry with " << type.reader << "(&" << table.name << "[f][p]). */\n";
+    if (header)
+        out << "enum { " << table.name << "_frames = " << table.codes.size() << ", " << table.name
+            << "_positions = " << table.codes.front().size() << ", " << table.name << "_frame_ms = " << table.frameMs
+            << " };\n";
+    if (storage == Storage::Extern) {
+        out << "extern const " << type.name << ' ' << table.name << dimensions << ";\n";
+        if (header) {
+            out << "\n#endif\n";
+            return;
+        }
+        out << "const ";
+    } else {
+        out << "static const ";
+    }
+    out << type.name << ' ' << table.name << dimensions << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f) {
+        out << "    {";
+        for (std::size_t p = 0; p < table.codes[f].size(); ++p) {
+            char value[16];
+            std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(table.codes[f][p]));
+            out << (p ? ", " : "") << value;
+        }
+        out << "}, /* " << table.comments[f] << " */\n";
     }
     out << "};\n";
     if (header)

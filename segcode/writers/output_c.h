@@ -30,4 +30,9 @@ void CheckCName(const std::string &name, Storage storage);
 // source file with the definition.
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition);
 
+// The frames as a two-dimensional array, [frame][position], in the display's buffer order as
+// animation functions take it, with the frame count, positions and frame time as enum
+// constants NAME_frames, NAME_positions and NAME_frame_ms; the storage forms as WriteCTable.
+void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool definition);
+
 } // namespace segcode

@@ -157,4 +157,20 @@ void WriteModulesJson(TextOut &out, const DigitKind *only)
     out << "]\n";
 }
 
+void WriteFramesJson(TextOut &out, const std::vector<Frame> &frames, const Wiring &wiring, int frameMs)
+{
+    out << "{\"frame_ms\": " << frameMs << ", \"positions\": " << frames.front().rows.size() << ", "
+        << WiringFields(wiring) << ", \"frames\": [\n";
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        out << "  {\"source\": " << JsonString(frames[f].source) << ", \"codes\": [";
+        for (std::size_t p = 0; p < frames[f].rows.size(); ++p)
+            out << (p ? ", " : "") << frames[f].rows[p].code;
+        out << "], \"segments\": [";
+        for (std::size_t p = 0; p < frames[f].rows.size(); ++p)
+            out << (p ? ", " : "") << JsonString(frames[f].rows[p].segments);
+        out << "]}" << (f + 1 < frames.size() ? ",\n" : "\n");
+    }
+    out << "]}\n";
+}
+
 } // namespace segcode

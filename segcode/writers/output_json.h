@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "segcode/library/codes.h"
+#include "segcode/library/frames.h"
 #include "segcode/writers/text_out.h"
 
 namespace segcode {
@@ -35,5 +36,9 @@ void WriteModulesJson(TextOut &out, const DigitKind *only);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);
+
+// {"frame_ms", "positions", "weights", "active_low", "frames": [{"source", "codes", "segments"}]}:
+// each frame's codes and lit segments in the order the display is written.
+void WriteFramesJson(TextOut &out, const std::vector<Frame> &frames, const Wiring &wiring, int frameMs);
 
 } // namespace segcode

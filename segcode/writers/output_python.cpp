@@ -67,4 +67,36 @@ void WritePythonTable(TextOut &out, const CodeTable &table)
         << "    return " << table.name << "[i] if 0 <= i < len(" << table.name << ") else " << dark << '\n';
 }
 
+void WritePythonFrames(TextOut &out, const FramesTable &table)
+{
+    const std::uint32_t largest = LargestCode(table);
+    const bool bytes = largest <= 0xFF;
+    const int digits = largest <= 0xFFFF ? 4 : 8;
+    out << "\"\"\"" << TableDescription(table.wiring) << "\n\n"
+        << table.name << "[f] is frame f: the code of each position, in the order the display is written;\n"
+        << "each frame lasts " << table.name << "_frame_ms milliseconds.\n"
+        << "\"\"\"\n\n"
+        << table.name << "_frame_ms = " << table.frameMs << "\n"
+        << table.name << " = (\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f) {
+        out << "    ";
+        if (bytes) {
+            out << "b\"";
+            for (const std::int32_t code : table.codes[f]) {
+                char literal[8];
+                std::snprintf(literal, sizeof literal, "\\x%02x", static_cast<unsigned>(code));
+                out << literal;
+            }
+            out << "\"";
+        } else {
+            out << "(";
+            for (std::size_t p = 0; p < table.codes[f].size(); ++p)
+                out << (p ? ", " : "") << Hex(static_cast<std::uint32_t>(table.codes[f][p]), digits);
+            out << (table.codes[f].size() == 1 ? ",)" : ")");
+        }
+        out << ",  # " << table.comments[f] << '\n';
+    }
+    out << ")\n";
+}
+
 } // namespace segcode

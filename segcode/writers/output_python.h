@@ -20,4 +20,8 @@ void CheckPythonName(const std::string &name);
 // character's code by its place, without a dict.
 void WritePythonTable(TextOut &out, const CodeTable &table);
 
+// The frames as a tuple, a frame each: bytes when every code fits in one, else a tuple of
+// numbers; NAME_frame_ms the time of one frame.
+void WritePythonFrames(TextOut &out, const FramesTable &table);
+
 } // namespace segcode

@@ -73,4 +73,28 @@ void WriteRustTable(TextOut &out, const CodeTable &table)
         << "}\n";
 }
 
+void WriteRustFrames(TextOut &out, const FramesTable &table)
+{
+    const std::uint32_t largest = LargestCode(table);
+    const char *type = largest <= 0xFF ? "u8" : largest <= 0xFFFF ? "u16" : "u32";
+    const int digits = largest <= 0xFF ? 2 : largest <= 0xFFFF ? 4 : 8;
+    const std::string constant = Cased(table.name, std::toupper);
+    out << "// " << TableDescription(table.wiring) << "\n\n"
+        << "/// The time of one frame of [`" << constant << "`], in milliseconds.\n"
+        << "pub const " << constant << "_FRAME_MS: u32 = " << table.frameMs << ";\n\n"
+        << "/// Frame f: the code of each position, in the order the display is written.\n"
+        << "pub const " << constant << ": [[" << type << "; " << table.codes.front().size() << "]; "
+        << table.codes.size() << "] = [\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f) {
+        out << "    [";
+        for (std::size_t p = 0; p < table.codes[f].size(); ++p) {
+            char value[16];
+            std::snprintf(value, sizeof value, "0x%0*X", digits, static_cast<unsigned>(table.codes[f][p]));
+            out << (p ? ", " : "") << value;
+        }
+        out << "], // " << table.comments[f] << '\n';
+    }
+    out << "];\n";
+}
+
 } // namespace segcode

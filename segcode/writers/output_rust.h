@@ -20,4 +20,7 @@ void CheckRustName(const std::string &name);
 // adds NAME_FIRST and name_code(c), which finds a character's code by its place.
 void WriteRustTable(TextOut &out, const CodeTable &table);
 
+// The frames as a `pub const` array of arrays, [[uN; POSITIONS]; FRAMES], and NAME_FRAME_MS.
+void WriteRustFrames(TextOut &out, const FramesTable &table);
+
 } // namespace segcode

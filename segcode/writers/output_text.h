@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "segcode/library/codes.h"
+#include "segcode/library/frames.h"
 #include "segcode/writers/text_out.h"
 
 namespace segcode {
@@ -35,5 +36,8 @@ void WriteModulesText(TextOut &out, const DigitKind *only);
 // Text art of one digit, the lit segments drawn: three lines for seven segments, six for
 // fourteen and sixteen.
 std::string DrawDigit(const std::string &segments, const DigitKind &kind);
+
+// The frames drawn: each frame's source and codes, then its digits side by side.
+void WriteFramesText(TextOut &out, const std::vector<Frame> &frames, const DigitKind &kind, int frameMs);
 
 } // namespace segcode

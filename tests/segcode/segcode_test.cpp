@@ -598,6 +598,55 @@ INSTANTIATE_TEST_SUITE_P(
                "    0x2069, /* '5' adfg1m */\n"
                "    0x0039, /* 'C' adef */\n"
                "};\n\n#endif\n"},
+        // HELLO scrolled across the clock module, one digit a frame, from blank to blank.
+        Golden{"frames_scroll_across_the_clock",
+               {"frames", "--scroll", "HELLO", "--module", "TM1637-4", "--format", "c"},
+               0,
+               "/* Seven-segment codes made by segcode @VERSION@; module TM1637-4, TM1637, bits 7..0: hgfedcba "
+               "(weights a..h: 1,2,4,8,16,32,64,128); active high. */\n"
+               "#ifndef SEGCODE_animation_H\n#define SEGCODE_animation_H\n\n#include <stdint.h>\n\n"
+               "/* animation[f][p] is position p (in the order the display is written) of frame f. */\n"
+               "enum { animation_frames = 10, animation_positions = 4, animation_frame_ms = 100 };\n"
+               "static const uint8_t animation[10][4] = {\n"
+               "    {0x00, 0x00, 0x00, 0x00}, /* frame 1: ' ' -, ' ' -, ' ' -, ' ' - */\n"
+               "    {0x00, 0x00, 0x00, 0x76}, /* frame 2: ' ' -, ' ' -, ' ' -, 'H' bcefg */\n"
+               "    {0x00, 0x00, 0x76, 0x79}, /* frame 3: ' ' -, ' ' -, 'H' bcefg, 'E' adefg */\n"
+               "    {0x00, 0x76, 0x79, 0x38}, /* frame 4: ' ' -, 'H' bcefg, 'E' adefg, 'L' def */\n"
+               "    {0x76, 0x79, 0x38, 0x38}, /* frame 5: 'H' bcefg, 'E' adefg, 'L' def, 'L' def */\n"
+               "    {0x79, 0x38, 0x38, 0x3F}, /* frame 6: 'E' adefg, 'L' def, 'L' def, 'O' abcdef */\n"
+               "    {0x38, 0x38, 0x3F, 0x00}, /* frame 7: 'L' def, 'L' def, 'O' abcdef, ' ' - */\n"
+               "    {0x38, 0x3F, 0x00, 0x00}, /* frame 8: 'L' def, 'O' abcdef, ' ' -, ' ' - */\n"
+               "    {0x3F, 0x00, 0x00, 0x00}, /* frame 9: 'O' abcdef, ' ' -, ' ' -, ' ' - */\n"
+               "    {0x00, 0x00, 0x00, 0x00}, /* frame 10: ' ' -, ' ' -, ' ' -, ' ' - */\n"
+               "};\n\n#endif\n"},
+        Golden{"frames_one_bar_walks_across",
+               {"frames", "--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4", "--format", "json"},
+               0,
+               "{\"frame_ms\": 100, \"positions\": 4, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+               "false, \"frames\": [\n"
+               "  {\"source\": \"a,,,\", \"codes\": [1, 0, 0, 0], \"segments\": [\"a\", \"\", \"\", \"\"]},\n"
+               "  {\"source\": \",a,,\", \"codes\": [0, 1, 0, 0], \"segments\": [\"\", \"a\", \"\", \"\"]},\n"
+               "  {\"source\": \",,a,\", \"codes\": [0, 0, 1, 0], \"segments\": [\"\", \"\", \"a\", \"\"]},\n"
+               "  {\"source\": \",,,a\", \"codes\": [0, 0, 0, 1], \"segments\": [\"\", \"\", \"\", \"a\"]}\n"
+               "]}\n"},
+        // Patterns on a board: each digit at its row, the colon's row and any other written 0.
+        Golden{"frames_patterns_in_a_boards_buffer",
+               {"frames", "--patterns", "a,b,c,dh", ",,,g", "--module", "HT16K33-4", "--format", "python", "--frame-ms",
+                "250"},
+               0,
+               "\"\"\"Seven-segment codes made by segcode @VERSION@; module HT16K33-4, HT16K33, bits 7..0: hgfedcba "
+               "(weights a..h: 1,2,4,8,16,32,64,128); active high.\n\n"
+               "animation[f] is frame f: the code of each position, in the order the display is written;\n"
+               "each frame lasts animation_frame_ms milliseconds.\n\"\"\"\n\n"
+               "animation_frame_ms = 250\n"
+               "animation = (\n"
+               "    b\"\\x01\\x02\\x00\\x04\\x88\",  # frame 1: a, b, colon, c, dh\n"
+               "    b\"\\x00\\x00\\x00\\x00\\x40\",  # frame 2: -, -, colon, -, g\n"
+               ")\n"},
+        Golden{"frames_drawn",
+               {"frames", "1", "7.", "--frame-ms", "500"},
+               0,
+               "2 frames of 500 ms\n\nframe 1  '1'  0x0006\n\n  |\n  |\n\nframe 2  '7.'  0x0087\n _\n  |\n  |.\n"},
         Golden{"sixteen_segments_need_seventeen_bits",
                {"encode", "a1a2dp", "--segments", "16"},
                0,
@@ -801,7 +850,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
         BadInput{"help_with_an_operand",
                  {"-h", "x"},
-                 "unknown command 'x' (encode, decode, table, text, font, glyphs, wirings or modules)"},
+                 "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings or modules)"},
         BadInput{"command_help_with_an_operand",
                  {"encode", "bc", "--help"},
                  "--help takes nothing but a command name (segcode encode --help)"},
@@ -1008,13 +1057,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"verilog_port",
                  {"table", "--format", "verilog", "--name", "index"},
                  "'index' is a name the Verilog or SystemVerilog code itself uses"},
+        BadInput{"frames_from_nowhere", {"frames"}, "frames needs a FRAME such as \"1234\", --frames-file or --scroll"},
+        BadInput{"frames_from_two_sources",
+                 {"frames", "12", "--scroll", "AB", "--digits", "2"},
+                 "FRAME operands, --frames-file and --scroll exclude each other: give one"},
+        BadInput{"frames_of_two_lengths",
+                 {"frames", "12", "345"},
+                 "frame 2 '345' needs 3 digits and frame 1 2: give --digits"},
+        BadInput{"frame_without_a_glyph",
+                 {"frames", "12", "&"},
+                 "frame 2: no seven-segment glyph for '&' (see segcode glyphs)"},
+        BadInput{"frame_of_too_few_patterns",
+                 {"frames", "--patterns", "a,b", "--digits", "4"},
+                 "frame 1 'a,b' has 2 patterns, not one for each of the 4 digits"},
+        BadInput{"frame_with_a_bad_pattern",
+                 {"frames", "--patterns", "a,x"},
+                 "frame 1, digit 2: 'x' is not a segment letter (a to h)"},
+        BadInput{"patterns_are_not_aligned",
+                 {"frames", "--patterns", "a", "--align", "left"},
+                 "--align does not go with --patterns"},
+        BadInput{"scroll_without_digits",
+                 {"frames", "--scroll", "HI"},
+                 "--scroll needs the display's digits: --digits or --module"},
+        BadInput{"frame_of_no_time",
+                 {"frames", "1", "--frame-ms", "0"},
+                 "--frame-ms takes milliseconds from 1 to 32767, not '0'"},
+        BadInput{"missing_frames_file",
+                 {"frames", "--frames-file", "/nonexistent/frames.txt"},
+                 "cannot read the frames file '/nonexistent/frames.txt'"},
         BadInput{"unknown_command",
                  {"draw"},
-                 "unknown command 'draw' (encode, decode, table, text, font, glyphs, wirings or modules)"},
-        BadInput{
-            "no_command",
-            {},
-            "no command given (encode, decode, table, text, font, glyphs, wirings or modules; see segcode --help)"},
+                 "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings or modules)"},
+        BadInput{"no_command",
+                 {},
+                 "no command given (encode, decode, table, text, font, frames, glyphs, wirings or modules; see segcode "
+                 "--help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"}),
     [](const auto &info) { return std::string(info.param.name); });

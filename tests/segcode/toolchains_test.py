@@ -247,6 +247,67 @@ class ToolchainTest(unittest.TestCase):
                 with self.subTest(format=fmt, case=case):
                     getattr(self, "check_" + fmt)(case, args, "decoder_" + case, "g" if "dash" in case else "h")
 
+    # ---- frames: an animation's table, [frame][position], and the time of a frame ----
+    def frames_case(self, case, args, ms):
+        data = json.loads(run([SEGCODE, "frames"] + args + ["--format", "json", "--frame-ms", str(ms)]).stdout)
+        expected = [frame["codes"] for frame in data["frames"]]
+        self.assertEqual(data["frame_ms"], ms)
+        name = "anim_" + case
+        extra = ["--name", name, "--frame-ms", str(ms)]
+        # C: compiled strictly, the table and its constants read back.
+        folder = self.folder("frames", case, "c")
+        (folder / "frames.h").write_text(run([SEGCODE, "frames"] + args + ["--format", "c"] + extra).stdout,
+                                         encoding="utf-8")
+        (folder / "probe.c").write_text(
+            '#include <stdio.h>\n#include "frames.h"\nint main(void) {\n'
+            f'    printf("%d %d %d\\n", {name}_frames, {name}_positions, {name}_frame_ms);\n'
+            f'    for (int f = 0; f < {name}_frames; ++f)\n'
+            f'        for (int p = 0; p < {name}_positions; ++p)\n'
+            f'            printf("%lu%c", (unsigned long){name}[f][p], p + 1 == {name}_positions ? 10 : 32);\n'
+            '    return 0;\n}\n', encoding="utf-8")
+        run(["cc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "probe", "probe.c"], cwd=folder)
+        lines = run([str(folder / "probe")]).stdout.splitlines()
+        self.assertEqual(lines[0].split(), [str(len(expected)), str(len(expected[0])), str(ms)])
+        self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
+        # Python, in CPython and in MicroPython.
+        folder = self.folder("frames", case, "python")
+        (folder / f"{name}.py").write_text(run([SEGCODE, "frames"] + args + ["--format", "python"] + extra).stdout,
+                                           encoding="utf-8")
+        probe = f"import {name} as m\nprint([list(f) for f in m.{name}])\nprint(m.{name}_frame_ms)\n"
+        cpython = run(["/usr/bin/python3", "-W", "error", "-X", "dev", "-B", "-c", probe], cwd=folder)
+        micropython = run(["node", str(RUNNER), MICROPYTHON, str(folder), probe])
+        for out in (cpython.stdout.splitlines(), micropython.stdout.splitlines()):
+            self.assertEqual(json.loads(out[0]), expected)
+            self.assertEqual(int(out[1]), ms)
+        # Rust: a no_std library with -D warnings, then read back.
+        folder = self.folder("frames", case, "rust")
+        (folder / "table.rs").write_text(run([SEGCODE, "frames"] + args + ["--format", "rust"] + extra).stdout,
+                                         encoding="utf-8")
+        (folder / "lib.rs").write_text("#![no_std]\npub mod table;\n", encoding="utf-8")
+        rustc = ["rustc", "--edition", "2021", "-D", "warnings"]
+        run(rustc + ["--crate-type", "lib", "--crate-name", "frames", "lib.rs"], cwd=folder)
+        constant = name.upper()
+        (folder / "main.rs").write_text(
+            f"#[allow(dead_code)]\nmod table;\nfn main() {{\n    println!(\"{{}}\", table::{constant}_FRAME_MS);\n"
+            f"    for frame in table::{constant}.iter() {{\n"
+            "        let codes: Vec<String> = frame.iter().map(|c| c.to_string()).collect();\n"
+            "        println!(\"{}\", codes.join(\" \"));\n    }\n}\n", encoding="utf-8")
+        run(rustc + ["-o", "probe", "main.rs"], cwd=folder)
+        lines = run([str(folder / "probe")]).stdout.splitlines()
+        self.assertEqual(int(lines[0]), ms)
+        self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
+
+    def test_frames(self):
+        for case, args, ms in (
+                ("scroll_clock", ["--scroll", "HELLO", "--module", "TM1637-4"], 100),
+                ("bar_walks_active_low", ["--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4",
+                                          "--active-low"], 150),
+                ("alphanumeric_board", ["20.5C", "HOLD", "--module", "HT16K33-14-4"], 500),
+                ("sixteen_segments", ["--scroll", "W.X", "--digits", "2", "--segments", "16"], 32767),
+                ("one_digit_one_frame", ["8."], 1)):
+            with self.subTest(case=case):
+                self.frames_case(case, args, ms)
+
     def test_names_at_the_edge(self):
         for fmt in FORMATS:
             check = getattr(self, "check_" + fmt)

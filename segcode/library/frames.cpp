@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#include "segcode/library/frames.h"
+
+#include "segcode/library/input_error.h"
+#include "segcode/library/utf8.h"
+
+namespace segcode {
+
+namespace {
+
+std::string FrameName(std::size_t k) { return "frame " + std::to_string(k + 1); }
+
+void CheckCount(std::size_t frames)
+{
+    if (frames == 0)
+        throw InputError("no frame given");
+    if (frames > kMostFrames)
+        throw InputError(std::to_string(frames) + " frames are more than segcode writes (" +
+                         std::to_string(kMostFrames) + ")");
+}
+
+// The same positions in every frame: the first frame's, unless the layout or a board fixes them.
+void CheckPositions(const std::vector<Frame> &frames)
+{
+    for (std::size_t k = 1; k < frames.size(); ++k)
+        if (frames[k].rows.size() != frames[0].rows.size())
+            throw InputError(FrameName(k) + " " + Quote(frames[k].source) + " needs " +
+                             std::to_string(frames[k].rows.size()) + " digits and frame 1 " +
+                             std::to_string(frames[0].rows.size()) + ": give --digits");
+}
+
+} // namespace
+
+std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const DisplayLayout &layout, const Module *module,
+                              const GlyphSet &glyphs, const Wiring &wiring)
+{
+    CheckCount(lines.size());
+    std::vector<Frame> frames;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        try {
+            frames.push_back({lines[k], module ? ModuleRows(lines[k], layout.alignLeft, *module, glyphs, wiring)
+                                               : DisplayRows(lines[k], layout, glyphs, wiring)});
+        } catch (const InputError &e) {
+            throw InputError(FrameName(k) + ": " + e.what());
+        }
+    }
+    CheckPositions(frames);
+    return frames;
+}
+
+std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
+                                 const Wiring &wiring)
+{
+    CheckCount(lines.size());
+    const std::size_t count = module ? module->digitPosition.size() : digits;
+    std::vector<Frame> frames;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::vector<Row> patterns;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = lines[k].find(',', start);
+            const std::string field = lines[k].substr(start, comma == std::string::npos ? comma : comma - start);
+            try {
+                const std::string segments = PatternSegments(field, *wiring.kind);
+                patterns.push_back({"", segments, CodeOf(segments, wiring)}); // a digit, no character
+            } catch (const InputError &e) {
+                throw InputError(FrameName(k) + ", digit " + std::to_string(patterns.size() + 1) + ": " + e.what());
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        const std::size_t wanted = count ? count : frames.empty() ? patterns.size() : frames[0].rows.size();
+        if (patterns.size() != wanted)
+            throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
+                             " patterns, not one for each of the " + std::to_string(wanted) + " digits");
+        if (!module) {
+            frames.push_back({lines[k], patterns});
+            continue;
+        }
+        // A board's digits at their places in its buffer; every other position written 0.
+        std::vector<Row> buffer;
+        for (std::size_t p = 0; p < module->positions; ++p)
+            buffer.push_back(
+                {"", "", 0, std::string(module->otherPositions.empty() ? "unused" : module->otherPositions)});
+        if (module->colon.kind == ColonPlace::Kind::Position)
+            buffer[module->colon.index] = {"", "", 0, "colon"};
+        for (std::size_t d = 0; d < patterns.size(); ++d)
+            buffer[module->digitPosition[d]] = patterns[d];
+        frames.push_back({lines[k], buffer});
+    }
+    return frames;
+}
+
+std::vector<std::string> ScrollLines(std::string_view text, std::size_t digits)
+{
+    // The text's digits: a character with the "." after it, or a "." of its own.
+    std::vector<std::string> units;
+    for (std::size_t i = 0; i < text.size();) {
+        std::string unit(Utf8CharAt(text, i));
+        i += unit.size();
+        if (unit != "." && i < text.size() && text[i] == '.') {
+            unit += '.';
+            ++i;
+        }
+        units.push_back(unit);
+    }
+    if (units.empty())
+        throw InputError("--scroll needs a text");
+    if (digits == 0)
+        throw InputError("--scroll needs the display's digits: --digits or --module");
+    CheckCount(units.size() + digits + 1);
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k <= units.size() + digits; ++k) {
+        std::string line;
+        for (std::size_t p = 0; p < digits; ++p) {
+            const std::size_t at = k + p; // in the text with `digits` blanks before it
+            line += at >= digits && at - digits < units.size() ? units[at - digits] : " ";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> FrameLines(std::string_view file)
+{
+    if (!IsValidUtf8(file))
+        throw InputError("the frames file is not UTF-8 text");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string_view::npos)
+            end = file.size();
+        std::string_view line = file.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace segcode

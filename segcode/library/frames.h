@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "segcode/library/codes.h"
+
+namespace segcode {
+
+// One frame of an animation: what it was made from, and the display's rows in the order the
+// display is written (a board's whole buffer).
+struct Frame {
+    std::string source;
+    std::vector<Row> rows;
+};
+
+// How the frames light the display: the lines as `text` reads its TEXT, the layout or the board
+// deciding the positions (`module` may be null); or one pattern a digit from the left, comma-
+// separated, an empty field a dark digit. Every frame has the same positions: without --digits or
+// a board, the first frame's. Throws InputError naming the frame (from 1) that does not fit.
+std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const DisplayLayout &layout, const Module *module,
+                              const GlyphSet &glyphs, const Wiring &wiring);
+std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
+                                 const Wiring &wiring);
+
+// The lines that scroll TEXT across `digits` digits one digit a frame: from a blank display, the
+// text entering on the right, until it has left on the left. A "." stays with its character.
+std::vector<std::string> ScrollLines(std::string_view text, std::size_t digits);
+
+// The lines of a frames file: one frame a line (LF or CRLF), a last empty line not a frame.
+std::vector<std::string> FrameLines(std::string_view file);
+
+// At most this many frames: a long text scrolled, or a file of an animation, but nothing a
+// firmware table or a page could not hold.
+inline constexpr std::size_t kMostFrames = 10000;
+
+} // namespace segcode
