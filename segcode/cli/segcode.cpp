@@ -255,6 +255,14 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
         CheckRustName(table.name);
         WriteRustFrames(out, table);
         break;
+    case Format::Verilog:
+        CheckVerilogName(table.name);
+        WriteVerilogFrames(out, table);
+        break;
+    case Format::Vhdl:
+        CheckVhdlName(table.name);
+        WriteVhdlFrames(out, table);
+        break;
     default:
         WriteFramesText(out, frames, kind, o.frameMs);
         break;
@@ -345,7 +353,7 @@ const std::vector<Command> kCommands{
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
                  O::Module, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name, O::Storage,
                  O::Definition}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust},
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",

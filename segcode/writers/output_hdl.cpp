@@ -279,8 +279,8 @@ constexpr std::string_view kVhdlReserved[] = {
     "sra", "srl", "strong", "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use",
     "variable", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor",
     // the entity's own names, and the libraries it uses
-    "index", "segments", "decoder", "ieee", "std", "work", "std_logic_1164", "numeric_std", "std_logic_vector",
-    "unsigned", "to_integer"};
+    "index", "segments", "decoder", "frames", "frame_ms", "ieee", "std", "work", "std_logic_1164", "numeric_std",
+    "std_logic_vector", "unsigned", "to_integer"};
 
 std::string Lower(std::string_view text)
 {
@@ -334,8 +334,9 @@ std::string What(const CodeTable &table)
 
 } // namespace
 
-// The module's ports: a module named like one is refused by Verilator.
-constexpr std::string_view kVerilogPorts[] = {"index", "segments"};
+// The module's ports and an animation's constants: a module named like one is refused by
+// Verilator.
+constexpr std::string_view kVerilogPorts[] = {"index", "segments", "FRAMES", "FRAME_MS"};
 
 void CheckVerilogName(const std::string &name)
 {
@@ -403,6 +404,89 @@ void WriteVhdlTable(TextOut &out, const CodeTable &table)
             << ", -- " << AsciiOnly(e.comment) << '\n';
     }
     out << "        " << otherwise << " when others;\n"
+        << "end architecture decoder;\n";
+}
+
+namespace {
+
+// An animation's frame as one value: position 0 in the most significant bits.
+std::string Positions(const std::vector<std::int32_t> &codes, unsigned width, bool verilog)
+{
+    std::string value = verilog ? "{" : "";
+    for (std::size_t p = 0; p < codes.size(); ++p) {
+        const auto code = static_cast<std::uint32_t>(codes[p]);
+        if (verilog)
+            value += (p ? ", " : "") + VerilogHex(code, width);
+        else
+            value += (p ? " & " : "") + Binary(code, width);
+    }
+    return verilog ? value + "}" : value;
+}
+
+unsigned FrameIndexWidth(const FramesTable &table)
+{
+    return std::max(1u, static_cast<unsigned>(std::bit_width(table.codes.size() - 1)));
+}
+
+} // namespace
+
+void WriteVerilogFrames(TextOut &out, const FramesTable &table)
+{
+    const unsigned in = FrameIndexWidth(table);
+    const unsigned width = CodeWidth(table.wiring);
+    const std::size_t positions = table.codes.front().size();
+    const std::vector<std::int32_t> dark(positions, DarkCode(table.wiring));
+    out << "// " << AsciiOnly(TableDescription(table.wiring)) << "\n"
+        << "// segments is frame index of the animation, " << positions << " positions of " << width
+        << " bits in the order the display is written, position 0 in the most significant bits; dark for any "
+           "other index.\n"
+        << "module " << table.name << " (\n"
+        << "    input  wire [" << in - 1 << ":0] index,\n"
+        << "    output reg  [" << positions * width - 1 << ":0] segments\n"
+        << ");\n"
+        << "    // verilator lint_off UNUSEDPARAM\n"
+        << "    localparam integer FRAMES = " << table.codes.size() << ";\n"
+        << "    localparam integer FRAME_MS = " << table.frameMs << "; // the time of one frame\n"
+        << "    // verilator lint_on UNUSEDPARAM\n"
+        << "    always @* begin\n"
+        << "        case (index)\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f)
+        out << "            " << in << "'d" << f << ": segments = " << Positions(table.codes[f], width, true) << "; // "
+            << AsciiOnly(table.comments[f]) << '\n';
+    out << "            default: segments = " << Positions(dark, width, true) << ";\n"
+        << "        endcase\n"
+        << "    end\n"
+        << "endmodule\n";
+}
+
+void WriteVhdlFrames(TextOut &out, const FramesTable &table)
+{
+    const unsigned in = FrameIndexWidth(table);
+    const unsigned width = CodeWidth(table.wiring);
+    const std::size_t positions = table.codes.front().size();
+    const std::vector<std::int32_t> dark(positions, DarkCode(table.wiring));
+    out << "-- " << AsciiOnly(TableDescription(table.wiring)) << "\n"
+        << "-- segments is frame index of the animation, " << positions << " positions of " << width
+        << " bits in the order the display is written, position 0 in the leftmost bits; dark for any other "
+           "index.\n"
+        << "library ieee;\n"
+        << "use ieee.std_logic_1164.all;\n"
+        << "use ieee.numeric_std.all;\n\n"
+        << "entity " << table.name << " is\n"
+        << "    port (\n"
+        << "        index    : in  std_logic_vector(" << in - 1 << " downto 0);\n"
+        << "        segments : out std_logic_vector(" << positions * width - 1 << " downto 0)\n"
+        << "    );\n"
+        << "    constant FRAMES : natural := " << table.codes.size() << ";\n"
+        << "    constant FRAME_MS : natural := " << table.frameMs << "; -- the time of one frame\n"
+        << "end entity " << table.name << ";\n\n"
+        << "architecture decoder of " << table.name << " is\n"
+        << "begin\n"
+        << "    with to_integer(unsigned(index)) select segments <=\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f)
+        out << "        " << Positions(table.codes[f], width, false) << " when " << f << ", -- "
+            << AsciiOnly(table.comments[f]) << '\n';
+    out << "        " << Positions(dark, width, false) << " when others;\n"
         << "end architecture decoder;\n";
 }
 

@@ -26,4 +26,9 @@ void CheckVhdlName(const std::string &name);
 // A VHDL-93 entity with a selected signal assignment (ieee.numeric_std).
 void WriteVhdlTable(TextOut &out, const CodeTable &table);
 
+// An animation as a decoder from the frame's index to the whole display's bits, position 0 the
+// most significant (leftmost); the frame count and time as FRAMES and FRAME_MS.
+void WriteVerilogFrames(TextOut &out, const FramesTable &table);
+void WriteVhdlFrames(TextOut &out, const FramesTable &table);
+
 } // namespace segcode

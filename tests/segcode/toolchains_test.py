@@ -54,9 +54,10 @@ NAMES = {
                "refused": ["lambda", "None", "async", "await", "9x", "a-b", "ñ", "ch", "i", "ord", "len"]},
     "rust": {"ok": ["_digits", "self", "Fn", "__x", "c", "code", "first"],
              "refused": ["_", "9x", "a-b", "x_", "a__b"]},
-    "verilog": {"ok": ["_digits", "Module", "d1gits_9", "Index"],
-                "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments"]},
-    "vhdl": {"ok": ["digits_9", "Cases"], "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x"]},
+    "verilog": {"ok": ["_digits", "Module", "d1gits_9", "Index", "frames"],
+                "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments", "FRAMES", "FRAME_MS"]},
+    "vhdl": {"ok": ["digits_9", "Cases"],
+             "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x", "Frames", "frame_ms"]},
 }
 
 
@@ -296,6 +297,64 @@ class ToolchainTest(unittest.TestCase):
         lines = run([str(folder / "probe")]).stdout.splitlines()
         self.assertEqual(int(lines[0]), ms)
         self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
+        # Verilog and VHDL: every frame's index gives the whole display, position 0 the most
+        # significant; an index past the last frame gives it dark.
+        used = 0
+        for weight in data["weights"]:
+            used |= weight & 0xFFFFFFFF
+        width = max(1, used.bit_length())
+        dark = (~0 & used) if data["active_low"] else 0
+        index_width = max(1, (len(expected) - 1).bit_length())
+        probes = list(range(len(expected))) + ([len(expected)] if len(expected) < 1 << index_width else [])
+        want = {i: expected[i] if i < len(expected) else [dark] * len(expected[0]) for i in probes}
+
+        def split(value):
+            return [(value >> (width * (len(expected[0]) - 1 - p))) & ((1 << width) - 1)
+                    for p in range(len(expected[0]))]
+
+        folder = self.folder("frames", case, "verilog")
+        (folder / f"{name}.v").write_text(run([SEGCODE, "frames"] + args + ["--format", "verilog"] + extra).stdout,
+                                          encoding="utf-8")
+        steps = "\n".join(f"        index = {index_width}'d{i}; #1 $display(\"%0d %0d\", index, segments);"
+                          for i in probes)
+        (folder / "tb.v").write_text(
+            f"module tb;\n    reg [{index_width - 1}:0] index;\n    wire [{width * len(expected[0]) - 1}:0] segments;\n"
+            f"    {name} dut (.index(index), .segments(segments));\n    initial begin\n{steps}\n"
+            "        $finish;\n    end\nendmodule\n", encoding="utf-8")
+        compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", f"{name}.v"], cwd=folder)
+        self.assertEqual(compiled.stderr, "")
+        seen = {int(i): split(int(v)) for i, v in (line.split() for line in
+                                                   run(["vvp", "-n", "sim"], cwd=folder).stdout.splitlines())}
+        self.assertEqual(seen, want)
+        linted = run(["verilator", "--lint-only", "-Wall", f"{name}.v"], cwd=folder)
+        self.assertEqual(linted.stdout + linted.stderr, "")
+        synthesized = run(["yosys", "-q", "-p", f"read_verilog {name}.v; synth -top {name}"], cwd=folder)
+        self.assertNotIn("Warning", synthesized.stdout + synthesized.stderr)
+
+        folder = self.folder("frames", case, "vhdl")
+        (folder / "dut.vhd").write_text(run([SEGCODE, "frames"] + args + ["--format", "vhdl"] + extra).stdout,
+                                        encoding="utf-8")
+        steps = "\n".join(f"        index <= std_logic_vector(to_unsigned({i}, {index_width})); wait for 1 ns;\n"
+                          f"        report integer'image({i}) & \" \" & to_hstring(segments);" for i in probes)
+        (folder / "tb.vhd").write_text(
+            "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n"
+            "entity tb is\nend entity tb;\narchitecture sim of tb is\n"
+            f"    signal index : std_logic_vector({index_width - 1} downto 0);\n"
+            f"    signal segments : std_logic_vector({width * len(expected[0]) - 1} downto 0);\n"
+            f"begin\n    dut : entity work.{name} port map (index => index, segments => segments);\n"
+            f"    process\n    begin\n{steps}\n        wait;\n    end process;\nend architecture sim;\n",
+            encoding="utf-8")
+        run(["ghdl", "-a", "--std=93c", "--workdir=" + str(self.folder("frames", case, "vhdl", "93")), "dut.vhd"],
+            cwd=folder)
+        for step in (["-a", "dut.vhd", "tb.vhd"], ["-e", "tb"]):
+            self.assertEqual(run(["ghdl", step[0], "--std=08"] + step[1:], cwd=folder).stderr, "")
+        output = run(["ghdl", "-r", "--std=08", "tb"], cwd=folder)
+        seen = {}
+        for line in (output.stdout + output.stderr).splitlines():
+            if "(report note):" in line:
+                i, value = line.split("(report note):")[1].split()
+                seen[int(i)] = split(int(value, 16))
+        self.assertEqual(seen, want)
 
     def test_frames(self):
         for case, args, ms in (
