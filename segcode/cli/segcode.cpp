@@ -232,8 +232,29 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
         lines = FrameLines(ReadFramesFile(*o.framesFile));
     else if (o.scroll)
         lines = ScrollLines(*o.scroll, module ? module->digitPosition.size() : o.layout.digits);
+    const GlyphSet glyphs = GlyphsOf(o, kind);
     const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, module, wiring)
-                                                 : TextFrames(lines, o.layout, module, GlyphsOf(o, kind), wiring);
+                                                 : TextFrames(lines, o.layout, module, glyphs, wiring);
+    if (o.format == Format::Svg) {
+        std::vector<Picture> pictures;
+        for (const Frame &frame : frames) {
+            if (!o.patterns) {
+                pictures.push_back(module ? ModulePicture(frame.source, o.layout.alignLeft, *module, glyphs, wiring)
+                                          : DisplayPicture(frame.source, o.layout, glyphs, wiring));
+                continue;
+            }
+            // The patterns' digits from the left, as they were given.
+            Picture picture{Picture::Kind::Display, {}, {}, &kind};
+            for (std::size_t d = 0; d < (module ? module->digitPosition.size() : frame.rows.size()); ++d)
+                picture.digits.push_back({frame.rows[module ? module->digitPosition[d] : d].segments, ""});
+            pictures.push_back(picture);
+        }
+        const std::string title =
+            o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
+                     : "An animation of " + std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames");
+        WriteAnimationSvg(out, pictures, o.frameMs, title);
+        return ExitStatus::Success;
+    }
     const FramesTable table = [&] {
         FramesTable t = FramesTableOf(frames, wiring, o.frameMs);
         t.name = o.name.value_or("animation");
@@ -353,7 +374,7 @@ const std::vector<Command> kCommands{
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
                  O::Module, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name, O::Storage,
                  O::Definition}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl},
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",

@@ -18,7 +18,7 @@ _segcode()
         --format)
             case $command in
                 table|text|font) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl svg" -- "$cur")) ;;
-                frames) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl" -- "$cur")) ;;
+                frames) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl svg" -- "$cur")) ;;
                 glyphs) COMPREPLY=($(compgen -W "text json svg" -- "$cur")) ;;
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac

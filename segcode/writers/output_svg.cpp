@@ -180,32 +180,28 @@ std::string Description(const Picture &picture)
     return words + ".";
 }
 
-} // namespace
-
-void WriteSvg(TextOut &out, const Picture &picture)
+// The width of a display's row of digits and colons.
+int DisplayWidth(const Picture &picture)
 {
-    const std::size_t count = picture.digits.size();
     int width = 0;
-    int height = 0;
-    if (picture.kind == Picture::Kind::Display) {
-        for (const PictureDigit &digit : picture.digits)
-            width += kPitch + (digit.colonAfter ? kColonRoom : 0);
-        width = std::max(width, kPitch) + 2 * kMargin - 4;
-        height = kDigitHeight + 2 * kMargin;
-    } else {
-        const int columns = static_cast<int>(std::clamp<std::size_t>(count, 1, kColumns));
-        const int rows = static_cast<int>((count + kColumns - 1) / kColumns);
-        width = columns * kCellWidth + 2 * kMargin;
-        height = std::max(rows, 1) * kCellHeight + 2 * kMargin;
-    }
-    const DigitKind &kind = *picture.digitKind;
+    for (const PictureDigit &digit : picture.digits)
+        width += kPitch + (digit.colonAfter ? kColonRoom : 0);
+    return std::max(width, kPitch) + 2 * kMargin - 4;
+}
+
+// The image up to its drawing: its size, words, style (with `style` added) and the kind's
+// segment shapes, then the background.
+void WriteHead(TextOut &out, int width, int height, const std::string &title, const std::string &description,
+               const DigitKind &kind, std::string_view style = {})
+{
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\" role=\"img\" aria-labelledby=\"title desc\">\n"
-        << "<title id=\"title\">" << Escaped(picture.title) << "</title>\n"
-        << "<desc id=\"desc\">" << Escaped(Description(picture)) << "</desc>\n"
+        << "<title id=\"title\">" << Escaped(title) << "</title>\n"
+        << "<desc id=\"desc\">" << Escaped(description) << "</desc>\n"
         << "<style>.on{fill:#00ff00}.off{fill:#383838}text{fill:#d0d0d0;font:12px monospace;text-anchor:middle}"
-           ".missing{fill:#808080}.approximation{font-style:italic}</style>\n"
+           ".missing{fill:#808080}.approximation{font-style:italic}"
+        << style << "</style>\n"
         << "<defs>\n";
     for (std::size_t s = 0; s < kind.Count(); ++s)
         out << SegmentDefinition(kind, s);
@@ -214,6 +210,26 @@ void WriteSvg(TextOut &out, const Picture &picture)
         << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"
         << "</defs>\n"
         << "<rect width=\"100%\" height=\"100%\" rx=\"6\" fill=\"#1b1b1b\"/>\n";
+}
+
+} // namespace
+
+void WriteSvg(TextOut &out, const Picture &picture)
+{
+    const std::size_t count = picture.digits.size();
+    int width = 0;
+    int height = 0;
+    if (picture.kind == Picture::Kind::Display) {
+        width = DisplayWidth(picture);
+        height = kDigitHeight + 2 * kMargin;
+    } else {
+        const int columns = static_cast<int>(std::clamp<std::size_t>(count, 1, kColumns));
+        const int rows = static_cast<int>((count + kColumns - 1) / kColumns);
+        width = columns * kCellWidth + 2 * kMargin;
+        height = std::max(rows, 1) * kCellHeight + 2 * kMargin;
+    }
+    const DigitKind &kind = *picture.digitKind;
+    WriteHead(out, width, height, picture.title, Description(picture), kind);
     int x = kMargin;
     for (std::size_t k = 0; k < count; ++k) {
         const PictureDigit &digit = picture.digits[k];
@@ -228,6 +244,46 @@ void WriteSvg(TextOut &out, const Picture &picture)
         const char *kind = digit.missing ? " class=\"missing\"" : digit.approximation ? " class=\"approximation\"" : "";
         out << "<text x=\"" << cellX + 32 << "\" y=\"" << cellY + kCellHeight - 12 << '"' << kind << '>'
             << Escaped(digit.label) << "</text>\n";
+    }
+    out << "</svg>\n";
+}
+
+void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int frameMs, const std::string &title)
+{
+    int width = kPitch;
+    for (const Picture &frame : frames)
+        width = std::max(width, DisplayWidth(frame));
+    const int height = kDigitHeight + 2 * kMargin;
+    const long long cycle = static_cast<long long>(frameMs) * static_cast<long long>(frames.size());
+    // Each frame shows for its share of the cycle, from its own start (a delay into the cycle).
+    // Without motion, the frames stand side by side in a grid the size of one frame.
+    const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(frames.size()))));
+    char share[32];
+    std::snprintf(share, sizeof share, "%.6g", 100.0 / static_cast<double>(frames.size()));
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.6g", 1.0 / static_cast<double>(columns));
+    const std::string style = ".frame{visibility:hidden;animation:frame " + std::to_string(cycle) +
+                              "ms step-end infinite}@keyframes frame{0%{visibility:visible}" + share +
+                              "%{visibility:hidden}}@media (prefers-reduced-motion:reduce){.frame{visibility:visible;"
+                              "animation:none;transform:translate(calc(var(--x)*1px),calc(var(--y)*1px)) scale(" +
+                              scale + ")}}";
+    std::string description = std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames") + " of " +
+                              std::to_string(frameMs) + " ms.";
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        description += " Frame " + std::to_string(k + 1) + ": " + Description(frames[k]);
+    WriteHead(out, width, height, title, description, *frames.front().digitKind, style);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const long long delay = k == 0 ? 0 : static_cast<long long>(k) * frameMs - cycle;
+        char place[64];
+        std::snprintf(place, sizeof place, "--x:%.6g;--y:%.6g", static_cast<double>(k % columns) * width / columns,
+                      static_cast<double>(k / columns) * height / columns);
+        out << "<g class=\"frame\" style=\"animation-delay:" << delay << "ms;" << place << "\">\n";
+        int x = kMargin;
+        for (const PictureDigit &digit : frames[k].digits) {
+            WriteDigit(out, digit, *frames[k].digitKind, x, kMargin);
+            x += kPitch + (digit.colonAfter ? kColonRoom : 0);
+        }
+        out << "</g>\n";
     }
     out << "</svg>\n";
 }

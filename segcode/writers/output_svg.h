@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "segcode/library/picture.h"
 #include "segcode/writers/text_out.h"
 
@@ -13,5 +16,10 @@ namespace segcode {
 // hide the text around them are named as U+XXXX: the file is well-formed XML whatever the
 // input.
 void WriteSvg(TextOut &out, const Picture &picture);
+
+// An animation of display pictures, one a frame, each shown for frameMs in turn, over and over;
+// where the reader asks for reduced motion, the frames stand still, side by side, in a grid the
+// size of one frame. Its words name every frame's lit segments.
+void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int frameMs, const std::string &title);
 
 } // namespace segcode

@@ -18,7 +18,7 @@ check() { # expected words, then the command line being completed
 check "table text" segcode t
 check "font frames" segcode f
 check "--frames-file --frame-ms" segcode frames --fr
-check "c python rust text json verilog vhdl" segcode frames --format ""
+check "c python rust text json verilog vhdl svg" segcode frames --format ""
 check "--weights --wiring" segcode font --w
 check "MAX7219 MAX7221" segcode text 1 --wiring M
 check "HT16K33-4 HT16K33-14-4" segcode text 12:34 --module H

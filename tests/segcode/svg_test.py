@@ -164,6 +164,28 @@ class Svg(unittest.TestCase):
                             overlaps.add(" ".join(hit))
                 self.assertEqual(overlaps, set())
 
+    def test_animation_shows_each_frame_in_turn(self):
+        # Every frame as a group of its own, lit as the frame's JSON says, each shown for its
+        # share of the cycle from its own start; without motion, each has its place in the grid.
+        for args in (["--scroll", "HI.", "--digits", "3"], ["--patterns", "a,b", ",g", "--segments", "7"],
+                     ["20.5C", "HOLD", "--module", "HT16K33-14-4"]):
+            with self.subTest(" ".join(args)):
+                data = json.loads(subprocess.run([SEGCODE, "frames"] + args + ["--format", "json", "--frame-ms", "250"],
+                                                 capture_output=True, check=True).stdout)
+                text, root = picture(["frames"] + args + ["--frame-ms", "250"])
+                groups = root.findall("svg:g", NS)
+                self.assertEqual(len(groups), len(data["frames"]))
+                for group, frame in zip(groups, data["frames"]):
+                    self.assertEqual(group.get("class"), "frame")
+                    self.assertEqual(digits(group), frame["segments"])
+                delays = [int(re.search(r"animation-delay:(-?\d+)ms", g.get("style")).group(1)) for g in groups]
+                cycle = 250 * len(groups)
+                self.assertEqual([d % cycle for d in delays], [250 * k for k in range(len(groups))])
+                self.assertIn(f"animation:frame {cycle}ms step-end infinite", text)
+                self.assertIn("@media (prefers-reduced-motion:reduce)", text)
+                places = {re.search(r"--x:[^;]*;--y:[^;\"]*", g.get("style")).group(0) for g in groups}
+                self.assertEqual(len(places), len(groups), "two frames share a place in the still grid")
+
     def test_grids_label_each_glyph(self):
         glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,
                                            check=True).stdout)["glyphs"]

@@ -17,6 +17,7 @@ import re
 import subprocess
 import xml.etree.ElementTree as ET
 import sys
+import tempfile
 import time
 import unittest
 
@@ -750,6 +751,60 @@ class SegcodeOnThePage(PageTest):
         self.segcode_done()
         self.assertEqual(self.el("sc-picture").get_attribute("alt"), 'The display lit for "&lt;&"')
 
+
+
+class AnimatedPicture(unittest.TestCase):
+    """segcode's animated picture in the browser itself: each frame in turn, and still frames
+    side by side where the reader asks for reduced motion."""
+
+    FRAMES = 5  # HI scrolled across two digits, blank to blank
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.path = pathlib.Path(cls.folder.name, "scroll.svg")
+        cls.path.write_bytes(subprocess.run([str(SEGCODE), "frames", "--scroll", "HI", "--digits", "2", "--format",
+                                             "svg", "--frame-ms", "100"], capture_output=True, check=True).stdout)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def open(self, driver):
+        self.addCleanup(driver.quit)
+        driver.get(self.path.as_uri())
+        wait_until(lambda: driver.execute_script("return document.querySelectorAll('.frame').length") == self.FRAMES,
+                   "the picture")
+
+    def test_each_frame_in_turn(self):
+        driver = start_browser("en")
+        self.open(driver)
+        self.assertEqual(driver.execute_script("return document.getAnimations().length"), self.FRAMES)
+        for k in range(self.FRAMES):
+            # The animations held at a moment inside frame k's share of the cycle.
+            shown = driver.execute_script(
+                "for (const a of document.getAnimations()) { a.pause(); a.currentTime = arguments[0]; }"
+                "return [...document.querySelectorAll('.frame')].map(g => getComputedStyle(g).visibility)",
+                100 * k + 50)
+            self.assertEqual(shown, ["visible" if i == k else "hidden" for i in range(self.FRAMES)], k)
+
+    def test_still_side_by_side_for_reduced_motion(self):
+        if ENGINE == "firefox":
+            driver = firefox_bidi.Firefox("en", more_prefs={"ui.prefersReducedMotion": 1})
+        else:
+            driver = start_browser("en")
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        self.open(driver)
+        self.assertEqual(driver.execute_script("return document.getAnimations().length"), 0)
+        boxes = driver.execute_script(
+            "const svg = document.documentElement.getBoundingClientRect();"
+            "return [...document.querySelectorAll('.frame')].map(g => { const r = g.getBoundingClientRect();"
+            " return [getComputedStyle(g).visibility, Math.round(r.left), Math.round(r.top),"
+            " r.right <= svg.right + 0.5 && r.bottom <= svg.bottom + 0.5]; })")
+        self.assertEqual([b[0] for b in boxes], ["visible"] * self.FRAMES)
+        self.assertEqual(len({(b[1], b[2]) for b in boxes}), self.FRAMES, boxes)
+        self.assertTrue(all(b[3] for b in boxes), boxes)
 
 
 if __name__ == "__main__":
