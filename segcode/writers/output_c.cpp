@@ -203,37 +203,52 @@ void CheckCName(const std::string &name, Storage storage)
         throw InputError(Quote(name) + " is a name of <avr/pgmspace.h>, which the header includes for progmem");
 }
 
-void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
-{
-    const CType type = SmallestType(LargestCode(table));
-    const std::string size = std::to_string(table.entries.size());
-    // The name as it is: digits and DIGITS are two arrays and need two guards.
-    const std::string guard = "SEGCODE_" + table.name + "_H";
-    const bool header = !definition;
+namespace {
 
-    out << "/* " << TableDescription(table.wiring) << " */\n";
+// The file's start: what made it, a header's guard (the name as it is: digits and DIGITS are two
+// arrays and need two guards) and the includes.
+void WriteCHead(TextOut &out, const Wiring &wiring, const std::string &name, Storage storage, bool header)
+{
+    out << "/* " << TableDescription(wiring) << " */\n";
     if (header)
-        out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
+        out << "#ifndef SEGCODE_" << name << "_H\n#define SEGCODE_" << name << "_H\n\n";
     out << "#include <stdint.h>\n";
     if (storage == Storage::Progmem)
-        out << "#include <avr/pgmspace.h>\n\n/* In program memory: read an entry with " << type.reader << "(&"
-            << table.name << "[i]). */\n";
-    else
-        out << '\n';
+        out << "#include <avr/pgmspace.h>\n";
+}
 
+// The array up to its first value; false where a header ends with the extern declaration.
+bool WriteCArrayStart(TextOut &out, const CType &type, const std::string &name, const std::string &dimensions,
+                      Storage storage, bool header)
+{
     if (storage == Storage::Extern) {
         // The definition repeats the declaration, which gives a C++ const external linkage.
-        out << "extern const " << type.name << ' ' << table.name << '[' << size << "];\n";
+        out << "extern const " << type.name << ' ' << name << dimensions << ";\n";
         if (header) {
             out << "\n#endif\n";
-            return;
+            return false;
         }
         out << "const ";
     } else {
         out << "static const ";
     }
-    out << type.name << ' ' << table.name << '[' << size << ']' << (storage == Storage::Progmem ? " PROGMEM" : "")
-        << " = {\n";
+    out << type.name << ' ' << name << dimensions << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
+    return true;
+}
+
+} // namespace
+
+void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
+{
+    const CType type = SmallestType(LargestCode(table));
+    const bool header = !definition;
+    WriteCHead(out, table.wiring, table.name, storage, header);
+    if (storage == Storage::Progmem)
+        out << "\n/* In program memory: read an entry with " << type.reader << "(&" << table.name << "[i]). */\n";
+    else
+        out << '\n';
+    if (!WriteCArrayStart(out, type, table.name, "[" + std::to_string(table.entries.size()) + "]", storage, header))
+        return;
     for (const CodeEntry &e : table.entries) {
         char value[16];
         std::snprintf(value, sizeof value, type.format, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
@@ -249,15 +264,8 @@ void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool 
     const CType type = SmallestType(LargestCode(table));
     const std::string dimensions =
         "[" + std::to_string(table.codes.size()) + "][" + std::to_string(table.codes.front().size()) + "]";
-    const std::string guard = "SEGCODE_" + table.name + "_H";
     const bool header = !definition;
-
-    out << "/* " << TableDescription(table.wiring) << " */\n";
-    if (header)
-        out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
-    out << "#include <stdint.h>\n";
-    if (storage == Storage::Progmem)
-        out << "#include <avr/pgmspace.h>\n";
+    WriteCHead(out, table.wiring, table.name, storage, header);
     out << "\n/* " << table.name << "[f][p] is position p (in the order the display is written) of frame f. */\n";
     if (storage == Storage::Progmem)
         out << "/* In program memory: read an entry with " << type.reader << "(&" << table.name << "[f][p]). */\n";
@@ -265,17 +273,8 @@ void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool 
         out << "enum { " << table.name << "_frames = " << table.codes.size() << ", " << table.name
             << "_positions = " << table.codes.front().size() << ", " << table.name << "_frame_ms = " << table.frameMs
             << " };\n";
-    if (storage == Storage::Extern) {
-        out << "extern const " << type.name << ' ' << table.name << dimensions << ";\n";
-        if (header) {
-            out << "\n#endif\n";
-            return;
-        }
-        out << "const ";
-    } else {
-        out << "static const ";
-    }
-    out << type.name << ' ' << table.name << dimensions << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {\n";
+    if (!WriteCArrayStart(out, type, table.name, dimensions, storage, header))
+        return;
     for (std::size_t f = 0; f < table.codes.size(); ++f) {
         out << "    {";
         for (std::size_t p = 0; p < table.codes[f].size(); ++p) {

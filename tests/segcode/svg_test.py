@@ -73,26 +73,6 @@ PLACES = {
 }
 
 
-def centre(shape):
-    """The centre of a definition's bounding box: a circle's centre, or a path's corners."""
-    if shape.tag.endswith("circle"):
-        return float(shape.get("cx")), float(shape.get("cy"))
-    xs, ys, x, y = [], [], 0.0, 0.0
-    for command, numbers in re.findall(r"([MLlHVz])([^MLlHVz]*)", shape.get("d")):
-        values = [float(v) for v in numbers.split()]
-        if command in "ML":
-            x, y = values
-        elif command == "l":
-            x, y = x + values[0], y + values[1]
-        elif command == "H":
-            x = values[0]
-        elif command == "V":
-            y = values[0]
-        xs.append(x)
-        ys.append(y)
-    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
-
-
 def outline(shape):
     """A definition as a polygon (a path's corners) or a circle (centre and radius)."""
     if shape.tag.endswith("circle"):
@@ -112,6 +92,15 @@ def outline(shape):
             continue
         points.append((x, y))
     return ("polygon", points)
+
+
+def centre(shape):
+    """The centre of a definition's bounding box: a circle's centre, or a path's corners."""
+    drawn = outline(shape)
+    if drawn[0] == "circle":
+        return drawn[1], drawn[2]
+    xs, ys = [x for x, _ in drawn[1]], [y for _, y in drawn[1]]
+    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
 
 
 def inside(shape, x, y):

@@ -266,10 +266,28 @@ class ToolchainTest(unittest.TestCase):
             f'        for (int p = 0; p < {name}_positions; ++p)\n'
             f'            printf("%lu%c", (unsigned long){name}[f][p], p + 1 == {name}_positions ? 10 : 32);\n'
             '    return 0;\n}\n', encoding="utf-8")
-        run(["cc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "probe", "probe.c"], cwd=folder)
+        strict = ["-Wall", "-Wextra", "-pedantic", "-Werror"]
+        run(["cc", "-std=c99"] + strict + ["-o", "probe", "probe.c"], cwd=folder)
         lines = run([str(folder / "probe")]).stdout.splitlines()
         self.assertEqual(lines[0].split(), [str(len(expected)), str(len(expected[0])), str(ms)])
         self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
+        # The same probe over an extern table, its definition a source file of its own; and the
+        # table in AVR program memory, where avr-gcc is at hand.
+        (folder / "frames.h").write_text(
+            run([SEGCODE, "frames"] + args + ["--format", "c", "--storage", "extern"] + extra).stdout, encoding="utf-8")
+        (folder / "frames.c").write_text(run([SEGCODE, "frames"] + args + ["--format", "c", "--storage", "extern",
+                                                                          "--definition"] + extra).stdout,
+                                         encoding="utf-8")
+        run(["cc", "-std=c99"] + strict + ["-o", "probe", "probe.c", "frames.c"], cwd=folder)
+        self.assertEqual(run([str(folder / "probe")]).stdout.splitlines(), lines)
+        if shutil.which("avr-gcc"):
+            (folder / "flash.h").write_text(
+                run([SEGCODE, "frames"] + args + ["--format", "c", "--storage", "progmem"] + extra).stdout,
+                encoding="utf-8")
+            (folder / "flash.c").write_text(
+                f'#include "flash.h"\nunsigned long last(void) {{ return pgm_read_byte(&{name}[{name}_frames - 1][0]); }}\n',
+                encoding="utf-8")
+            run(["avr-gcc", "-mmcu=atmega328p", "-Os", "-std=c99"] + strict + ["-c", "flash.c"], cwd=folder)
         # Python, in CPython and in MicroPython.
         folder = self.folder("frames", case, "python")
         (folder / f"{name}.py").write_text(run([SEGCODE, "frames"] + args + ["--format", "python"] + extra).stdout,
