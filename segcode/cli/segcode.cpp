@@ -189,6 +189,8 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// The page offers no animations yet: without them its segcode stays within the page's size.
+#ifndef __EMSCRIPTEN__
 // The frames file's content: a file, or standard input for "-".
 std::string ReadFramesFile(const std::string &path)
 {
@@ -290,6 +292,7 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
     }
     return ExitStatus::Success;
 }
+#endif
 
 // The listings: every kind of digit, or the one --segments names.
 const DigitKind *ListedKind(const Options &o) { return o.Has(Option::Segments) ? o.kind : nullptr; }
@@ -368,6 +371,7 @@ const std::vector<Command> kCommands{
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
      RunFont},
+#ifndef __EMSCRIPTEN__
     {"frames",
      "FRAME...",
      "1234",
@@ -379,6 +383,7 @@ const std::vector<Command> kCommands{
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",
      RunFrames},
+#endif
     {"glyphs",
      "",
      "",
