@@ -259,6 +259,20 @@ std::string CommandNames()
     return names;
 }
 
+// The frames' own rules: one source besides the operands, and a pattern is a digit's whole
+// state, with nothing to align, reorder or light besides.
+void CheckFramesOptions(const Options &o)
+{
+    if (o.Has(Option::FramesFile) && o.Has(Option::Scroll))
+        throw InputError("--frames-file and --scroll exclude each other: give one");
+    if (!o.patterns)
+        return;
+    for (const Option option : {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon,
+                                Option::Glyph, Option::Glyphs, Option::LowerCase})
+        if (o.Has(option))
+            throw InputError(std::string(RowOf(option).name) + " does not go with --patterns");
+}
+
 // The rules that concern several options at once.
 void CheckCombinations(const Invocation &invocation)
 {
@@ -285,15 +299,7 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
-    if (o.Has(Option::FramesFile) && o.Has(Option::Scroll))
-        throw InputError("--frames-file and --scroll exclude each other: give one");
-    if (o.patterns) {
-        // A pattern is a digit's whole state: nothing to align, reorder or light besides.
-        for (const Option option : {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon,
-                                    Option::Glyph, Option::Glyphs, Option::LowerCase})
-            if (o.Has(option))
-                throw InputError(std::string(RowOf(option).name) + " does not go with --patterns");
-    }
+    CheckFramesOptions(o);
 }
 
 // Appends `text` wrapped at 79 columns from `column`, every further line indented by `indent`.

@@ -212,7 +212,29 @@ std::string ReadFramesFile(const std::string &path)
     return content;
 }
 
-ExitStatus RunFrames(const Invocation &in, TextOut &out)
+// The display the frames light: a board (its kind, its chip's wiring) or the options' digits.
+struct FramesDisplay {
+    const Module *module = nullptr;
+    const DigitKind *kind = nullptr;
+    Wiring wiring;
+};
+
+FramesDisplay FramesDisplayOf(const Options &o)
+{
+    if (!o.module)
+        return {nullptr, o.kind, WiringOf(o)};
+    const Module &module = ModuleNamed(*o.module);
+    const DigitKind &kind = DigitKindNamed(module.kind);
+    if (o.Has(Option::Segments) && o.kind != &kind)
+        throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
+                         " digits, not " + std::string(o.kind->words));
+    Wiring wiring = WiringFromName(module.chip, kind);
+    wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
+    return {&module, &kind, wiring};
+}
+
+// The frames' lines: the operands, the frames file's or the scrolled text's; exactly one.
+std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisplay &display)
 {
     const Options &o = in.options;
     const int sources = !in.operands.empty() + o.Has(Option::FramesFile) + o.Has(Option::Scroll);
@@ -220,75 +242,82 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
         throw InputError("frames needs a FRAME such as \"1234\", --frames-file or --scroll");
     if (sources > 1)
         throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
-    const Module *module = o.module ? &ModuleNamed(*o.module) : nullptr;
-    const DigitKind &kind = module ? DigitKindNamed(module->kind) : *o.kind;
-    if (module && o.Has(Option::Segments) && o.kind != &kind)
-        throw InputError("the module " + std::string(module->name) + " has " + std::string(kind.words) +
-                         " digits, not " + std::string(o.kind->words));
-    Wiring wiring = module ? WiringFromName(module->chip, kind) : WiringOf(o);
-    if (module)
-        wiring.origin = "module " + std::string(module->name) + ", " + wiring.origin;
-
-    std::vector<std::string> lines = in.operands;
     if (o.framesFile)
-        lines = FrameLines(ReadFramesFile(*o.framesFile));
-    else if (o.scroll)
-        lines = ScrollLines(*o.scroll, module ? module->digitPosition.size() : o.layout.digits);
-    const GlyphSet glyphs = GlyphsOf(o, kind);
-    const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, module, wiring)
-                                                 : TextFrames(lines, o.layout, module, glyphs, wiring);
-    if (o.format == Format::Svg) {
-        std::vector<Picture> pictures;
-        for (const Frame &frame : frames) {
-            if (!o.patterns) {
-                pictures.push_back(module ? ModulePicture(frame.source, o.layout.alignLeft, *module, glyphs, wiring)
-                                          : DisplayPicture(frame.source, o.layout, glyphs, wiring));
-                continue;
-            }
-            // The patterns' digits from the left, as they were given.
-            Picture picture{Picture::Kind::Display, {}, {}, &kind};
-            for (std::size_t d = 0; d < (module ? module->digitPosition.size() : frame.rows.size()); ++d)
-                picture.digits.push_back({frame.rows[module ? module->digitPosition[d] : d].segments, ""});
-            pictures.push_back(picture);
+        return FrameLines(ReadFramesFile(*o.framesFile));
+    if (o.scroll)
+        return ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits);
+    return in.operands;
+}
+
+// Each frame as seen from the front; a pattern frame's digits from the left, as given.
+std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Options &o, const FramesDisplay &display,
+                                   const GlyphSet &glyphs)
+{
+    std::vector<Picture> pictures;
+    for (const Frame &frame : frames) {
+        if (!o.patterns) {
+            pictures.push_back(display.module ? ModulePicture(frame.source, o.layout.alignLeft, *display.module, glyphs,
+                                                              display.wiring)
+                                              : DisplayPicture(frame.source, o.layout, glyphs, display.wiring));
+            continue;
         }
-        const std::string title =
-            o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
-                     : "An animation of " + std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames");
-        WriteAnimationSvg(out, pictures, o.frameMs, title);
-        return ExitStatus::Success;
+        Picture picture{Picture::Kind::Display, {}, {}, display.kind};
+        const std::size_t digits = display.module ? display.module->digitPosition.size() : frame.rows.size();
+        for (std::size_t d = 0; d < digits; ++d)
+            picture.digits.push_back({frame.rows[display.module ? display.module->digitPosition[d] : d].segments, ""});
+        pictures.push_back(picture);
     }
-    const FramesTable table = [&] {
-        FramesTable t = FramesTableOf(frames, wiring, o.frameMs);
-        t.name = o.name.value_or("animation");
-        return t;
-    }();
+    return pictures;
+}
+
+// The frames as source code in the language asked for, under their name.
+void WriteFramesSource(const Options &o, const std::vector<Frame> &frames, const Wiring &wiring, TextOut &out)
+{
+    FramesTable table = FramesTableOf(frames, wiring, o.frameMs);
+    table.name = o.name.value_or("animation");
     switch (o.format) {
-    case Format::Json:
-        WriteFramesJson(out, frames, wiring, o.frameMs);
-        break;
-    case Format::C:
-        CheckCName(table.name, o.storage);
-        WriteCFrames(out, table, o.storage, o.definition);
-        break;
     case Format::Python:
         CheckPythonName(table.name);
         WritePythonFrames(out, table);
-        break;
+        return;
     case Format::Rust:
         CheckRustName(table.name);
         WriteRustFrames(out, table);
-        break;
+        return;
     case Format::Verilog:
         CheckVerilogName(table.name);
         WriteVerilogFrames(out, table);
-        break;
+        return;
     case Format::Vhdl:
         CheckVhdlName(table.name);
         WriteVhdlFrames(out, table);
-        break;
+        return;
     default:
-        WriteFramesText(out, frames, kind, o.frameMs);
-        break;
+        CheckCName(table.name, o.storage);
+        WriteCFrames(out, table, o.storage, o.definition);
+        return;
+    }
+}
+
+ExitStatus RunFrames(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    const FramesDisplay display = FramesDisplayOf(o);
+    const std::vector<std::string> lines = FrameSourceLines(in, display);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)
+                                                 : TextFrames(lines, o.layout, display.module, glyphs, display.wiring);
+    if (o.format == Format::Svg) {
+        const std::string title =
+            o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
+                     : "An animation of " + std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames");
+        WriteAnimationSvg(out, FramePictures(frames, o, display, glyphs), o.frameMs, title);
+    } else if (o.format == Format::Json) {
+        WriteFramesJson(out, frames, display.wiring, o.frameMs);
+    } else if (o.format == Format::Text) {
+        WriteFramesText(out, frames, *display.kind, o.frameMs);
+    } else {
+        WriteFramesSource(o, frames, display.wiring, out);
     }
     return ExitStatus::Success;
 }

@@ -50,6 +50,42 @@ std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const Displ
     return frames;
 }
 
+namespace {
+
+// One frame's patterns, a digit each from the left.
+std::vector<Row> PatternRows(const std::string &line, std::size_t k, const Wiring &wiring)
+{
+    std::vector<Row> patterns;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = line.find(',', start);
+        const std::string field = line.substr(start, comma == std::string::npos ? comma : comma - start);
+        try {
+            const std::string segments = PatternSegments(field, *wiring.kind);
+            patterns.push_back({"", segments, CodeOf(segments, wiring)}); // a digit, no character
+        } catch (const InputError &e) {
+            throw InputError(FrameName(k) + ", digit " + std::to_string(patterns.size() + 1) + ": " + e.what());
+        }
+        if (comma == std::string::npos)
+            return patterns;
+        start = comma + 1;
+    }
+}
+
+// A board's digits at their places in its buffer; every other position written 0.
+std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits)
+{
+    std::vector<Row> buffer;
+    for (std::size_t p = 0; p < module.positions; ++p)
+        buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
+    if (module.colon.kind == ColonPlace::Kind::Position)
+        buffer[module.colon.index] = {"", "", 0, "colon"};
+    for (std::size_t d = 0; d < digits.size(); ++d)
+        buffer[module.digitPosition[d]] = digits[d];
+    return buffer;
+}
+
+} // namespace
+
 std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
                                  const Wiring &wiring)
 {
@@ -57,38 +93,12 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
     const std::size_t count = module ? module->digitPosition.size() : digits;
     std::vector<Frame> frames;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        std::vector<Row> patterns;
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = lines[k].find(',', start);
-            const std::string field = lines[k].substr(start, comma == std::string::npos ? comma : comma - start);
-            try {
-                const std::string segments = PatternSegments(field, *wiring.kind);
-                patterns.push_back({"", segments, CodeOf(segments, wiring)}); // a digit, no character
-            } catch (const InputError &e) {
-                throw InputError(FrameName(k) + ", digit " + std::to_string(patterns.size() + 1) + ": " + e.what());
-            }
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
+        const std::vector<Row> patterns = PatternRows(lines[k], k, wiring);
         const std::size_t wanted = count ? count : frames.empty() ? patterns.size() : frames[0].rows.size();
         if (patterns.size() != wanted)
             throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
                              " patterns, not one for each of the " + std::to_string(wanted) + " digits");
-        if (!module) {
-            frames.push_back({lines[k], patterns});
-            continue;
-        }
-        // A board's digits at their places in its buffer; every other position written 0.
-        std::vector<Row> buffer;
-        for (std::size_t p = 0; p < module->positions; ++p)
-            buffer.push_back(
-                {"", "", 0, std::string(module->otherPositions.empty() ? "unused" : module->otherPositions)});
-        if (module->colon.kind == ColonPlace::Kind::Position)
-            buffer[module->colon.index] = {"", "", 0, "colon"};
-        for (std::size_t d = 0; d < patterns.size(); ++d)
-            buffer[module->digitPosition[d]] = patterns[d];
-        frames.push_back({lines[k], buffer});
+        frames.push_back({lines[k], module ? BoardBuffer(*module, patterns) : patterns});
     }
     return frames;
 }

@@ -246,42 +246,49 @@ std::string DrawDigit(const std::string &segments, const DigitKind &kind)
     return drawing;
 }
 
+namespace {
+
+// Drawings side by side, each's lines padded to the widest line of all.
+void WriteSideBySide(TextOut &out, const std::vector<std::string> &drawings)
+{
+    std::vector<std::vector<std::string>> split;
+    std::size_t height = 0, width = 0;
+    for (const std::string &drawing : drawings) {
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < drawing.size();) {
+            const std::size_t end = std::min(drawing.find('\n', start), drawing.size());
+            lines.push_back(drawing.substr(start, end - start));
+            width = std::max(width, end - start);
+            start = end + 1;
+        }
+        height = std::max(height, lines.size());
+        split.push_back(std::move(lines));
+    }
+    for (std::size_t l = 0; l < height; ++l) {
+        std::string line;
+        for (const std::vector<std::string> &lines : split)
+            line += Padded(l < lines.size() ? lines[l] : "", width + 1);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+} // namespace
+
 void WriteFramesText(TextOut &out, const std::vector<Frame> &frames, const DigitKind &kind, int frameMs)
 {
     out << frames.size() << (frames.size() == 1 ? " frame" : " frames") << " of " << frameMs << " ms\n";
     for (std::size_t f = 0; f < frames.size(); ++f) {
         out << "\nframe " << (f + 1) << "  " << CharacterLabel(frames[f].source) << "  ";
-        std::vector<std::vector<std::string>> drawings;
+        std::vector<std::string> drawings;
         for (std::size_t p = 0; p < frames[f].rows.size(); ++p) {
             const Row &row = frames[f].rows[p];
             out << (p ? " " : "") << dravik::FormatHex(row.code);
-            if (!row.indicator.empty())
-                continue; // a board's position that holds no digit is not drawn
-            std::vector<std::string> lines;
-            const std::string drawing = DrawDigit(row.segments, kind);
-            for (std::size_t start = 0; start < drawing.size();) {
-                const std::size_t end = drawing.find('\n', start);
-                lines.push_back(drawing.substr(start, end - start));
-                start = end == std::string::npos ? drawing.size() : end + 1;
-            }
-            drawings.push_back(lines);
+            if (row.indicator.empty()) // a board's position that holds no digit is not drawn
+                drawings.push_back(DrawDigit(row.segments, kind));
         }
         out << '\n';
-        // The digits side by side, each drawing's lines padded to the widest.
-        std::size_t height = 0, width = 0;
-        for (const auto &lines : drawings) {
-            height = std::max(height, lines.size());
-            for (const std::string &line : lines)
-                width = std::max(width, line.size());
-        }
-        for (std::size_t l = 0; l < height; ++l) {
-            std::string line;
-            for (const auto &lines : drawings)
-                line += Padded(l < lines.size() ? lines[l] : "", width + 1);
-            while (!line.empty() && line.back() == ' ')
-                line.pop_back();
-            out << line << '\n';
-        }
+        WriteSideBySide(out, drawings);
     }
 }
 
