@@ -423,19 +423,27 @@ std::string Positions(const std::vector<std::int32_t> &codes, unsigned width, bo
     return verilog ? value + "}" : value;
 }
 
-unsigned FrameIndexWidth(const FramesTable &table)
-{
-    return std::max(1u, static_cast<unsigned>(std::bit_width(table.codes.size() - 1)));
-}
+// What both decoders of an animation are made of: the index's width, a position's width, the
+// positions, and the whole display dark.
+struct FramesDecoder {
+    unsigned in;
+    unsigned width;
+    std::size_t positions;
+    std::vector<std::int32_t> dark;
+
+    explicit FramesDecoder(const FramesTable &table)
+        : in(std::max(1u, static_cast<unsigned>(std::bit_width(table.codes.size() - 1)))),
+          width(CodeWidth(table.wiring)), positions(table.codes.front().size()), dark(positions, DarkCode(table.wiring))
+    {
+    }
+};
 
 } // namespace
 
 void WriteVerilogFrames(TextOut &out, const FramesTable &table)
 {
-    const unsigned in = FrameIndexWidth(table);
-    const unsigned width = CodeWidth(table.wiring);
-    const std::size_t positions = table.codes.front().size();
-    const std::vector<std::int32_t> dark(positions, DarkCode(table.wiring));
+    const FramesDecoder decoder(table);
+    const auto &[in, width, positions, dark] = decoder;
     out << "// " << AsciiOnly(TableDescription(table.wiring)) << "\n"
         << "// segments is frame index of the animation, " << positions << " positions of " << width
         << " bits in the order the display is written, position 0 in the most significant bits; dark for any "
@@ -461,10 +469,8 @@ void WriteVerilogFrames(TextOut &out, const FramesTable &table)
 
 void WriteVhdlFrames(TextOut &out, const FramesTable &table)
 {
-    const unsigned in = FrameIndexWidth(table);
-    const unsigned width = CodeWidth(table.wiring);
-    const std::size_t positions = table.codes.front().size();
-    const std::vector<std::int32_t> dark(positions, DarkCode(table.wiring));
+    const FramesDecoder decoder(table);
+    const auto &[in, width, positions, dark] = decoder;
     out << "-- " << AsciiOnly(TableDescription(table.wiring)) << "\n"
         << "-- segments is frame index of the animation, " << positions << " positions of " << width
         << " bits in the order the display is written, position 0 in the leftmost bits; dark for any other "
