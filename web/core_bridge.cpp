@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 
-// The window's module: the core, for the page's copy of the window, and the rule by which
-// segcode reads a glyph file, for the page's segcode form.
+// The window's module: the core, for the page's copy of the window; and for the page's segcode
+// form the rule by which segcode reads a glyph file, the digits as segcode draws them and the
+// boards' digits, which its display editor shows.
 #include <array>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "core/segment_model.h"
 #include "core/weight_entry.h"
 #include "segcode/library/glyphs.h"
+#include "segcode/library/input_error.h"
+#include "segcode/library/modules.h"
+#include "segcode/writers/output_svg.h"
 #include "web/bridge_call.h"
 
 namespace {
@@ -91,9 +95,42 @@ std::string GlyphLines(const Arguments &args)
     return Json(definitions);
 }
 
+// One digit of a kind ("7", "14", "16") as segcode's pictures draw it: {width, height (the box
+// a digit and its point take), segments: [{name, path} or, for the point, {name, cx, cy, r}]},
+// the point last.
+std::string DigitShapes(const Arguments &args)
+try {
+    const segcode::DigitKind &kind = segcode::DigitKindNamed(Field(args, 0));
+    std::string segments;
+    for (std::size_t s = 0; s < kind.Count(); ++s) {
+        const segcode::SegmentShape shape = segcode::ShapeOf(kind, s);
+        segments += (s == 0 ? "{\"name\":" : ",{\"name\":") + Json(shape.name);
+        if (shape.path.empty())
+            segments += ",\"cx\":" + Json(shape.cx) + ",\"cy\":" + Json(shape.cy) + ",\"r\":" + Json(shape.r) + "}";
+        else
+            segments += ",\"path\":" + Json(shape.path) + "}";
+    }
+    return "{\"width\":" + Json(segcode::kDigitPitch) + ",\"height\":" + Json(segcode::kDigitHeight) +
+           ",\"segments\":[" + segments + "]}";
+} catch (const segcode::InputError &e) {
+    return "{\"error\":" + Json(e.what()) + "}";
+}
+
+// A board's digits as the frames take them: {kind, digits, colonDigit (the digit whose point
+// drives the colon, or -1)}.
+std::string Board(const Arguments &args)
+try {
+    const segcode::Module &module = segcode::ModuleNamed(Field(args, 0));
+    const bool onAPoint = module.colon.kind == segcode::ColonPlace::Kind::DigitPoint;
+    return "{\"kind\":" + Json(module.kind) + ",\"digits\":" + Json(static_cast<int>(module.digitPosition.size())) +
+           ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) + "}";
+} catch (const segcode::InputError &e) {
+    return "{\"error\":" + Json(e.what()) + "}";
+}
+
 } // namespace
 
 const std::vector<bridge::Entry> bridge::kFunctions{
-    {"convert", Convert}, {"applyWeights", ApplyWeights}, {"patternOf", PatternOf},
-    {"boxText", BoxText}, {"glyphLines", GlyphLines},
+    {"convert", Convert},       {"applyWeights", ApplyWeights}, {"patternOf", PatternOf}, {"boxText", BoxText},
+    {"glyphLines", GlyphLines}, {"digitShapes", DigitShapes},   {"board", Board},
 };

@@ -158,7 +158,9 @@ def main():
     style += f"#AboutBox{{width:{box['width']}px;height:{box['height']}px}}\n"
 
     bridge_script = (here / "bridge.js").read_text(encoding="utf-8")
-    source_script = bridge_script + (here / "page.js").read_text(encoding="utf-8")
+    panels = "".join((here / name).read_text(encoding="utf-8")
+                     for name in ("display_editor.js", "frames_panel.js", "glyph_panel.js"))
+    source_script = bridge_script + panels + (here / "page.js").read_text(encoding="utf-8")
     page_script = minified(source_script, args.terser)
     worker_script = minified(bridge_script + (here / "segcode_worker.js").read_text(encoding="utf-8"), args.terser)
     for script in (page_script, worker_script):

@@ -216,10 +216,13 @@
     // The formats that write a named table of source code, and their files' endings.
     const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
     // The commands that light digits, which segcode can draw.
-    const drawn = new Set(["text", "table", "font", "glyphs"]);
+    const drawn = new Set(["text", "table", "font", "glyphs", "frames"]);
     // What was typed goes to segcode as typed, untrimmed: the page is the same program.
     const value = (id) => byId(id).value;
-    const segcodeArgs = (format) => {
+    // The frames go on the command line, or where they would make it too long for a shell
+    // (Windows' takes 8,191 characters), in a frames file read from standard input.
+    const kFramesOnTheLine = 8000;
+    const segcodeArgs = (format, framesFromFile = false) => {
         const command = value("sc-command");
         const args = [command];
         // A value that looks like an option is joined to its option's name.
@@ -227,7 +230,7 @@
         // Seven segments are segcode's default; a board's digits are its own kind.
         if (value("sc-segments") !== "")
             args.push("--segments", value("sc-segments"));
-        const module = command === "text" ? value("sc-module") : "";
+        const module = command === "text" || command === "frames" ? value("sc-module") : "";
         // A text that looks like an option comes last, after "--", which ends the options.
         const text = value("sc-text");
         const textLast = text.startsWith("-");
@@ -237,12 +240,14 @@
             option("--chars", value("sc-chars"));
         if (command === "font" && value("sc-range") !== "")
             option("--range", value("sc-range"));
+        if (command === "frames")
+            args.push("--patterns", ...(framesFromFile ? ["--frames-file", "-"] : frames.patterns()));
         if (module) {
             args.push("--module", module);
         } else {
+            if ((command === "text" || command === "frames") && value("sc-digits") !== "")
+                option("--digits", value("sc-digits"));
             if (command === "text") {
-                if (value("sc-digits") !== "")
-                    option("--digits", value("sc-digits"));
                 if (value("sc-order") !== "")
                     option("--digit-order", value("sc-order"));
                 if (value("sc-colon") !== "")
@@ -258,11 +263,11 @@
         }
         if (command === "text" && value("sc-align") !== "")
             args.push("--align", value("sc-align"));
-        if (byId("sc-lower").checked)
-            args.push("--lower-case");
-        // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
-        for (const definition of core("glyphLines", value("sc-glyphs")))
-            option("--glyph", definition);
+        // A pattern is a digit's whole state: the glyphs only draw a scrolled text.
+        if (command !== "frames")
+            args.push(...glyphArgs());
+        if (command === "frames" && value("sc-frame-ms") !== "")
+            option("--frame-ms", value("sc-frame-ms"));
         args.push("--format", format);
         if (format === "c") {
             const storage = value("sc-storage");
@@ -275,6 +280,13 @@
             option("--name", value("sc-name"));
         if (command === "text" && textLast)
             args.push("--", text);
+        return args;
+    };
+    const glyphArgs = () => {
+        const args = byId("sc-lower").checked ? ["--lower-case"] : [];
+        // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
+        for (const definition of core("glyphLines", value("sc-glyphs")))
+            args.push(...(definition.startsWith("-") ? ["--glyph=" + definition] : ["--glyph", definition]));
         return args;
     };
     // As a shell reads it: each argument that needs it in single quotes; one that holds a
@@ -355,13 +367,16 @@
     let workerReady = false;
     let running = null;
     let waiting = null;
+    // Requests whose answers the page takes in (frames segcode makes), each answered in turn.
+    const queued = [];
     let lastId = 0;
     const send = () => {
-        if (!workerReady || running || !waiting)
+        if (!workerReady || running || !(queued.length || waiting))
             return;
-        running = waiting;
-        waiting = null;
-        worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs });
+        running = queued.length ? queued.shift() : waiting;
+        if (running === waiting)
+            waiting = null;
+        worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs, input: running.input });
     };
     worker.addEventListener("message", (event) => {
         if (event.data.ready) {
@@ -371,10 +386,16 @@
         }
         const done = running;
         running = null;
-        if (!waiting) {
+        if (done.answered) {
+            done.answered(event.data.result);
+        } else if (!waiting) {
             showAnswer(event.data, done.args);
             form.dataset.busy = "false";
         }
+        send();
+    });
+    const segcodeFrames = (args, input) => new Promise((answered) => {
+        queued.push({ id: ++lastId, args, pictureArgs: null, input, answered });
         send();
     });
     worker.addEventListener("error", (event) => {
@@ -383,11 +404,108 @@
     });
     worker.postMessage({ packed: byId("segcode-module").textContent });
 
+    // ---- the display editors: the frames of an animation, and a glyph being drawn ----
+    const frames = dravikFrames.open({
+        byId, tr, core, language,
+        changed: () => runSegcode(),
+        segcodeFrames,
+        board: () => value("sc-module"),
+        extraArgs: glyphArgs,
+        setDigits: (digits) => {
+            byId("sc-digits").value = String(digits);
+            runSegcode();
+        },
+    });
+    const glyphPanel = dravikGlyphPanel.open({ byId, tr, core });
+    const framesFile = () => frames.patterns().join("\n") + "\n";
+    const framesFileName = () => defaultName() + ".txt";
+    // The display the form describes: a board's own, or the kind and the digits typed (the
+    // last good number while one is being typed).
+    let editorDigits = 4;
+    const digitsPlaceholder = byId("sc-digits").placeholder;
+    const layOutDisplays = () => {
+        const board = value("sc-module") ? core("board", value("sc-module")) : null;
+        const kind = board ? board.kind : value("sc-segments") || "7";
+        const typed = Number(value("sc-digits"));
+        if (value("sc-digits") === "")
+            editorDigits = 4;
+        else if (/^[0-9]+$/.test(value("sc-digits")) && typed >= 1 && typed <= 255)
+            editorDigits = typed;
+        frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1);
+        glyphPanel.layout(kind);
+    };
+
+    // The form and the frames live in the page's address (its fragment): a reload keeps them,
+    // a link shares them, from a file too. Only what differs from the page as it opens is there.
+    const kAddressLimit = 65536;
+    const stateFields = [...form.querySelectorAll("input[id^='sc-'], select[id^='sc-'], textarea[id^='sc-']")]
+        .filter((field) => field.type !== "file");
+    const asOpened = (field) => (field.type === "checkbox" ? field.defaultChecked
+        : field.tagName === "SELECT" ? ([...field.options].find((o) => o.defaultSelected) || field.options[0]).value
+        : field.defaultValue);
+    const current = (field) => (field.type === "checkbox" ? field.checked : field.value);
+    let addressWritten = location.hash.slice(1);
+    let addressTimer = 0;
+    let tooLongSaid = false;
+    const addressState = () => {
+        const state = new URLSearchParams();
+        for (const field of stateFields)
+            if (current(field) !== asOpened(field))
+                state.set(field.id.slice(3), field.type === "checkbox" ? (field.checked ? "1" : "0") : field.value);
+        if (value("sc-command") === "frames" && frames.encoded())
+            state.set("frames", frames.encoded());
+        return state.toString();
+    };
+    // Written a moment after the last change: browsers refuse an address renewed at every keystroke.
+    const keepInAddress = () => {
+        clearTimeout(addressTimer);
+        addressTimer = setTimeout(() => {
+            const state = addressState();
+            const tooLong = state.length > kAddressLimit;
+            if (tooLong || tooLongSaid)
+                byId("sc-address").textContent = !tooLong ? "" : tr("Это слишком много для адреса страницы (%1 знаков, можно %2): перезагрузка и ссылка его не сохранят. Скачайте файл кадров или файл символов, чтобы сохранить работу.")
+                    .replace("%1", state.length.toLocaleString(language)).replace("%2", kAddressLimit.toLocaleString(language));
+            tooLongSaid = tooLong;
+            if (tooLong || state === addressWritten)
+                return;
+            addressWritten = state;
+            history.replaceState(null, "", state ? "#" + state : location.pathname + location.search);
+        }, 300);
+    };
+    const restoreFromAddress = () => {
+        const state = new URLSearchParams(location.hash.slice(1));
+        const unread = [];
+        for (const [name, text] of state) {
+            const field = name !== "frames" && stateFields.find((f) => f.id === "sc-" + name);
+            if (name === "frames") {
+                continue;
+            } else if (!field) {
+                unread.push(name);
+            } else if (field.type === "checkbox") {
+                field.checked = text === "1";
+            } else if (field.tagName === "SELECT" && ![...field.options].some((o) => o.value === text)) {
+                unread.push(name);
+            } else {
+                field.value = text;
+            }
+        }
+        for (const field of stateFields)
+            if (!state.has(field.id.slice(3)))
+                field.type === "checkbox" ? (field.checked = field.defaultChecked) : (field.value = asOpened(field));
+        layOutDisplays();
+        if (state.has("frames") && !frames.decode(state.get("frames")))
+            unread.push("frames");
+        addressWritten = location.hash.slice(1);
+        runSegcode();
+        byId("sc-address").textContent = unread.length
+            ? tr("Из адреса страницы не прочитано: %1.").replace("%1", unread.join(", ")) : "";
+    };
+
     const runSegcode = () => {
         const command = value("sc-command");
-        const module = command === "text" && value("sc-module") !== "";
+        const module = (command === "text" || command === "frames") && value("sc-module") !== "";
         for (const row of form.querySelectorAll("[data-for]"))
-            row.hidden = row.dataset.for !== command;
+            row.hidden = !row.dataset.for.split(" ").includes(command);
         for (const row of form.querySelectorAll("[data-without-module]"))
             row.hidden = row.hidden || module;
         for (const row of form.querySelectorAll("[data-for-format]"))
@@ -395,17 +513,31 @@
         const wiring = value("sc-wiring");
         byId("sc-wiring-value").hidden = !(wiring === "--bits" || wiring === "--weights");
 
-        const args = segcodeArgs(value("sc-format"));
+        layOutDisplays();
+        // Frames without a number of digits have the editor's four.
+        byId("sc-digits").placeholder = command === "frames" ? "4" : digitsPlaceholder;
+        if (command !== "frames")
+            frames.pause();
+        let args = segcodeArgs(value("sc-format"));
+        lastCommandLine = "segcode " + args.map(shellWord).join(" ");
+        let input;
+        if (command === "frames" && lastCommandLine.length > kFramesOnTheLine) {
+            args = segcodeArgs(value("sc-format"), true);
+            input = framesFile();
+            lastCommandLine = "segcode " + args.map(shellWord).join(" ") + " < " + shellWord(framesFileName());
+        }
+        byId("fr-file-note").hidden = input === undefined;
         const commandLine = byId("sc-commandline");
         // A very long line (a text of 100,000 characters) is shown shortened in the middle:
         // laying it out whole would stop the page at every keystroke. Its button copies it whole.
-        lastCommandLine = "segcode " + args.map(shellWord).join(" ");
         commandLine.textContent = lastCommandLine.length <= kShownCommandLine ? lastCommandLine
             : lastCommandLine.slice(0, kShownCommandLine / 2) + " … " + lastCommandLine.slice(-kShownCommandLine / 2);
         commandLine.dataset.args = JSON.stringify(args);
         form.dataset.busy = "true";
-        waiting = { id: ++lastId, args, pictureArgs: drawn.has(command) ? segcodeArgs("svg") : null };
+        const pictureArgs = drawn.has(command) ? segcodeArgs("svg", input !== undefined) : null;
+        waiting = { id: ++lastId, args, pictureArgs, input };
         send();
+        keepInAddress();
     };
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
     byId("sc-glyph-file").addEventListener("change", async (event) => {
@@ -415,8 +547,10 @@
         byId("sc-glyphs").value = await file.text();
         runSegcode();
     });
-    form.addEventListener("input", runSegcode);
-    form.addEventListener("change", runSegcode);
+    // The panels' own fields (a text to scroll, a glyph being drawn) change no command.
+    const ownField = (event) => event.target.closest("[data-own-fields]");
+    form.addEventListener("input", (event) => ownField(event) || runSegcode());
+    form.addEventListener("change", (event) => ownField(event) || runSegcode());
     form.addEventListener("submit", (event) => event.preventDefault());
     const copy = async (text) => {
         try {
@@ -435,7 +569,8 @@
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     };
-    const defaultName = () => value("sc-name") || { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs" }[value("sc-command")];
+    const defaultName = () => value("sc-name") ||
+        { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs", frames: "animation" }[value("sc-command")];
     byId("sc-download").addEventListener("click", () => {
         const format = value("sc-format");
         const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
@@ -443,7 +578,13 @@
         download(lastOutput, defaultName() + extension, format === "svg" ? "image/svg+xml" : "text/plain");
     });
     byId("sc-download-picture").addEventListener("click", () => download(lastPicture, defaultName() + ".svg", "image/svg+xml"));
-    runSegcode();
+    for (const id of ["fr-download", "fr-download-too"])
+        byId(id).addEventListener("click", () => download(framesFile(), framesFileName(), "text/plain"));
+    restoreFromAddress();
+    window.addEventListener("hashchange", () => {
+        if (location.hash.slice(1) !== addressWritten)
+            restoreFromAddress();
+    });
 
     document.body.dataset.ready = "true";
 })();

@@ -243,5 +243,125 @@
         <source>Браузер не разрешил копирование: выделите вывод и скопируйте его.</source>
         <translation>The browser did not allow copying: select the output and copy it.</translation>
     </message>
+    <message>
+        <source>frames: анимация по кадрам</source>
+        <translation>frames: an animation, frame by frame</translation>
+    </message>
+    <message>
+        <source>Кадры</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Кадры по порядку</source>
+        <translation>Frames in order</translation>
+    </message>
+    <message>
+        <source>Добавить кадр</source>
+        <translation>Add a frame</translation>
+    </message>
+    <message>
+        <source>Повторить кадр</source>
+        <translation>Duplicate the frame</translation>
+    </message>
+    <message>
+        <source>Удалить кадр</source>
+        <translation>Delete the frame</translation>
+    </message>
+    <message>
+        <source>Раньше</source>
+        <translation>Earlier</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Играть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Щёлкните сегменты или нажмите на них пальцем. С клавиатуры: Tab входит в индикатор, стрелки ведут от сегмента к сегменту, пробел зажигает и гасит, Page Up и Page Down показывают соседние кадры. В списке кадров Alt+↑ и Alt+↓ переставляют кадр, Insert добавляет, Delete удаляет.</source>
+        <translation>Click or tap the segments. By keyboard: Tab enters the display, the arrows go from segment to segment, Space lights and darkens, Page Up and Page Down show the frames either side. In the list of frames Alt+↑ and Alt+↓ move a frame, Insert adds one, Delete deletes it.</translation>
+    </message>
+    <message>
+        <source>Время кадра, мс</source>
+        <translation>Frame time, ms</translation>
+    </message>
+    <message>
+        <source>Бегущая строка</source>
+        <translation>Scrolling text</translation>
+    </message>
+    <message>
+        <source>Сделать кадры бегущей строки</source>
+        <translation>Make the frames of the scrolling text</translation>
+    </message>
+    <message>
+        <source>Файл кадров</source>
+        <translation>Frames file</translation>
+    </message>
+    <message>
+        <source>Скачать файл кадров</source>
+        <translation>Download the frames file</translation>
+    </message>
+    <message>
+        <source>Нарисовать символ…</source>
+        <translation>Draw a glyph…</translation>
+    </message>
+    <message>
+        <source>Символ</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Записать в свои символы</source>
+        <translation>Write into your glyphs</translation>
+    </message>
+    <message>
+        <source>Кадров слишком много для командной строки: segcode читает их из файла кадров на стандартном входе.</source>
+        <translation>The frames are too many for a command line: segcode reads them from a frames file on its standard input.</translation>
+    </message>
+    <message>
+        <source>Кадр %1 из %2</source>
+        <translation>Frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>Разряд %1</source>
+        <translation>Digit %1</translation>
+    </message>
+    <message>
+        <source>%1: двоеточие</source>
+        <translation>%1: colon</translation>
+    </message>
+    <message>
+        <source>%1: точка</source>
+        <translation>%1: point</translation>
+    </message>
+    <message>
+        <source>Не больше %1 кадров: столько берёт segcode.</source>
+        <translation>At most %1 frames: that is what segcode takes.</translation>
+    </message>
+    <message>
+        <source>Добавлены кадры %1–%2.</source>
+        <translation>Frames %1–%2 added.</translation>
+    </message>
+    <message>
+        <source>Введите один символ.</source>
+        <translation>Type one character.</translation>
+    </message>
+    <message>
+        <source>В свои символы записано %1.</source>
+        <translation>%1 written into your glyphs.</translation>
+    </message>
+    <message>
+        <source>Это слишком много для адреса страницы (%1 знаков, можно %2): перезагрузка и ссылка его не сохранят. Скачайте файл кадров или файл символов, чтобы сохранить работу.</source>
+        <translation>This is too much for the page's address (%1 characters, %2 at most): a reload or a link will not keep it. Download the frames file or the glyphs to keep your work.</translation>
+    </message>
+    <message>
+        <source>Из адреса страницы не прочитано: %1.</source>
+        <translation>Not read from the page's address: %1.</translation>
+    </message>
 </context>
 </TS>

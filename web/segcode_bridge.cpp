@@ -8,14 +8,23 @@
 
 namespace {
 
-// {status, out, err}
-std::string Segcode(const bridge::Arguments &args)
+std::string Answer(const segcode::Outcome &outcome)
 {
-    const segcode::Outcome outcome = segcode::Run(args);
     return "{\"status\":" + bridge::Json(static_cast<int>(outcome.status)) + ",\"out\":" + bridge::Json(outcome.out) +
            ",\"err\":" + bridge::Json(outcome.err) + "}";
 }
 
+// {status, out, err}
+std::string Segcode(const bridge::Arguments &args) { return Answer(segcode::Run(args)); }
+
+// The same with a standard input, the first text: a frames file "-" reads it.
+std::string SegcodeWithInput(const bridge::Arguments &args)
+{
+    if (args.empty())
+        return Answer(segcode::Run(args));
+    return Answer(segcode::Run({args.begin() + 1, args.end()}, &args.front()));
+}
+
 } // namespace
 
-const std::vector<bridge::Entry> bridge::kFunctions{{"segcode", Segcode}};
+const std::vector<bridge::Entry> bridge::kFunctions{{"segcode", Segcode}, {"segcodeWithInput", SegcodeWithInput}};

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 // segcode for the page, in a worker: however long a command takes, the page stays usable.
 // The first message brings the module as the page holds it; every further one a command line
-// (and the picture's, when there is one), answered with the outputs and the request's number.
+// (and the picture's, when there is one) with what segcode reads as its standard input, if
+// anything, answered with the outputs and the request's number.
 "use strict";
 
 const kLargestPictured = 256 * 1024; // characters of output
+const kLargestPicture = 4 * 1024 * 1024; // characters of the picture (an animation's grows fastest)
 let segcode = null;
 onmessage = async (event) => {
     const request = event.data;
@@ -14,14 +16,20 @@ onmessage = async (event) => {
         postMessage({ ready: true });
         return;
     }
+    const run = (args) => (request.input === undefined ? segcode("segcode", ...args)
+                                                       : segcode("segcodeWithInput", request.input, ...args));
     const start = performance.now();
-    const result = segcode("segcode", ...request.args);
+    const result = run(request.args);
     const elapsed = performance.now() - start; // what segcode itself took, for the benchmark
     // A picture of a long output would be larger still (a font of all 65,536 codes: 20 MB), too
     // large to show: it is not drawn, and the page says so.
-    const tooLarge = result.out.length > kLargestPictured;
+    let tooLarge = result.out.length > kLargestPictured;
     const wanted = request.pictureArgs && result.status === 0 && !tooLarge;
-    const picture = wanted ? segcode("segcode", ...request.pictureArgs) : null;
+    let picture = wanted ? run(request.pictureArgs) : null;
+    if (picture && picture.out.length > kLargestPicture) {
+        picture = null;
+        tooLarge = true;
+    }
     postMessage({ id: request.id, result, elapsed, picture: picture && picture.status === 0 ? picture.out : null,
                   pictureTooLarge: Boolean(request.pictureArgs) && tooLarge });
 };

@@ -189,13 +189,16 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
-// The page offers no animations yet: without them its segcode stays within the page's size.
-#ifndef __EMSCRIPTEN__
-// The frames file's content: a file, or standard input for "-".
-std::string ReadFramesFile(const std::string &path)
+// The frames file's content: a file, or standard input for "-" (the text given for it, if any).
+std::string ReadFramesFile(const std::string &path, const std::string *given)
 {
     constexpr std::size_t kLargest = 16u << 20; // far beyond kMostFrames lines of any display
     const bool standardInput = path == "-";
+    if (standardInput && given) {
+        if (given->size() > kLargest)
+            throw InputError("the frames file \"-\" is over 16 MiB");
+        return *given;
+    }
     // C's files, not streams: the web page links this too.
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file)
@@ -243,7 +246,7 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisp
     if (sources > 1)
         throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
     if (o.framesFile)
-        return FrameLines(ReadFramesFile(*o.framesFile));
+        return FrameLines(ReadFramesFile(*o.framesFile, in.standardInput));
     if (o.scroll)
         return ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits);
     return in.operands;
@@ -321,7 +324,6 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
     }
     return ExitStatus::Success;
 }
-#endif
 
 // The listings: every kind of digit, or the one --segments names.
 const DigitKind *ListedKind(const Options &o) { return o.Has(Option::Segments) ? o.kind : nullptr; }
@@ -400,7 +402,6 @@ const std::vector<Command> kCommands{
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
      RunFont},
-#ifndef __EMSCRIPTEN__
     {"frames",
      "FRAME...",
      "1234",
@@ -412,7 +413,6 @@ const std::vector<Command> kCommands{
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",
      RunFrames},
-#endif
     {"glyphs",
      "",
      "",
@@ -445,7 +445,7 @@ const std::vector<Command> kCommands{
 
 std::span<const Command> Commands() { return kCommands; }
 
-Outcome Run(const std::vector<std::string> &args)
+Outcome Run(const std::vector<std::string> &args, const std::string *standardInput)
 {
     TextOut buffer; // handed on only when the whole command succeeds
     Outcome outcome;
@@ -453,7 +453,8 @@ Outcome Run(const std::vector<std::string> &args)
         for (std::size_t i = 0; i < args.size(); ++i)
             if (!IsValidUtf8(args[i]))
                 throw InputError("argument " + std::to_string(i + 1) + " is not UTF-8 text: " + Quote(args[i]));
-        const ParsedLine line = ParseCommandLine(args);
+        ParsedLine line = ParseCommandLine(args);
+        line.invocation.standardInput = standardInput;
         switch (line.action) {
         case ParsedLine::Action::Help:
             buffer << HelpText(line.invocation.command);

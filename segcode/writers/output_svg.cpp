@@ -15,7 +15,7 @@ namespace {
 
 // The digit's box is the kinds' (kDigitWidth by kDigitHeight); a digit and its point take
 // kPitch pixels across.
-constexpr int kPitch = 56;
+constexpr int kPitch = kDigitPitch;
 constexpr int kColonRoom = 16;
 constexpr int kMargin = 12;
 // A grid's cells: the digit, then its label underneath.
@@ -92,20 +92,15 @@ std::string Diagonal(const SegmentPlace &place)
     return d;
 }
 
-// A segment's shape where the kind puts it: a bar, a diagonal or the point.
+// A segment's shape where the kind puts it: the point, or a bar or a diagonal.
 std::string SegmentDefinition(const DigitKind &kind, std::size_t s)
 {
-    const SegmentPlace &place = kind.segments[s];
-    const std::string id(place.name);
-    if (s + 1 == kind.Count())
-        return "<circle id=\"" + id + "\" cx=\"" + std::to_string(place.x1) + "\" cy=\"" + std::to_string(place.y1) +
-               "\" r=\"" + std::to_string(kHalfBar) + "\"/>\n";
-    std::string d;
-    if (kind.IsSeven())
-        d = Bar(place.x1, place.y1, place.x2, place.y2, kHalfBar);
-    else
-        d = IsStraight(place) ? ThinBar(place, kind) : Diagonal(place);
-    return "<path id=\"" + id + "\" d=\"" + d + "\"/>\n";
+    const SegmentShape shape = ShapeOf(kind, s);
+    const std::string id(shape.name);
+    if (shape.path.empty())
+        return "<circle id=\"" + id + "\" cx=\"" + std::to_string(shape.cx) + "\" cy=\"" + std::to_string(shape.cy) +
+               "\" r=\"" + std::to_string(shape.r) + "\"/>\n";
+    return "<path id=\"" + id + "\" d=\"" + shape.path + "\"/>\n";
 }
 
 // Text as XML character data: markup characters escaped, and every character that XML cannot
@@ -213,6 +208,16 @@ void WriteHead(TextOut &out, int width, int height, const std::string &title, co
 }
 
 } // namespace
+
+SegmentShape ShapeOf(const DigitKind &kind, std::size_t segment)
+{
+    const SegmentPlace &place = kind.segments[segment];
+    if (segment + 1 == kind.Count())
+        return {place.name, {}, place.x1, place.y1, kHalfBar};
+    if (kind.IsSeven())
+        return {place.name, Bar(place.x1, place.y1, place.x2, place.y2, kHalfBar)};
+    return {place.name, IsStraight(place) ? ThinBar(place, kind) : Diagonal(place)};
+}
 
 void WriteSvg(TextOut &out, const Picture &picture)
 {

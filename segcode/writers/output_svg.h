@@ -11,6 +11,18 @@
 
 namespace segcode {
 
+// A digit and its point take this many pixels across in a picture of a display.
+inline constexpr int kDigitPitch = 56;
+
+// A segment as the pictures draw it in the digit's box (y down): the outline of a bar or a
+// diagonal, or for the point a circle (and no outline). The page's editor draws these too.
+struct SegmentShape {
+    std::string_view name;
+    std::string path;
+    int cx = 0, cy = 0, r = 0;
+};
+SegmentShape ShapeOf(const DigitKind &kind, std::size_t segment);
+
 // The picture as a standalone SVG image, with a title and a description for screen readers.
 // Every text in it is escaped, and characters that XML cannot hold or that would reorder or
 // hide the text around them are named as U+XXXX: the file is well-formed XML whatever the

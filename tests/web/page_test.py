@@ -56,6 +56,14 @@ def start_browser(language):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def base36(number):
+    digits = ""
+    while number:
+        number, digit = divmod(number, 36)
+        digits = "0123456789abcdefghijklmnopqrstuvwxyz"[digit] + digits
+    return digits or "0"
+
+
 def wait_until(condition, what, limit=20.0):
     """Waits for a condition, with a limit; never a fixed sleep."""
     deadline = time.monotonic() + limit
@@ -490,7 +498,7 @@ class NarrowScreen(PageTest):
         try:
             wait_until(lambda: self.driver.execute_script("return document.documentElement.clientWidth <= 400"),
                        "the narrow screen")
-            for command in ("text", "font"):
+            for command in ("text", "font", "frames"):
                 self.choose("sc-command", command)
                 self.assertTrue(self.driver.execute_script(
                     "return document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
@@ -751,6 +759,302 @@ class SegcodeOnThePage(PageTest):
         self.segcode_done()
         self.assertEqual(self.el("sc-picture").get_attribute("alt"), 'The display lit for "&lt;&"')
 
+
+
+class FramesEditor(PageTest):
+    """The page's display editor: frames clicked, typed or scrolled are segcode's frames."""
+    language = "en"
+    WORDS = {"en": {"digit": "Digit 1", "point": "h: point", "colon": "h: colon", "frame": "Frame 2 of 3",
+                    "add": "Add a frame"},
+             "ru": {"digit": "Разряд 1", "point": "h: точка", "colon": "h: двоеточие", "frame": "Кадр 2 из 3",
+                    "add": "Добавить кадр"}}
+
+    def setUp(self):
+        super().setUp()
+        self.choose("sc-command", "frames")
+        self.segcode_done()
+
+    def segments(self, digit=None):
+        selector = "#fr-display .seg" if digit is None else f"#fr-display svg:nth-child({digit + 1}) .seg"
+        return self.driver.find_elements(By.CSS_SELECTOR, selector)
+
+    def click(self, digit, name):
+        for segment in self.segments(digit):
+            if segment.get_attribute("aria-label").split(":")[0] == name:
+                segment.click()
+                return
+        raise AssertionError(f"no segment {name} in digit {digit}")
+
+    def frame_list(self):
+        return self.driver.execute_script("return [...document.getElementById('fr-list').options].map(o => o.text)")
+
+    def args(self):
+        self.segcode_done()
+        return json.loads(self.el("sc-commandline").get_attribute("data-args"))
+
+    def assert_programs_output(self, stdin=None):
+        """The output shown is the program's for the command line shown, run by a shell."""
+        self.segcode_done()
+        shown = self.el("sc-commandline").get_property("textContent")
+        with tempfile.TemporaryDirectory() as folder:
+            if stdin is not None:
+                pathlib.Path(folder, "animation.txt").write_text(stdin, encoding="utf-8")
+            program = subprocess.run(["/bin/bash", "-c", f'segcode() {{ "{SEGCODE}" "$@"; }}; ' + shown], cwd=folder,
+                                     capture_output=True, check=False)
+        self.assertEqual(program.returncode, 0, program.stderr)
+        # Whole, as Copy takes it (a long output is shown in part).
+        self.driver.execute_script("window.copied = null;"
+                                   "navigator.clipboard.writeText = async (text) => { window.copied = text; };")
+        self.el("sc-copy").click()
+        copied = wait_until(lambda: self.driver.execute_script("return window.copied"), "the copy")
+        self.assertEqual(copied.encode("utf-8"), program.stdout)
+
+    def test_three_clicked_frames_are_segcodes_frames(self):
+        self.click(0, "a")
+        self.click(3, "h")
+        self.el("fr-add").click()
+        self.click(1, "g")
+        self.el("fr-duplicate").click()
+        self.click(1, "g")
+        self.click(2, "b")
+        self.assertEqual(self.frame_list(), ["1: a – – h", "2: – g – –", "3: – – b –"])
+        self.assertEqual(self.args(), ["frames", "--patterns", "a,,,h", ",g,,", ",,b,", "--format", "c"])
+        self.assert_programs_output()
+        # As JSON, the frames segcode reads are those the list shows.
+        self.choose("sc-format", "json")
+        self.segcode_done()
+        frames = json.loads(self.el("sc-output").get_property("textContent"))["frames"]
+        self.assertEqual([f["segments"] for f in frames], [["a", "", "", "h"], ["", "g", "", ""], ["", "", "b", ""]])
+        self.assert_programs_output()
+
+    def test_frames_by_keyboard(self):
+        self.el("sc-digits").click()
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.getAttribute('aria-label')"), "a")
+        keys = self.driver.switch_to.active_element.send_keys
+        keys(Keys.SPACE)
+        keys(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.focused_id(), "fr-list")
+        self.driver.switch_to.active_element.send_keys(Keys.INSERT)
+        self.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.getAttribute('aria-label')"), "c",
+                         "Tab comes back to the segment last used")
+        self.driver.switch_to.active_element.send_keys(Keys.END)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        # Page Up shows the frame before, the focus staying on the segment.
+        self.driver.switch_to.active_element.send_keys(Keys.PAGE_UP)
+        self.assertEqual(self.el("fr-display").get_attribute("aria-label").split()[1], "1")
+        self.driver.execute_script("const l = document.getElementById('fr-list'); l.focus(); l.selectedIndex = 1;"
+                                   "l.dispatchEvent(new Event('change'))")
+        self.driver.switch_to.active_element.send_keys(Keys.ALT, Keys.ARROW_UP)
+        self.assertEqual(self.frame_list(), ["1: – – – h", "2: ac – – –"])
+        self.driver.switch_to.active_element.send_keys(Keys.DELETE)
+        self.assertEqual(self.frame_list(), ["1: ac – – –"])
+        self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
+
+    def test_segments_are_named_check_boxes(self):
+        words = self.WORDS[self.language]
+        self.assertEqual(self.el("fr-add").get_property("textContent"), words["add"])
+        self.fill_board("TM1637-4")
+        digit = self.driver.find_element(By.CSS_SELECTOR, "#fr-display svg")
+        self.assertEqual((digit.get_attribute("role"), digit.get_attribute("aria-label")), ("group", words["digit"]))
+        labels = [[s.get_attribute("aria-label") for s in self.segments(k)] for k in range(4)]
+        self.assertEqual(labels[0], list("abcdefg") + [words["point"]])
+        self.assertEqual(labels[1][-1], words["colon"], "the board's colon is digit 2's point")
+        self.click(1, "h")
+        states = [(s.get_attribute("role"), s.get_attribute("aria-checked")) for s in self.segments(1)]
+        self.assertEqual(states, [("checkbox", "false")] * 7 + [("checkbox", "true")])
+        # Tab reaches the display once: one segment is in the Tab order.
+        self.assertEqual([s.get_attribute("tabindex") for s in self.segments()].count("0"), 1)
+        self.el("fr-add").click()
+        self.el("fr-add").click()
+        self.driver.execute_script("const l = document.getElementById('fr-list'); l.selectedIndex = 1;"
+                                   "l.dispatchEvent(new Event('change'))")
+        self.assertEqual(self.el("fr-display").get_attribute("aria-label"), words["frame"])
+        if AXE:
+            self.driver.execute_script(AXE.read_text(encoding="utf-8"))
+            result = self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "axe.run(document.getElementById('segcode')).then(r => done(r.violations.map(v => v.id + ': ' +"
+                " v.nodes.map(n => n.target.join(' ')).join(', '))), e => done(['axe failed: ' + e]));")
+            self.assertEqual(result, [])
+
+    def fill_board(self, board):
+        self.choose("sc-module", board)
+        self.segcode_done()
+
+    def test_kinds_and_boards_draw_their_digits(self):
+        for fields, digits, per_digit in [({}, 4, 8), ({"sc-digits": "6"}, 6, 8),
+                                           ({"sc-segments": "14"}, 4, 15), ({"sc-segments": "16", "sc-digits": "2"}, 2, 17),
+                                           ({"sc-module": "HT16K33-14-4"}, 4, 15), ({"sc-module": "MAX7219-8"}, 8, 8)]:
+            with self.subTest(fields):
+                self.driver.get(PAGE.as_uri())
+                wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+                self.choose("sc-command", "frames")
+                for field, wanted in fields.items():
+                    if field == "sc-digits":
+                        self.el(field).send_keys(wanted)
+                    else:
+                        self.choose(field, wanted)
+                self.segcode_done()
+                counts = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#fr-display svg')].map(d => d.querySelectorAll('.seg').length)")
+                self.assertEqual(counts, [per_digit] * digits)
+                self.click(digits - 1, "a1" if per_digit == 17 else "a")
+                self.assert_programs_output()
+
+    def test_narrowing_the_display_loses_no_frame(self):
+        self.type_into("sc-digits", "6")
+        self.click(5, "b")
+        self.type_into("sc-digits", "2")
+        self.assertEqual(self.args(), ["frames", "--patterns", ",", "--digits", "2", "--format", "c"])
+        self.type_into("sc-digits", "6")
+        self.assertEqual(self.args(), ["frames", "--patterns", ",,,,,b", "--digits", "6", "--format", "c"])
+        # Each kind keeps its own frames.
+        self.choose("sc-segments", "14")
+        self.click(0, "m")
+        self.choose("sc-segments", "")
+        self.assertEqual(self.args()[2], ",,,,,b")
+
+    def test_scrolled_text_is_segcodes_scroll(self):
+        self.fill_board("TM1637-4")
+        self.type_into("fr-scroll-text", "HI.")
+        self.el("fr-scroll").click()
+        wait_until(lambda: len(self.frame_list()) == 7, "the scrolled frames")
+        args = self.args()
+        self.assertEqual(args[:2], ["frames", "--patterns"])
+        json_of = lambda a: json.loads(subprocess.run([str(SEGCODE)] + a + ["--format", "json"], capture_output=True,
+                                                      check=True).stdout)["frames"]
+        scrolled = json_of(["frames", "--scroll", "HI.", "--module", "TM1637-4"])
+        clicked = json_of(args[:args.index("--format")])
+        self.assertEqual([f["codes"] for f in clicked], [f["codes"] for f in scrolled])
+        # A text segcode cannot show is its message, and no frame is added.
+        self.type_into("fr-scroll-text", "\u00a7")
+        self.el("fr-scroll").click()
+        wait_until(lambda: "segcode:" in self.el("fr-status").get_property("textContent"), "segcode's message")
+        self.assertEqual(len(self.frame_list()), 7)
+
+    def test_state_is_kept_in_the_address(self):
+        self.choose("sc-segments", "14")
+        self.click(0, "g1")
+        self.el("fr-add").click()
+        self.click(3, "m")
+        self.type_into("sc-frame-ms", "250")
+        args = self.args()
+        wait_until(lambda: "frames=" in self.driver.execute_script("return location.hash")
+                   and "250" in self.driver.execute_script("return location.hash"), "the address")
+        address = self.driver.execute_script("return location.href")
+        # A reload, and the link opened afresh, give the same animation and command.
+        for how in ("reload", "link"):
+            with self.subTest(how):
+                if how == "reload":
+                    self.driver.execute_script("window.before = true; location.reload()")
+                else:
+                    self.driver.get("about:blank")
+                    self.driver.get(address)
+                wait_until(lambda: self.driver.execute_script(
+                    "return !window.before && document.body.dataset.ready === 'true'"), "ready")
+                self.assertEqual(self.args(), args)
+                self.assertEqual(self.value("sc-command"), "frames")
+                self.assertEqual(len(self.frame_list()), 2)
+        # A link that does not fit the page says so, and what it could read is used.
+        self.driver.get(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.assertIn("format, frames", self.el("sc-address").get_property("textContent"))
+        self.assertEqual(self.args(), ["frames", "--patterns", ",,,", "--format", "c"])
+
+    def test_long_animation_goes_through_a_frames_file(self):
+        # 1,000 frames of eight digits, from a link: too long for a command line.
+        masks = [".".join(base36(1 << ((f + d) % 8)) for d in range(8)) for f in range(1000)]
+        self.driver.get(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.segcode_done()
+        self.assertEqual(len(self.frame_list()), 1000)
+        shown = self.el("sc-commandline").get_property("textContent")
+        self.assertEqual(shown, "segcode frames --patterns --frames-file - --digits 8 --format c < animation.txt")
+        self.assertFalse(self.el("fr-file-note").get_property("hidden"))
+        lines = [",".join("abcdefgh"[(f + d) % 8] for d in range(8)) for f in range(1000)]
+        self.assert_programs_output("\n".join(lines) + "\n")
+        # The file offered is that file.
+        self.driver.execute_script(
+            "window.saved = null; URL.createObjectURL = (blob) => { blob.text().then(t => window.saved = t);"
+            " return 'blob:x'; }; HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };")
+        self.el("fr-download-too").click()
+        self.assertEqual(wait_until(lambda: self.driver.execute_script("return window.saved"), "the file"),
+                         "\n".join(lines) + "\n")
+        self.assertEqual(self.driver.execute_script("return window.savedName"), "animation.txt")
+
+    def test_address_past_its_limit_says_so(self):
+        masks = [".".join(base36((1 << 17) - 1) for d in range(4)) for f in range(5000)]
+        self.driver.get(PAGE.as_uri() + "#command=frames&segments=16&frames=" + "_".join(masks))
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.assertEqual(len(self.frame_list()), 5000)
+        self.el("fr-add").click()
+        wait_until(lambda: re.search(r"65\D?536", self.el("sc-address").get_property("textContent")), "the message")
+
+    def test_play_and_pause(self):
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(0, "b")
+        self.type_into("sc-frame-ms", "20")
+        self.el("fr-play").click()
+        self.assertEqual(self.el("fr-play").get_attribute("aria-pressed"), "true")
+        seen = set()
+        wait_until(lambda: seen.add(self.el("fr-display").get_attribute("aria-label").split()[1]) or len(seen) == 2,
+                   "both frames in turn")
+        self.el("fr-play").click()
+        self.assertEqual(self.el("fr-play").get_attribute("aria-pressed"), "false")
+
+    def test_frames_file_read_back(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder, "frames.txt")
+            path.write_text("a,b,c\nabcdefg,,h\n", encoding="utf-8")
+            self.el("fr-file").send_keys(str(path)) if ENGINE == "chromium" else self.skipTest(
+                "a file chooser is driven through Chromium's WebDriver only")
+            wait_until(lambda: len(self.frame_list()) == 2, "the file's frames")
+        self.assertEqual(self.value("sc-digits"), "3")
+        self.assertEqual(self.args(), ["frames", "--patterns", "a,b,c", "abcdefg,,h", "--digits", "3", "--format", "c"])
+
+    def test_drawn_glyph_is_written_into_the_glyph_field(self):
+        self.choose("sc-command", "text")
+        self.el("gl-draw").click()
+        self.assertEqual(self.el("gl-draw").get_attribute("aria-expanded"), "true")
+        glyph = self.driver.find_elements(By.CSS_SELECTOR, "#gl-display .seg")
+        self.assertEqual(len(glyph), 7, "a glyph has no point")
+        for k in (0, 1, 2):
+            glyph[k].click()
+        self.type_into("gl-char", "Q")
+        self.el("gl-add").click()
+        glyph[2].click()
+        self.el("gl-add").click()
+        self.assertEqual(self.value("sc-glyphs"), "Q=ab")
+        self.type_into("sc-text", "Q")
+        self.assertEqual(self.args()[:4], ["text", "Q", "--glyph", "Q=ab"])
+
+
+class FramesEditorInRussian(FramesEditor):
+    language = "ru"
+
+
+class FramesEditorOnAPhone(PageTest):
+    def test_digits_wrap_and_stay_large(self):
+        self.driver.set_window_size(320, 800)
+        try:
+            wait_until(lambda: self.driver.execute_script("return document.documentElement.clientWidth <= 330"),
+                       "the narrow screen")
+            self.choose("sc-command", "frames")
+            self.el("sc-digits").send_keys("8")
+            self.segcode_done()
+            sizes = self.driver.execute_script(
+                "return [document.documentElement.scrollWidth <= document.documentElement.clientWidth,"
+                " ...[...document.querySelectorAll('#fr-display svg')].map(d => d.getBoundingClientRect().width)]")
+            self.assertTrue(sizes[0], "the page scrolls sideways")
+            self.assertEqual(len(sizes), 9)
+            self.assertTrue(all(width >= 76 for width in sizes[1:]), sizes)
+        finally:
+            self.driver.set_window_size(1100, 900)
 
 
 class AnimatedPicture(unittest.TestCase):

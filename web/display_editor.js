@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+// A display whose segments are clicked: its digits drawn as segcode draws them (the shapes
+// come from the core), every segment a check box that a finger, a mouse and the keyboard
+// reach. Tab enters the display once; the arrows go from segment to segment.
+"use strict";
+
+const dravikDisplay = {
+    // In `container`: `digits` digits of the kind `shapes` describes (the core's digitShapes),
+    // without their points when `point` is false. words: {digit(k), segment(name, k)} names for
+    // screen readers; onToggle(k, segment) is told of each click or key. Returns
+    // {show(masks), focus(), digits}: a mask's bit s lights segment s of the kind.
+    create(container, { shapes, digits, point = true, words, onToggle, onKey }) {
+        const svg = "http://www.w3.org/2000/svg";
+        const count = point ? shapes.segments.length : shapes.segments.length - 1;
+        const margin = 4;
+        container.replaceChildren();
+        const toggles = [];
+        const shape = (segment) => {
+            const element = document.createElementNS(svg, segment.path ? "path" : "circle");
+            if (segment.path) {
+                element.setAttribute("d", segment.path);
+            } else {
+                element.setAttribute("cx", segment.cx);
+                element.setAttribute("cy", segment.cy);
+                element.setAttribute("r", segment.r);
+            }
+            return element;
+        };
+        for (let k = 0; k < digits; ++k) {
+            const digit = document.createElementNS(svg, "svg");
+            digit.setAttribute("viewBox", `${-margin} ${-margin} ${shapes.width + margin} ${shapes.height + 2 * margin}`);
+            digit.setAttribute("class", "digit");
+            digit.setAttribute("role", "group");
+            digit.setAttribute("aria-label", words.digit(k));
+            const row = [];
+            for (let s = 0; s < count; ++s) {
+                const segment = shapes.segments[s];
+                const toggle = shape(segment);
+                toggle.setAttribute("class", "seg");
+                toggle.setAttribute("role", "checkbox");
+                toggle.setAttribute("aria-checked", "false");
+                toggle.setAttribute("aria-label", words.segment(segment.name, k));
+                toggle.setAttribute("tabindex", toggles.length === 0 && s === 0 ? "0" : "-1");
+                toggle.dataset.digit = k;
+                toggle.dataset.segment = s;
+                digit.append(toggle);
+                row.push(toggle);
+            }
+            toggles.push(row);
+            container.append(digit);
+        }
+        const all = toggles.flat();
+        const at = (element) => all.indexOf(toggles[element.dataset.digit][element.dataset.segment]);
+        const moveTo = (index) => {
+            const target = all[(index + all.length) % all.length];
+            for (const toggle of all)
+                toggle.setAttribute("tabindex", toggle === target ? "0" : "-1");
+            target.focus();
+        };
+        container.onclick = (event) => {
+            const element = event.target.closest(".seg");
+            if (!element)
+                return;
+            all[at(element)].setAttribute("tabindex", "0");
+            for (const toggle of all)
+                if (toggle !== all[at(element)])
+                    toggle.setAttribute("tabindex", "-1");
+            onToggle(Number(element.dataset.digit), Number(element.dataset.segment));
+        };
+        container.onkeydown = (event) => {
+            const element = event.target.closest(".seg");
+            if (!element || event.ctrlKey || event.metaKey)
+                return;
+            const index = at(element);
+            const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+            if ((event.key === " " || event.key === "Enter") && !event.altKey) {
+                onToggle(Number(element.dataset.digit), Number(element.dataset.segment));
+            } else if (step && !event.altKey) {
+                moveTo(index + step);
+            } else if (event.key === "Home" || event.key === "End") {
+                moveTo(event.key === "Home" ? 0 : all.length - 1);
+            } else if (!(onKey && onKey(event))) {
+                return;
+            }
+            event.preventDefault();
+        };
+        return {
+            digits,
+            show(masks) {
+                for (let k = 0; k < digits; ++k)
+                    for (let s = 0; s < count; ++s)
+                        toggles[k][s].setAttribute("aria-checked", (masks[k] >> s) & 1 ? "true" : "false");
+            },
+            focus() {
+                (all.find((toggle) => toggle.getAttribute("tabindex") === "0") || all[0]).focus();
+            },
+        };
+    },
+};

@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+// The animation panel: the frames of a display, made by clicking its segments, put in order,
+// played, and handed to segcode's frames command as one pattern a digit. Frames made from a
+// scrolling text or read from a frames file come from segcode itself, so they are its frames.
+"use strict";
+
+const dravikFrames = {
+    // page: {byId, tr, core, changed(), segcodeFrames(args, input) -> Promise of segcode's JSON
+    // answer, extraArgs() -> the glyph options a scrolled text is drawn with}.
+    open(page) {
+        const { byId, tr, core } = page;
+        const kMostFrames = 10000; // segcode's own limit
+        const shapesOf = new Map();
+        // Each kind keeps its own frames: a digit's mask means nothing to another kind. A frame
+        // keeps digits beyond those shown, so narrowing the display for a moment loses nothing.
+        const byKind = new Map();
+        let kind = "";
+        let shapes = null;
+        let digits = 0;
+        let colonDigit = -1;
+        let display = null;
+        let state = null;
+        const list = byId("fr-list");
+        const say = (text) => (byId("fr-status").textContent = text);
+
+        const names = (mask) => shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
+        const frameText = (frame) => {
+            const shown = frame.slice(0, digits).map((mask) => names(mask) || "–");
+            return shown.join(" ");
+        };
+        const optionText = (k) => `${k + 1}: ${frameText(state.frames[k])}`;
+        const renderList = () => {
+            const options = state.frames.map((frame, k) => new Option(optionText(k), String(k)));
+            list.replaceChildren(...options);
+            list.selectedIndex = state.current;
+        };
+        const renderFrame = () => {
+            display.show(state.frames[state.current]);
+            byId("fr-display").setAttribute("aria-label", tr("Кадр %1 из %2")
+                .replace("%1", String(state.current + 1)).replace("%2", String(state.frames.length)));
+            if (list.selectedIndex !== state.current)
+                list.selectedIndex = state.current;
+            byId("fr-earlier").disabled = state.current === 0;
+            byId("fr-later").disabled = state.current === state.frames.length - 1;
+        };
+        const darkFrame = () => new Array(digits).fill(0);
+        const edited = () => {
+            renderFrame();
+            page.changed();
+        };
+        const restructured = () => {
+            renderList();
+            edited();
+        };
+
+        const toggle = (k, s) => {
+            const frame = state.frames[state.current];
+            frame[k] ^= 1 << s;
+            list.options[state.current].text = optionText(state.current);
+            edited();
+        };
+        const go = (index) => {
+            state.current = Math.max(0, Math.min(state.frames.length - 1, index));
+            renderFrame();
+        };
+        // PageUp and PageDown leave the focus where it is and show the frame before or after.
+        const displayKeys = (event) => {
+            const step = { PageUp: -1, PageDown: 1 }[event.key];
+            if (!step || event.altKey || event.shiftKey)
+                return false;
+            go(state.current + step);
+            return true;
+        };
+
+        // The display as the form describes it: the kind (a board's own), its digits, the board's
+        // colon on a digit's point.
+        const layout = (newKind, newDigits, newColon) => {
+            if (newKind === kind && newDigits === digits && newColon === colonDigit)
+                return;
+            if (!shapesOf.has(newKind))
+                shapesOf.set(newKind, core("digitShapes", newKind));
+            kind = newKind;
+            shapes = shapesOf.get(kind);
+            digits = newDigits;
+            colonDigit = newColon;
+            if (!byKind.has(kind))
+                byKind.set(kind, { frames: [darkFrame()], current: 0 });
+            state = byKind.get(kind);
+            for (const frame of state.frames)
+                while (frame.length < digits)
+                    frame.push(0);
+            const point = shapes.segments[shapes.segments.length - 1].name;
+            display = dravikDisplay.create(byId("fr-display"), {
+                shapes, digits, onToggle: toggle, onKey: displayKeys,
+                words: {
+                    digit: (k) => tr("Разряд %1").replace("%1", String(k + 1)),
+                    segment: (name, k) => name !== point ? name
+                        : k === colonDigit ? tr("%1: двоеточие").replace("%1", name) : tr("%1: точка").replace("%1", name),
+                },
+            });
+            renderList();
+            renderFrame();
+        };
+
+        const insert = (frames, at) => {
+            if (state.frames.length + frames.length > kMostFrames) {
+                say(tr("Не больше %1 кадров: столько берёт segcode.").replace("%1", kMostFrames.toLocaleString(page.language)));
+                return false;
+            }
+            state.frames.splice(at, 0, ...frames);
+            state.current = at;
+            restructured();
+            return true;
+        };
+        byId("fr-add").addEventListener("click", () => insert([darkFrame()], state.current + 1));
+        byId("fr-duplicate").addEventListener("click", () => insert([[...state.frames[state.current]]], state.current + 1));
+        byId("fr-delete").addEventListener("click", () => {
+            if (state.frames.length === 1)
+                state.frames[0] = darkFrame(); // there is always a frame to draw on
+            else
+                state.frames.splice(state.current, 1);
+            state.current = Math.min(state.current, state.frames.length - 1);
+            restructured();
+        });
+        const move = (step) => {
+            const to = state.current + step;
+            if (to < 0 || to >= state.frames.length)
+                return;
+            [state.frames[to], state.frames[state.current]] = [state.frames[state.current], state.frames[to]];
+            state.current = to;
+            restructured();
+        };
+        byId("fr-earlier").addEventListener("click", () => move(-1));
+        byId("fr-later").addEventListener("click", () => move(1));
+        list.addEventListener("change", () => go(list.selectedIndex));
+        list.addEventListener("keydown", (event) => {
+            const step = { ArrowUp: -1, ArrowDown: 1 }[event.key];
+            if (step && event.altKey) {
+                event.preventDefault();
+                move(step);
+            } else if (event.key === "Delete") {
+                event.preventDefault();
+                byId("fr-delete").click();
+            } else if (event.key === "Insert") {
+                event.preventDefault();
+                byId("fr-add").click();
+            }
+        });
+
+        // Playing shows the frames in turn at the frame time, over and over, until paused.
+        let timer = 0;
+        const play = byId("fr-play");
+        const frameMs = () => {
+            const ms = Number(byId("sc-frame-ms").value || "100");
+            return Number.isInteger(ms) && ms >= 1 && ms <= 32767 ? ms : 100;
+        };
+        const pause = () => {
+            clearTimeout(timer);
+            timer = 0;
+            play.setAttribute("aria-pressed", "false");
+            play.textContent = tr("Играть");
+        };
+        const tick = () => {
+            go((state.current + 1) % state.frames.length);
+            timer = setTimeout(tick, frameMs());
+        };
+        play.addEventListener("click", () => {
+            if (timer) {
+                pause();
+                return;
+            }
+            play.setAttribute("aria-pressed", "true");
+            play.textContent = tr("Пауза");
+            timer = setTimeout(tick, frameMs());
+        });
+
+        // Frames that segcode made (a scrolled text, a frames file), read from its JSON: under the
+        // default weights a digit's code is its mask. They follow the frames there are, or take
+        // the place of a lone dark frame.
+        const adopt = (answer) => {
+            if (answer.status !== 0) {
+                say(answer.err.trim());
+                return;
+            }
+            const made = JSON.parse(answer.out).frames.map((frame) => frame.codes);
+            const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0);
+            const at = lone ? 0 : state.frames.length;
+            if (lone)
+                state.frames = [];
+            if (insert(made, at))
+                say(tr("Добавлены кадры %1–%2.").replace("%1", String(at + 1)).replace("%2", String(at + made.length)));
+            else if (lone)
+                state.frames = [darkFrame()];
+        };
+        const kindArgs = () => (page.board() ? ["--module", page.board()] : ["--segments", kind]);
+        byId("fr-scroll").addEventListener("click", async () => {
+            const text = byId("fr-scroll-text").value;
+            const args = ["frames", "--scroll=" + text, ...kindArgs(), ...page.extraArgs(), "--format", "json"];
+            if (!page.board())
+                args.push("--digits", String(digits));
+            adopt(await page.segcodeFrames(args));
+        });
+        byId("fr-file").addEventListener("change", async (event) => {
+            const file = event.target.files[0];
+            if (!file)
+                return;
+            const text = await file.text();
+            event.target.value = "";
+            const answer = await page.segcodeFrames(["frames", "--patterns", "--frames-file", "-", ...kindArgs(),
+                                                     "--format", "json"], text);
+            // Without a board the display takes the file's number of digits.
+            if (answer.status === 0 && !page.board()) {
+                const positions = JSON.parse(answer.out).positions;
+                if (positions !== digits)
+                    page.setDigits(positions);
+            }
+            adopt(answer);
+        });
+
+        return {
+            layout,
+            pause,
+            // One pattern a frame, the digits from the left separated by commas, as --patterns
+            // takes them.
+            patterns: () => state.frames.map((frame) => frame.slice(0, digits).map(names).join(",")),
+            // The frames for the page's address: each digit's mask in base 36 (empty when dark),
+            // "." between digits, "_" between frames. Nothing for a lone dark frame.
+            encoded: () => {
+                if (state.frames.length === 1 && state.frames[0].every((mask) => mask === 0))
+                    return "";
+                return state.frames.map((frame) => frame.slice(0, digits).map((m) => (m ? m.toString(36) : "")).join("."))
+                    .join("_");
+            },
+            // The frames from an address: false, and nothing changed, when they are not this
+            // display's.
+            decode(text) {
+                const limit = 2 ** shapes.segments.length;
+                const frames = text.split("_").map((frame) => frame.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
+                const fits = frames.length <= kMostFrames && frames.every((frame) => frame.length === digits &&
+                    frame.every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit));
+                if (!fits || !/^[0-9a-z._]*$/.test(text))
+                    return false;
+                state.frames = frames;
+                state.current = 0;
+                renderList();
+                renderFrame();
+                return true;
+            },
+            focus: () => display.focus(),
+            shown: () => state.frames[state.current].slice(0, digits),
+        };
+    },
+};
