@@ -50,6 +50,10 @@ class Element:
         self._call("if (document.activeElement !== arguments[0]) arguments[0].focus()")
         self.driver.type_keys(keys)
 
+    def set_files(self, paths):
+        self.driver.command("input.setFiles", {"context": self.driver.context,
+                                               "element": {"sharedId": self.shared_id}, "files": paths})
+
     def clear(self):
         self._call("const e = arguments[0]; e.focus(); e.value = '';"
                    "e.dispatchEvent(new Event('input', {bubbles: true}));"
@@ -211,6 +215,9 @@ class Firefox:
         if element is None:
             raise BidiError(f"no element {by}={value}")
         return element
+
+    def find_elements(self, by, value):
+        return self.execute_script("return [...document.querySelectorAll(arguments[0])]", css_selector(by, value))
 
     @property
     def active_element(self):

@@ -26,6 +26,9 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.support.ui import Select
 
 import firefox_bidi
@@ -854,6 +857,31 @@ class FramesEditor(PageTest):
         self.assertEqual(self.frame_list(), ["1: ac – – –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
 
+    def tap(self, element, x=0, y=0):
+        """A finger's touch at (x, y) from the element's centre."""
+        if ENGINE == "firefox":
+            origin = {"type": "element", "element": {"sharedId": element.shared_id}}
+            self.driver.perform([{"type": "pointer", "id": "finger", "parameters": {"pointerType": "touch"},
+                                  "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": origin},
+                                              {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
+            return
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(element, x, y).pointer_down().pointer_up()
+        actions.perform()
+
+    def test_segments_answer_a_finger(self):
+        self.tap(self.segments(0)[0])
+        # Just beside a bar is still the bar: they are thin for a finger.
+        bottom = self.segments(1)[3]
+        # 2 pixels under the bar's drawn edge, from the centre of the element's box (which
+        # engines measure with or without its invisible edge).
+        below = self.driver.execute_script(
+            "const e = arguments[0]; e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();"
+            "const b = e.getBBox(), m = e.getScreenCTM();"
+            "return (b.y + b.height) * m.d + m.f + 2 - (r.top + r.height / 2)", bottom)
+        self.tap(bottom, 0, round(below))
+        self.assertEqual(self.args(), ["frames", "--patterns", "a,d,,", "--format", "c"])
+
     def test_segments_are_named_check_boxes(self):
         words = self.WORDS[self.language]
         self.assertEqual(self.el("fr-add").get_property("textContent"), words["add"])
@@ -1011,8 +1039,10 @@ class FramesEditor(PageTest):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder, "frames.txt")
             path.write_text("a,b,c\nabcdefg,,h\n", encoding="utf-8")
-            self.el("fr-file").send_keys(str(path)) if ENGINE == "chromium" else self.skipTest(
-                "a file chooser is driven through Chromium's WebDriver only")
+            if ENGINE == "chromium":
+                self.el("fr-file").send_keys(str(path))
+            else:
+                self.el("fr-file").set_files([str(path)])
             wait_until(lambda: len(self.frame_list()) == 2, "the file's frames")
         self.assertEqual(self.value("sc-digits"), "3")
         self.assertEqual(self.args(), ["frames", "--patterns", "a,b,c", "abcdefg,,h", "--digits", "3", "--format", "c"])
@@ -1036,6 +1066,12 @@ class FramesEditor(PageTest):
 
 class FramesEditorInRussian(FramesEditor):
     language = "ru"
+
+
+# In Russian, only the tests where the language shows.
+for _name in [n for n in dir(FramesEditor) if n.startswith("test_")]:
+    if _name not in ("test_segments_are_named_check_boxes", "test_frames_by_keyboard", "test_segments_answer_a_finger"):
+        setattr(FramesEditorInRussian, _name, None)
 
 
 class FramesEditorOnAPhone(PageTest):
