@@ -6,6 +6,8 @@ conversion is possible and the JavaScript heap then, against a floor page of the
 (one field showing "0", no module), alternating page and floor. A round's ratio is the median
 of the ratios within each pair; the figures are the median over the rounds with the lowest
 and highest.
+Then the page's longest task while it answers a font of 65,536 codes, and while an animation of
+1,000 frames of eight digits is edited and played.
 Usage: page_bench.py PAGE [RUNS [ROUNDS]]"""
 import gzip
 import pathlib
@@ -100,6 +102,35 @@ try:
         long_runs.append({"shown ms": shown - start, "segcode ms": own, "shown ratio": (shown - start) / own,
                           "longest task ms": longest})
     results_long = long_runs
+
+    # An animation of 1,000 frames of eight digits, from a link, edited and played: the page's
+    # longest task meanwhile, against the 100 ms within which it answers the user.
+    frames = "_".join(".".join("1" for _ in range(8)) for _ in range(1000))
+    animation_runs = []
+    for _ in range(rounds):
+        driver.get("about:blank")
+        driver.get(page.as_uri() + "#command=frames&digits=8&frame-ms=20&frames=" + frames)
+        while driver.execute_script("return document.body.dataset.ready") != "true":
+            time.sleep(0.01)
+        settled()
+        driver.execute_script(
+            "window.longest = 0; new PerformanceObserver(list => { for (const e of list.getEntries())"
+            " longest = Math.max(longest, e.duration); }).observe({type: 'longtask'});")
+        for action in ("document.querySelectorAll('#fr-display .seg')[20].dispatchEvent(new MouseEvent('click',"
+                       " {bubbles: true}))", "document.getElementById('fr-add').click()",
+                       "document.getElementById('fr-duplicate').click()", "document.getElementById('fr-earlier').click()",
+                       "document.getElementById('fr-delete').click()"):
+            driver.execute_script(action)
+            settled()
+        driver.execute_script("document.getElementById('fr-play').click()")
+        deadline = time.monotonic() + 60
+        while not driver.execute_script("return document.getElementById('fr-display').getAttribute('aria-label')"
+                                        ".split(' ')[1] === '40'"):
+            if time.monotonic() > deadline:
+                sys.exit("the animation never played")
+            time.sleep(0.01)
+        driver.execute_script("document.getElementById('fr-play').click()")
+        animation_runs.append({"longest task ms": driver.execute_script("return window.longest")})
 finally:
     driver.quit()
 
@@ -113,3 +144,6 @@ print(f"[page] font 0-65535 as C, {rounds} runs")
 for key in results_long[0]:
     values = sorted(r[key] for r in results_long)
     print(f"  {key:15s} {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f})")
+print(f"[page] 1,000 frames of 8 digits edited and played, {rounds} runs")
+values = sorted(r["longest task ms"] for r in animation_runs)
+print(f"  longest task ms {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f}) (0: none of 50 ms or more)")

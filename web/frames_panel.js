@@ -24,21 +24,30 @@ const dravikFrames = {
         const list = byId("fr-list");
         const say = (text) => (byId("fr-status").textContent = text);
 
-        const names = (mask) => shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
-        const frameText = (frame) => {
-            const shown = frame.slice(0, digits).map((mask) => names(mask) || "–");
-            return shown.join(" ");
+        // Names by mask, each worked out once: a long animation repeats few patterns.
+        let namesOf = new Map();
+        const names = (mask) => {
+            let text = namesOf.get(mask);
+            if (text === undefined) {
+                text = shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
+                namesOf.set(mask, text);
+            }
+            return text;
         };
-        const optionText = (k) => `${k + 1}: ${frameText(state.frames[k])}`;
+        // The list shows each frame's digits; its number is the option's place, which the frame
+        // caption and screen readers tell, so a frame added or moved renames no other.
+        const optionText = (k) => state.frames[k].slice(0, digits).map((mask) => names(mask) || "–").join(" ");
         const renderList = () => {
-            const options = state.frames.map((frame, k) => new Option(optionText(k), String(k)));
-            list.replaceChildren(...options);
+            list.replaceChildren(...state.frames.map((frame, k) => new Option(optionText(k))));
             list.selectedIndex = state.current;
         };
+        let patterns = null; // the frames as --patterns takes them, until the next change
         const renderFrame = () => {
             display.show(state.frames[state.current]);
-            byId("fr-display").setAttribute("aria-label", tr("Кадр %1 из %2")
-                .replace("%1", String(state.current + 1)).replace("%2", String(state.frames.length)));
+            const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
+                .replace("%2", String(state.frames.length));
+            byId("fr-caption").textContent = caption;
+            byId("fr-display").setAttribute("aria-label", caption);
             if (list.selectedIndex !== state.current)
                 list.selectedIndex = state.current;
             byId("fr-earlier").disabled = state.current === 0;
@@ -46,13 +55,11 @@ const dravikFrames = {
         };
         const darkFrame = () => new Array(digits).fill(0);
         const edited = () => {
+            patterns = null;
             renderFrame();
             page.changed();
         };
-        const restructured = () => {
-            renderList();
-            edited();
-        };
+
 
         const toggle = (k, s) => {
             const frame = state.frames[state.current];
@@ -82,6 +89,8 @@ const dravikFrames = {
                 shapesOf.set(newKind, core("digitShapes", newKind));
             kind = newKind;
             shapes = shapesOf.get(kind);
+            namesOf = new Map();
+            patterns = null;
             digits = newDigits;
             colonDigit = newColon;
             if (!byKind.has(kind))
@@ -109,27 +118,36 @@ const dravikFrames = {
                 return false;
             }
             state.frames.splice(at, 0, ...frames);
+            if (frames.length === 1 && list.options.length === state.frames.length - 1)
+                list.add(new Option(optionText(at)), at);
+            else
+                renderList();
             state.current = at;
-            restructured();
+            edited();
             return true;
         };
         byId("fr-add").addEventListener("click", () => insert([darkFrame()], state.current + 1));
         byId("fr-duplicate").addEventListener("click", () => insert([[...state.frames[state.current]]], state.current + 1));
         byId("fr-delete").addEventListener("click", () => {
-            if (state.frames.length === 1)
+            if (state.frames.length === 1) {
                 state.frames[0] = darkFrame(); // there is always a frame to draw on
-            else
+                list.options[0].text = optionText(0);
+            } else {
                 state.frames.splice(state.current, 1);
+                list.remove(state.current);
+            }
             state.current = Math.min(state.current, state.frames.length - 1);
-            restructured();
+            edited();
         });
         const move = (step) => {
             const to = state.current + step;
             if (to < 0 || to >= state.frames.length)
                 return;
             [state.frames[to], state.frames[state.current]] = [state.frames[state.current], state.frames[to]];
+            list.options[to].text = optionText(to);
+            list.options[state.current].text = optionText(state.current);
             state.current = to;
-            restructured();
+            edited();
         };
         byId("fr-earlier").addEventListener("click", () => move(-1));
         byId("fr-later").addEventListener("click", () => move(1));
@@ -223,7 +241,7 @@ const dravikFrames = {
             pause,
             // One pattern a frame, the digits from the left separated by commas, as --patterns
             // takes them.
-            patterns: () => state.frames.map((frame) => frame.slice(0, digits).map(names).join(",")),
+            patterns: () => (patterns = patterns || state.frames.map((frame) => frame.slice(0, digits).map(names).join(","))),
             // The frames for the page's address: each digit's mask in base 36 (empty when dark),
             // "." between digits, "_" between frames. Nothing for a lone dark frame.
             encoded: () => {
@@ -243,6 +261,7 @@ const dravikFrames = {
                     return false;
                 state.frames = frames;
                 state.current = 0;
+                patterns = null;
                 renderList();
                 renderFrame();
                 return true;

@@ -346,7 +346,9 @@
         pictureUrl = "";
         lastPicture = picture || "";
         const image = byId("sc-picture");
-        if (picture) {
+        // An animation is seen in the editor, which plays it: its picture, a large SVG image
+        // that the browser would draw on the page's own thread, is only downloaded.
+        if (picture && value("sc-command") !== "frames") {
             pictureUrl = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
             image.src = pictureUrl;
             const title = /<title[^>]*>([^<]*)<\/title>/.exec(picture);
@@ -518,10 +520,13 @@
         byId("sc-digits").placeholder = command === "frames" ? "4" : digitsPlaceholder;
         if (command !== "frames")
             frames.pause();
-        let args = segcodeArgs(value("sc-format"));
+        // Frames far too long for a line go to the file without the line being made first.
+        const framesTooLong = command === "frames" &&
+            frames.patterns().reduce((length, pattern) => length + pattern.length + 1, 0) > kFramesOnTheLine;
+        let args = segcodeArgs(value("sc-format"), framesTooLong);
         lastCommandLine = "segcode " + args.map(shellWord).join(" ");
         let input;
-        if (command === "frames" && lastCommandLine.length > kFramesOnTheLine) {
+        if (command === "frames" && (framesTooLong || lastCommandLine.length > kFramesOnTheLine)) {
             args = segcodeArgs(value("sc-format"), true);
             input = framesFile();
             lastCommandLine = "segcode " + args.map(shellWord).join(" ") + " < " + shellWord(framesFileName());

@@ -7,7 +7,7 @@
 "use strict";
 
 const kLargestPictured = 256 * 1024; // characters of output
-const kLargestPicture = 4 * 1024 * 1024; // characters of the picture (an animation's grows fastest)
+const kLargestPicture = 16 * 1024 * 1024; // characters of the picture, at most 10,000 frames of a few digits
 let segcode = null;
 onmessage = async (event) => {
     const request = event.data;

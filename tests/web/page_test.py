@@ -820,7 +820,7 @@ class FramesEditor(PageTest):
         self.el("fr-duplicate").click()
         self.click(1, "g")
         self.click(2, "b")
-        self.assertEqual(self.frame_list(), ["1: a – – h", "2: – g – –", "3: – – b –"])
+        self.assertEqual(self.frame_list(), ["a – – h", "– g – –", "– – b –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "a,,,h", ",g,,", ",,b,", "--format", "c"])
         self.assert_programs_output()
         # As JSON, the frames segcode reads are those the list shows.
@@ -852,9 +852,9 @@ class FramesEditor(PageTest):
         self.driver.execute_script("const l = document.getElementById('fr-list'); l.focus(); l.selectedIndex = 1;"
                                    "l.dispatchEvent(new Event('change'))")
         self.driver.switch_to.active_element.send_keys(Keys.ALT, Keys.ARROW_UP)
-        self.assertEqual(self.frame_list(), ["1: – – – h", "2: ac – – –"])
+        self.assertEqual(self.frame_list(), ["– – – h", "ac – – –"])
         self.driver.switch_to.active_element.send_keys(Keys.DELETE)
-        self.assertEqual(self.frame_list(), ["1: ac – – –"])
+        self.assertEqual(self.frame_list(), ["ac – – –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
 
     def tap(self, element, x=0, y=0):
@@ -901,6 +901,7 @@ class FramesEditor(PageTest):
         self.driver.execute_script("const l = document.getElementById('fr-list'); l.selectedIndex = 1;"
                                    "l.dispatchEvent(new Event('change'))")
         self.assertEqual(self.el("fr-display").get_attribute("aria-label"), words["frame"])
+        self.assertEqual(self.el("fr-caption").get_property("textContent"), words["frame"])
         if AXE:
             self.driver.execute_script(AXE.read_text(encoding="utf-8"))
             result = self.driver.execute_async_script(
