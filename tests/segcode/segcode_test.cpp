@@ -1195,6 +1195,23 @@ TEST(Segcode, JsonEscapesEveryControlCharacter)
         EXPECT_NE(r.out.find(escaped), std::string::npos) << escaped;
 }
 
+// A frames file "-" given as text (the web page has no standard input) is read as the file
+// would be, CRLF and a last line break included; the process's standard input is not touched.
+TEST(Segcode, FramesFileFromGivenStandardInput)
+{
+    const std::vector<std::string> operands{"frames", "--patterns", "a,b", ",g", "--format", "json"};
+    const segcode::Outcome expected = segcode::Run(operands);
+    ASSERT_EQ(expected.status, segcode::ExitStatus::Success) << expected.err;
+    const std::string input = "a,b\r\n,g\n";
+    const segcode::Outcome given =
+        segcode::Run({"frames", "--patterns", "--frames-file", "-", "--format", "json"}, &input);
+    ASSERT_EQ(given.status, segcode::ExitStatus::Success) << given.err;
+    EXPECT_EQ(given.out, expected.out);
+    const std::string notText = "a\xff\n";
+    EXPECT_EQ(segcode::Run({"frames", "--patterns", "--frames-file", "-"}, &notText).err,
+              "segcode: the frames file is not UTF-8 text\n");
+}
+
 // A C table takes the smallest type that holds its largest code, at each type's edge.
 TEST(Segcode, CTypeIsTheSmallestThatHoldsTheLargestCode)
 {
