@@ -965,6 +965,13 @@ class FramesEditor(PageTest):
         wait_until(lambda: "segcode:" in self.el("fr-status").get_property("textContent"), "segcode's message")
         self.assertEqual(len(self.frame_list()), 7)
 
+    def reloaded(self):
+        try:
+            return self.driver.execute_script(
+                "return !window.before && document.body !== null && document.body.dataset.ready === 'true'")
+        except (WebDriverException, firefox_bidi.BidiError):
+            return False  # the page is between its two documents
+
     def test_state_is_kept_in_the_address(self):
         self.choose("sc-segments", "14")
         self.click(0, "g1")
@@ -983,8 +990,7 @@ class FramesEditor(PageTest):
                 else:
                     self.driver.get("about:blank")
                     self.driver.get(address)
-                wait_until(lambda: self.driver.execute_script(
-                    "return !window.before && document.body.dataset.ready === 'true'"), "ready")
+                wait_until(self.reloaded, "the page reloaded and ready")
                 self.assertEqual(self.args(), args)
                 self.assertEqual(self.value("sc-command"), "frames")
                 self.assertEqual(len(self.frame_list()), 2)
