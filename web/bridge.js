@@ -7,15 +7,18 @@
 "use strict";
 
 const dravikBridge = {
-    // A module from the page (base64 of its gzip form) instantiated, as a function:
-    // call(name, ...texts) -> the answer. It is compiled as it is unpacked.
-    async open(base64) {
-        const text = atob(base64.trim());
-        const packed = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i)
-            packed[i] = text.charCodeAt(i);
-        const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-        const module = await WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
+    // A module from the page (base64 of its gzip form, or the module compiled from it before)
+    // instantiated, as a function: call(name, ...texts) -> the answer, with the compiled module
+    // as call.module. It is compiled as it is unpacked.
+    async open(source) {
+        const module = source instanceof WebAssembly.Module ? source : await (() => {
+            const text = atob(source.trim());
+            const packed = new Uint8Array(text.length);
+            for (let i = 0; i < text.length; ++i)
+                packed[i] = text.charCodeAt(i);
+            const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+            return WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
+        })();
         // The system calls the module was linked with: none is used by what the page calls (no
         // file is opened); each fails as "not supported" rather than leaving the module unlinked.
         const imports = {};
@@ -28,7 +31,7 @@ const dravikBridge = {
         exports._initialize();
         const encoder = new TextEncoder();
         const decoder = new TextDecoder();
-        return (name, ...texts) => {
+        const call = (name, ...texts) => {
             const parts = [name, ...texts].map((text) => encoder.encode(String(text)));
             const size = parts.reduce((sum, part) => sum + 4 + part.length, 0);
             let at = exports.bridge_buffer(size);
@@ -40,5 +43,7 @@ const dravikBridge = {
             const length = exports.bridge_call(size);
             return JSON.parse(decoder.decode(new Uint8Array(exports.memory.buffer, exports.bridge_result(), length)));
         };
+        call.module = module;
+        return call;
     },
 };

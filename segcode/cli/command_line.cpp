@@ -79,7 +79,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 26> kOptions{{
+const std::array<OptionRow, 27> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -125,7 +125,8 @@ const std::array<OptionRow, 26> kOptions{{
      "but dp) for this run, e.g. 7=abcf or g=abcdfg; once per character, and over a --glyphs file",
      [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }},
     {Option::Glyphs, "--glyphs", "FILE",
-     "read X=SEGS lines from FILE (# starts a comment line, blank lines are skipped)",
+     "read X=SEGS lines from FILE (- for standard input; # starts a comment line, blank lines are "
+     "skipped)",
      [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }},
     {Option::LowerCase, "--lower-case", "",
      "lower-case a, e and g with forms of their own (a abcdeg, e abdefg, g abcdfg), as the widely "
@@ -224,6 +225,14 @@ const std::array<OptionRow, 26> kOptions{{
              throw InputError("--frame-ms takes milliseconds from 1 to 32767, not " + Quote(v));
          o.frameMs = ms;
      }},
+    {Option::TextFile, "--text-file", "FILE",
+     "(text) TEXT from a file (- for standard input) instead of the command line, for a text longer "
+     "than a command line takes: the file's one line, its line break left out",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v.empty())
+             throw InputError("--text-file needs a file name");
+         o.textFile = std::string(v);
+     }},
     {Option::Default, "--default", "SEGS",
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
@@ -295,6 +304,9 @@ void CheckCombinations(const Invocation &invocation)
             if (o.Has(option))
                 throw InputError(std::string(RowOf(option).name) + " goes with --format c");
     }
+    const bool framesFromInput = o.framesFile == "-";
+    if (framesFromInput + (o.glyphFile == "-") + (o.textFile == "-") > 1)
+        throw InputError("standard input is read once: give - to one of --frames-file, --glyphs and --text-file");
     if (o.Has(Option::Default) && o.format != Format::Verilog && o.format != Format::Vhdl)
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
@@ -499,7 +511,10 @@ ParsedLine ParseCommandLine(const std::vector<std::string> &args)
         CheckCombinations(invocation);
         return parsed;
     }
-    const std::size_t operands = command.operand.empty() ? 0 : 1;
+    // TEXT from a file stands in for the operand.
+    if (invocation.options.textFile && !invocation.operands.empty())
+        throw InputError(std::string(command.operand) + " and --text-file exclude each other: give one");
+    const std::size_t operands = command.operand.empty() || invocation.options.textFile ? 0 : 1;
     if (invocation.operands.size() < operands)
         throw InputError(std::string(command.name) + " needs a " + std::string(command.operand) + " such as " +
                          std::string(command.operandExample));

@@ -27,7 +27,6 @@ struct Invocation {
     const Command *command = nullptr;
     std::vector<std::string> operands;
     Options options;
-    const std::string *standardInput = nullptr; // what "-" reads instead of stdin, if given
 };
 
 // Everything segcode knows of a command, in one place.

@@ -44,6 +44,7 @@ enum class Option {
     FramesFile,
     Scroll,
     FrameMs,
+    TextFile,
 };
 
 // The options of one command line, each read into its type.
@@ -59,8 +60,8 @@ struct Options {
     bool activeLow = false;
 
     Format format = Format::Text;
-    std::vector<std::string> glyphs; // every --glyph, in order
-    std::optional<std::string> glyphFile;
+    std::vector<std::string> glyphs;      // every --glyph, in order
+    std::optional<std::string> glyphFile; // "-": standard input
     bool lowerCase = false;
 
     std::optional<std::string> chars;  // table
@@ -79,6 +80,11 @@ struct Options {
     std::optional<std::string> framesFile; // "-": standard input
     std::optional<std::string> scroll;
     int frameMs = 100;
+
+    std::optional<std::string> textFile; // text: TEXT from a file instead, "-": standard input
+    // What "-" reads instead of the process's standard input, where the caller gives it (the
+    // web page, which has none).
+    const std::string *standardInput = nullptr;
 
     bool Has(Option option) const { return given.count(option) != 0; }
 };

@@ -33,12 +33,41 @@ Wiring WiringOf(const Options &o)
     return wiring;
 }
 
+// A file's content, or standard input's for "-" (the text given for it, if any); `what` names
+// the file in messages ("frames file").
+std::string ReadInput(const std::string &path, const Options &o, std::string_view what, std::size_t largest)
+{
+    const std::string name = std::string(what) + " " + Quote(path);
+    const bool standardInput = path == "-";
+    if (standardInput && o.standardInput) {
+        if (o.standardInput->size() > largest)
+            throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
+        return *o.standardInput;
+    }
+    // C's files, not streams: the web page links this too.
+    std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw InputError("cannot read the " + name);
+    std::string content(largest + 1, '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    if (!standardInput)
+        std::fclose(file);
+    if (failed)
+        throw InputError("cannot read the " + name);
+    if (content.size() > largest)
+        throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
+    return content;
+}
+
 // The built-in glyphs, then the file's, then each --glyph: a later source overrides an earlier
 // one, but one source may not give a character twice.
 GlyphSet GlyphsOf(const Options &o, const DigitKind &kind)
 {
     GlyphSet glyphs(o.lowerCase, kind);
-    if (o.glyphFile)
+    if (o.glyphFile == "-")
+        ReadGlyphText(ReadInput("-", o, "glyph file", 1u << 20), "-", glyphs);
+    else if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
     for (const std::string &definition : o.glyphs)
@@ -129,17 +158,35 @@ ExitStatus RunTable(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// TEXT: the operand, or the text file's one line without its line break.
+std::string TextOf(const Invocation &in)
+{
+    if (!in.options.textFile)
+        return in.operands[0];
+    std::string text = ReadInput(*in.options.textFile, in.options, "text file", 16u << 20);
+    if (text.ends_with('\n'))
+        text.pop_back();
+    if (text.ends_with('\r'))
+        text.pop_back();
+    if (!IsValidUtf8(text))
+        throw InputError("the text file " + Quote(*in.options.textFile) + " is not UTF-8 text");
+    if (text.find_first_of("\r\n") != std::string::npos)
+        throw InputError("the text file " + Quote(*in.options.textFile) + " holds more than one line");
+    return text;
+}
+
 ExitStatus RunText(const Invocation &in, TextOut &out)
 {
+    const std::string text = TextOf(in);
     const bool picture = in.options.format == Format::Svg;
     if (!in.options.module) {
         const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
         const Wiring wiring = WiringOf(in.options);
         if (picture) {
-            WriteSvg(out, DisplayPicture(in.operands[0], in.options.layout, glyphs, wiring));
+            WriteSvg(out, DisplayPicture(text, in.options.layout, glyphs, wiring));
             return ExitStatus::Success;
         }
-        WriteRows(in.options, DisplayRows(in.operands[0], in.options.layout, glyphs, wiring), wiring, "display", out);
+        WriteRows(in.options, DisplayRows(text, in.options.layout, glyphs, wiring), wiring, "display", out);
         return ExitStatus::Success;
     }
     const Module &module = ModuleNamed(*in.options.module);
@@ -152,11 +199,11 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     Wiring wiring = WiringFromName(module.chip, kind);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
     if (picture) {
-        WriteSvg(out, ModulePicture(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring));
+        WriteSvg(out, ModulePicture(text, in.options.layout.alignLeft, module, glyphs, wiring));
         return ExitStatus::Success;
     }
-    WriteRows(in.options, ModuleRows(in.operands[0], in.options.layout.alignLeft, module, glyphs, wiring), wiring,
-              "display", out, true);
+    WriteRows(in.options, ModuleRows(text, in.options.layout.alignLeft, module, glyphs, wiring), wiring, "display", out,
+              true);
     return ExitStatus::Success;
 }
 
@@ -187,32 +234,6 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     else
         WriteGlyphsText(out, glyphs, wiring);
     return ExitStatus::Success;
-}
-
-// The frames file's content: a file, or standard input for "-" (the text given for it, if any).
-std::string ReadFramesFile(const std::string &path, const std::string *given)
-{
-    constexpr std::size_t kLargest = 16u << 20; // far beyond kMostFrames lines of any display
-    const bool standardInput = path == "-";
-    if (standardInput && given) {
-        if (given->size() > kLargest)
-            throw InputError("the frames file \"-\" is over 16 MiB");
-        return *given;
-    }
-    // C's files, not streams: the web page links this too.
-    std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw InputError("cannot read the frames file " + Quote(path));
-    std::string content(kLargest + 1, '\0');
-    content.resize(std::fread(content.data(), 1, content.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    if (!standardInput)
-        std::fclose(file);
-    if (failed)
-        throw InputError("cannot read the frames file " + Quote(path));
-    if (content.size() > kLargest)
-        throw InputError("the frames file " + Quote(path) + " is over 16 MiB");
-    return content;
 }
 
 // The display the frames light: a board (its kind, its chip's wiring) or the options' digits.
@@ -246,7 +267,7 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisp
     if (sources > 1)
         throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
     if (o.framesFile)
-        return FrameLines(ReadFramesFile(*o.framesFile, in.standardInput));
+        return FrameLines(ReadInput(*o.framesFile, o, "frames file", 16u << 20)); // far beyond kMostFrames lines
     if (o.scroll)
         return ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits);
     return in.operands;
@@ -387,9 +408,10 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
+                 O::Module, O::TextFile, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
-     "the codes of one line of a multi-digit display, digit by digit from the left",
+     "the codes of one line of a multi-digit display, digit by digit from the left (TEXT may come from "
+     "--text-file)",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
      RunText},
     {"font",
@@ -454,7 +476,7 @@ Outcome Run(const std::vector<std::string> &args, const std::string *standardInp
             if (!IsValidUtf8(args[i]))
                 throw InputError("argument " + std::to_string(i + 1) + " is not UTF-8 text: " + Quote(args[i]));
         ParsedLine line = ParseCommandLine(args);
-        line.invocation.standardInput = standardInput;
+        line.invocation.options.standardInput = standardInput;
         switch (line.action) {
         case ParsedLine::Action::Help:
             buffer << HelpText(line.invocation.command);

@@ -29,7 +29,7 @@ _segcode()
         --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
         --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
         --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8 HT16K33-14-4" -- "$cur")); return ;;
-        --glyphs|--output|--frames-file) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --glyphs|--output|--frames-file|--text-file) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range|--default|--scroll|--frame-ms) return ;;
     esac
 
@@ -39,7 +39,7 @@ _segcode()
         encode) options=$wiring ;;
         decode) options="$wiring --glyph --glyphs --lower-case" ;;
         table) options="$wiring --glyph --glyphs --lower-case --chars $c" ;;
-        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module $c" ;;
+        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module --text-file $c" ;;
         font) options="$wiring --glyph --glyphs --lower-case --range $c" ;;
         frames) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module --patterns --frames-file --scroll --frame-ms --output --name --storage --definition" ;;
         glyphs) options="$wiring --glyph --glyphs --lower-case" ;;

@@ -106,12 +106,16 @@ void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
     content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     if (std::ferror(file.get()))
         throw InputError("cannot read the glyph file " + Quote(path));
-    if (content.size() > kLargestFile)
-        throw InputError("the glyph file " + Quote(path) + " is over 1 MiB");
+    ReadGlyphText(content, path, glyphs);
+}
 
+void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs)
+{
+    if (content.size() > kLargestFile)
+        throw InputError("the glyph file " + Quote(name) + " is over 1 MiB");
     std::set<std::string> defined;
     for (const GlyphLine &line : GlyphFileLines(content)) {
-        const std::string where = Quote(path) + " line " + std::to_string(line.number) + ": ";
+        const std::string where = Quote(name) + " line " + std::to_string(line.number) + ": ";
         if (!IsValidUtf8(line.definition))
             throw InputError(where + "not UTF-8 text: " + Quote(line.definition));
         try {

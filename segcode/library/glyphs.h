@@ -59,6 +59,8 @@ private:
 // A bad line, a character defined twice, a file that cannot be read, is not UTF-8 or is over
 // 1 MiB throws InputError naming the file (and the line).
 void ReadGlyphFile(const std::string &path, GlyphSet &glyphs);
+// The same for a glyph file's content, read elsewhere; `name` names it in messages.
+void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs);
 
 // The definitions of a glyph file's text by the same rule, each with its line number (from
 // 1): what the web page passes on as --glyph arguments. Nothing is checked but the rule.

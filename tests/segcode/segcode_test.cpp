@@ -1093,7 +1093,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "no command given (encode, decode, table, text, font, frames, glyphs, wirings or modules; see segcode "
                  "--help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
-        BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"}),
+        BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"},
+        BadInput{
+            "text_twice", {"text", "1", "--text-file", "t.txt"}, "TEXT and --text-file exclude each other: give one"},
+        BadInput{"standard_input_twice",
+                 {"text", "--text-file", "-", "--glyphs", "-"},
+                 "standard input is read once: give - to one of --frames-file, --glyphs and --text-file"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Segcode, GlyphsDrawsEveryShapeWithItsCode)
@@ -1210,6 +1215,24 @@ TEST(Segcode, FramesFileFromGivenStandardInput)
     const std::string notText = "a\xff\n";
     EXPECT_EQ(segcode::Run({"frames", "--patterns", "--frames-file", "-"}, &notText).err,
               "segcode: the frames file is not UTF-8 text\n");
+}
+
+// TEXT from a file (or the standard input given) is the file's one line, its line break left
+// out; the glyph file "-" is read from the same input.
+TEST(Segcode, TextAndGlyphsFromStandardInput)
+{
+    const segcode::Outcome expected = segcode::Run({"text", "12:34", "--colon", "1", "--format", "json"});
+    ASSERT_EQ(expected.status, segcode::ExitStatus::Success) << expected.err;
+    for (const std::string input : {"12:34", "12:34\n", "12:34\r\n"}) {
+        const segcode::Outcome given =
+            segcode::Run({"text", "--text-file", "-", "--colon", "1", "--format", "json"}, &input);
+        EXPECT_EQ(given.out, expected.out) << input;
+    }
+    for (const std::string input : {"1\n2", "1\r2\n", "\xff"})
+        EXPECT_EQ(segcode::Run({"text", "--text-file", "-"}, &input).status, segcode::ExitStatus::BadInput) << input;
+    const std::string glyphs = "# mine\n7=abcf\n";
+    EXPECT_EQ(segcode::Run({"text", "7", "--glyphs", "-", "--format", "json"}, &glyphs).out,
+              segcode::Run({"text", "7", "--glyph", "7=abcf", "--format", "json"}).out);
 }
 
 // A C table takes the smallest type that holds its largest code, at each type's edge.
