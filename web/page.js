@@ -219,10 +219,17 @@
     const drawn = new Set(["text", "table", "font", "glyphs", "frames"]);
     // What was typed goes to segcode as typed, untrimmed: the page is the same program.
     const value = (id) => byId(id).value;
-    // The frames go on the command line, or where they would make it too long for a shell
-    // (Windows' takes 8,191 characters), in a frames file read from standard input.
+    // What segcode reads from standard input where a command line cannot carry it: frames that
+    // would make the line too long for a shell (Windows' takes 8,191 characters), a text longer
+    // than one argument may be (Linux's 128 KiB), a long list of glyphs.
     const kFramesOnTheLine = 8000;
-    const segcodeArgs = (format, framesFromFile = false) => {
+    const kArgumentBytes = 128 * 1024;
+    const kGlyphsOnTheLine = 8000;
+    // The formats each command writes (segcode's own lists); the first is the one to fall back on.
+    const formatsOf = (command) => (["encode", "decode", "wirings", "modules"].includes(command) ? ["text", "json"]
+        : command === "glyphs" ? ["text", "json", "svg"] : null);
+    // A command line for the form: `input` says which text goes to standard input, if any.
+    const segcodeArgs = (format, input = null) => {
         const command = value("sc-command");
         const args = [command];
         // A value that looks like an option is joined to its option's name.
@@ -231,23 +238,29 @@
         if (value("sc-segments") !== "")
             args.push("--segments", value("sc-segments"));
         const module = command === "text" || command === "frames" ? value("sc-module") : "";
-        // A text that looks like an option comes last, after "--", which ends the options.
-        const text = value("sc-text");
-        const textLast = text.startsWith("-");
-        if (command === "text" && !textLast)
-            args.push(text);
+        // An operand that looks like an option comes last, after "--", which ends the options.
+        const operand = { text: input === "text" ? null : value("sc-text"), encode: value("sc-pattern"),
+                          decode: value("sc-code") }[command];
+        const operandLast = typeof operand === "string" && operand.startsWith("-");
+        if (typeof operand === "string" && !operandLast)
+            args.push(operand);
+        if (command === "text" && input === "text")
+            args.push("--text-file", "-");
         if (command === "table" && value("sc-chars") !== "")
             option("--chars", value("sc-chars"));
         if (command === "font" && value("sc-range") !== "")
             option("--range", value("sc-range"));
         if (command === "frames")
-            args.push("--patterns", ...(framesFromFile ? ["--frames-file", "-"] : frames.patterns()));
+            args.push("--patterns", ...(input === "frames" ? ["--frames-file", "-"] : frames.patterns()));
+        const listing = command === "wirings" || command === "modules";
         if (module) {
             args.push("--module", module);
-        } else {
+        } else if (!listing) {
             if ((command === "text" || command === "frames") && value("sc-digits") !== "")
                 option("--digits", value("sc-digits"));
             if (command === "text") {
+                if (byId("sc-reverse").checked)
+                    args.push("--reverse");
                 if (value("sc-order") !== "")
                     option("--digit-order", value("sc-order"));
                 if (value("sc-colon") !== "")
@@ -264,8 +277,8 @@
         if (command === "text" && value("sc-align") !== "")
             args.push("--align", value("sc-align"));
         // A pattern is a digit's whole state: the glyphs only draw a scrolled text.
-        if (command !== "frames")
-            args.push(...glyphArgs());
+        if (!["frames", "encode", "wirings", "modules"].includes(command))
+            args.push(...glyphArgs(input === "glyphs"));
         if (command === "frames" && value("sc-frame-ms") !== "")
             option("--frame-ms", value("sc-frame-ms"));
         args.push("--format", format);
@@ -276,14 +289,19 @@
             else if (storage)
                 args.push("--storage", storage);
         }
+        if ((format === "verilog" || format === "vhdl") && ["table", "text", "font"].includes(command) &&
+            value("sc-default") !== "")
+            option("--default", value("sc-default"));
         if (sourceFormats.has(format) && value("sc-name") !== "")
             option("--name", value("sc-name"));
-        if (command === "text" && textLast)
-            args.push("--", text);
+        if (operandLast)
+            args.push("--", operand);
         return args;
     };
-    const glyphArgs = () => {
+    const glyphArgs = (fromInput = false) => {
         const args = byId("sc-lower").checked ? ["--lower-case"] : [];
+        if (fromInput)
+            return [...args, "--glyphs", "-"];
         // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
         for (const definition of core("glyphLines", value("sc-glyphs")))
             args.push(...(definition.startsWith("-") ? ["--glyph=" + definition] : ["--glyph", definition]));
@@ -364,47 +382,132 @@
     };
 
     // segcode runs in a worker of its own; only the newest request waits while one runs, so
-    // typing never queues work and never waits for it.
-    const worker = new Worker(URL.createObjectURL(new Blob([byId("segcode-worker").textContent], { type: "text/javascript" })));
+    // typing never queues work and never waits for it. A run that a newer request has made
+    // useless for half a second, or that the user cancels, ends at once: its worker is stopped
+    // and a new one, given the module the first compiled, serves the next request.
+    const kSupersededAfter = 500; // ms
+    const workerSource = URL.createObjectURL(new Blob([byId("segcode-worker").textContent], { type: "text/javascript" }));
+    let worker = null;
+    let compiled = null;
     let workerReady = false;
     let running = null;
     let waiting = null;
     // Requests whose answers the page takes in (frames segcode makes), each answered in turn.
     const queued = [];
     let lastId = 0;
+    let supersede = 0;
+    let busyTimer = 0;
+    const outputs = byId("sc-outputs");
+    // While the output is not the shown command line's: the outputs are marked busy at once,
+    // and after a moment (not at every keystroke) the status says so, with a Cancel button.
+    const showBusy = (busy) => {
+        form.dataset.busy = String(busy);
+        outputs.setAttribute("aria-busy", String(busy));
+        clearTimeout(busyTimer);
+        byId("sc-running").hidden = true;
+        if (busy) {
+            for (const id of ["sc-copy", "sc-download", "sc-download-picture"])
+                byId(id).disabled = true;
+            busyTimer = setTimeout(() => {
+                byId("sc-running").hidden = false;
+                status(tr("segcode работает…"));
+            }, 200);
+        }
+    };
     const send = () => {
         if (!workerReady || running || !(queued.length || waiting))
             return;
         running = queued.length ? queued.shift() : waiting;
         if (running === waiting)
             waiting = null;
+        running.started = performance.now();
         worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs, input: running.input });
     };
-    worker.addEventListener("message", (event) => {
+    const onMessage = (event) => {
         if (event.data.ready) {
             workerReady = true;
+            compiled = compiled || event.data.module;
             send();
             return;
         }
+        clearTimeout(supersede);
         const done = running;
         running = null;
         if (done.answered) {
             done.answered(event.data.result);
-        } else if (!waiting) {
+        } else if (!waiting && done.id === newestShown) {
             showAnswer(event.data, done.args);
-            form.dataset.busy = "false";
+            showBusy(false);
         }
         send();
+    };
+    const startWorker = () => {
+        worker = new Worker(workerSource);
+        workerReady = false;
+        worker.addEventListener("message", onMessage);
+        worker.addEventListener("error", (event) => {
+            event.preventDefault();
+            status(tr("segcode не запустился в этом браузере: %1").replace("%1", event.message || ""));
+        });
+        worker.postMessage(compiled ? { module: compiled } : { packed: byId("segcode-module").textContent });
+    };
+    // The running request ends unanswered (a request the page waits for hears so).
+    const restartWorker = () => {
+        clearTimeout(supersede);
+        worker.terminate();
+        const ended = running;
+        running = null;
+        if (ended && ended.answered)
+            ended.answered({ status: -1, out: "", err: tr("Отменено.") });
+        startWorker();
+    };
+    let newestShown = 0;
+    const request = (args, pictureArgs, input) => {
+        waiting = { id: ++lastId, args, pictureArgs, input };
+        newestShown = lastId;
+        showBusy(true);
+        if (running && !running.answered) {
+            clearTimeout(supersede);
+            supersede = setTimeout(() => {
+                if (running && waiting && !running.answered)
+                    restartWorker();
+            }, Math.max(0, kSupersededAfter - (performance.now() - running.started)));
+        }
+        send();
+    };
+    byId("sc-cancel").addEventListener("click", () => {
+        waiting = null;
+        queued.length = 0;
+        restartWorker();
+        showBusy(false);
+        output.textContent = "";
+        output.dataset.status = "cancelled";
+        output.dataset.args = "";
+        note.textContent = "";
+        status(tr("Отменено: вывода для этой командной строки нет. Измените параметры, чтобы запустить снова."));
     });
+    // A request refused before it starts: what runs for an older one is of no use now.
+    const refuse = (args, message) => {
+        waiting = null;
+        newestShown = ++lastId;
+        if (running && !running.answered)
+            restartWorker();
+        showBusy(false);
+        for (const id of ["sc-copy", "sc-download", "sc-download-picture"])
+            byId(id).disabled = true;
+        lastOutput = lastPicture = "";
+        output.textContent = message;
+        output.dataset.status = "refused";
+        output.dataset.args = JSON.stringify(args);
+        note.textContent = "";
+        byId("sc-figure").hidden = true;
+        status(message);
+    };
     const segcodeFrames = (args, input) => new Promise((answered) => {
         queued.push({ id: ++lastId, args, pictureArgs: null, input, answered });
         send();
     });
-    worker.addEventListener("error", (event) => {
-        event.preventDefault();
-        status(tr("segcode не запустился в этом браузере: %1").replace("%1", event.message || ""));
-    });
-    worker.postMessage({ packed: byId("segcode-module").textContent });
+    startWorker();
 
     // ---- the display editors: the frames of an animation, and a glyph being drawn ----
     const frames = dravikFrames.open({
@@ -420,7 +523,7 @@
     });
     const glyphPanel = dravikGlyphPanel.open({ byId, tr, core });
     const framesFile = () => frames.patterns().join("\n") + "\n";
-    const framesFileName = () => defaultName() + ".txt";
+    const framesFileName = () => fileName(defaultName(), ".txt");
     // The display the form describes: a board's own, or the kind and the digits typed (the
     // last good number while one is being typed).
     let editorDigits = 4;
@@ -503,15 +606,53 @@
             ? tr("Из адреса страницы не прочитано: %1.").replace("%1", unread.join(", ")) : "";
     };
 
+    // What no run can do, refused before it starts, in the page's words: a NUL, which no
+    // command line carries; a text too long for the page's segcode to finish in reasonable
+    // time and memory, or to draw.
+    const kMostTextCharacters = 1000000;
+    const kMostDrawnCharacters = 100000;
+    const refusalOf = (args, input) => {
+        if (args.some((arg) => arg.includes("\0")) || (input !== undefined && input.includes("\0")))
+            return tr("Знак NUL (U+0000) нельзя передать segcode: его не несёт ни одна командная строка. Уберите его из полей.");
+        const text = value("sc-command") === "text" ? value("sc-text") : "";
+        if (text.length > kMostTextCharacters)
+            return tr("Текст длиннее %1 знаков: segcode на странице не справится с ним за разумное время. Для такого текста запустите программу segcode.")
+                .replace("%1", kMostTextCharacters.toLocaleString(language));
+        if (text.length > kMostDrawnCharacters && value("sc-format") === "svg")
+            return tr("Рисунок текста длиннее %1 знаков слишком велик для страницы: выберите другой вывод или запустите программу segcode.")
+                .replace("%1", kMostDrawnCharacters.toLocaleString(language));
+        return "";
+    };
+    // A lone surrogate (half a character, which a field may hold) reaches segcode as U+FFFD,
+    // and the command line shows that.
+    const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
+        : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
+    const utf8Length = (text) => encoder.encode(text).length;
+    let inputFile = { name: "", text: "" };
+    const inputWhy = {
+        frames: "Кадров слишком много для командной строки: segcode читает их из файла кадров на стандартном входе.",
+        text: "Текст длиннее, чем берёт командная строка (128 КиБ): segcode читает его из файла на стандартном входе.",
+        glyphs: "Своих символов слишком много для командной строки: segcode читает их из файла символов на стандартном входе.",
+    };
+
     const runSegcode = () => {
         const command = value("sc-command");
         const module = (command === "text" || command === "frames") && value("sc-module") !== "";
-        for (const row of form.querySelectorAll("[data-for]"))
-            row.hidden = !row.dataset.for.split(" ").includes(command);
-        for (const row of form.querySelectorAll("[data-without-module]"))
-            row.hidden = row.hidden || module;
-        for (const row of form.querySelectorAll("[data-for-format]"))
-            row.hidden = !row.dataset.forFormat.split(" ").includes(value("sc-format"));
+        // A format the command does not write gives way to one it does.
+        const formats = formatsOf(command);
+        for (const choice of byId("sc-format").options)
+            choice.disabled = formats !== null && !formats.includes(choice.value);
+        if (byId("sc-format").selectedOptions[0].disabled)
+            byId("sc-format").value = formats[0];
+        const format = value("sc-format");
+        const among = (list, item) => list.split(" ").includes(item);
+        for (const row of form.querySelectorAll("[data-for], [data-not-for], [data-without-module], [data-for-format]")) {
+            const rule = row.dataset;
+            row.hidden = (rule.for !== undefined && !among(rule.for, command)) ||
+                (rule.notFor !== undefined && among(rule.notFor, command)) ||
+                (rule.withoutModule !== undefined && module) ||
+                (rule.forFormat !== undefined && !among(rule.forFormat, format));
+        }
         const wiring = value("sc-wiring");
         byId("sc-wiring-value").hidden = !(wiring === "--bits" || wiring === "--weights");
 
@@ -520,28 +661,45 @@
         byId("sc-digits").placeholder = command === "frames" ? "4" : digitsPlaceholder;
         if (command !== "frames")
             frames.pause();
-        // Frames far too long for a line go to the file without the line being made first.
-        const framesTooLong = command === "frames" &&
-            frames.patterns().reduce((length, pattern) => length + pattern.length + 1, 0) > kFramesOnTheLine;
-        let args = segcodeArgs(value("sc-format"), framesTooLong);
+        // Which text, if any, goes to standard input; frames far too long for a line go there
+        // without the line being made first.
+        let via = null;
+        if (command === "frames" &&
+            frames.patterns().reduce((length, pattern) => length + pattern.length + 1, 0) > kFramesOnTheLine)
+            via = "frames";
+        else if (command === "text" && value("sc-text").length * 3 >= kArgumentBytes &&
+                 utf8Length(value("sc-text")) >= kArgumentBytes)
+            via = "text";
+        else if (value("sc-glyphs").length > kGlyphsOnTheLine && !["frames", "encode", "wirings", "modules"].includes(command))
+            via = "glyphs";
+        let args = segcodeArgs(format, via).map(wellFormed);
         lastCommandLine = "segcode " + args.map(shellWord).join(" ");
-        let input;
-        if (command === "frames" && (framesTooLong || lastCommandLine.length > kFramesOnTheLine)) {
-            args = segcodeArgs(value("sc-format"), true);
-            input = framesFile();
-            lastCommandLine = "segcode " + args.map(shellWord).join(" ") + " < " + shellWord(framesFileName());
+        if (command === "frames" && !via && lastCommandLine.length > kFramesOnTheLine) {
+            via = "frames";
+            args = segcodeArgs(format, via).map(wellFormed);
         }
-        byId("fr-file-note").hidden = input === undefined;
+        inputFile = !via ? { name: "", text: "" }
+            : via === "frames" ? { name: framesFileName(), text: framesFile() }
+            : via === "text" ? { name: "text.txt", text: wellFormed(value("sc-text")) + "\n" }
+            : { name: "glyphs.txt", text: wellFormed(value("sc-glyphs")) };
+        if (via)
+            lastCommandLine = "segcode " + args.map(shellWord).join(" ") + " < " + shellWord(inputFile.name);
+        byId("sc-input-note").hidden = !via;
+        byId("sc-input-why").textContent = via ? tr(inputWhy[via]) : "";
         const commandLine = byId("sc-commandline");
         // A very long line (a text of 100,000 characters) is shown shortened in the middle:
         // laying it out whole would stop the page at every keystroke. Its button copies it whole.
         commandLine.textContent = lastCommandLine.length <= kShownCommandLine ? lastCommandLine
             : lastCommandLine.slice(0, kShownCommandLine / 2) + " … " + lastCommandLine.slice(-kShownCommandLine / 2);
         commandLine.dataset.args = JSON.stringify(args);
-        form.dataset.busy = "true";
-        const pictureArgs = drawn.has(command) ? segcodeArgs("svg", input !== undefined) : null;
-        waiting = { id: ++lastId, args, pictureArgs, input };
-        send();
+        const input = via ? inputFile.text : undefined;
+        const refusal = refusalOf(args, input);
+        if (refusal) {
+            refuse(args, refusal);
+        } else {
+            const pictureArgs = drawn.has(command) ? segcodeArgs("svg", via).map(wellFormed) : null;
+            request(args, pictureArgs, input);
+        }
         keepInAddress();
     };
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
@@ -574,17 +732,21 @@
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     };
-    const defaultName = () => value("sc-name") ||
-        { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs", frames: "animation" }[value("sc-command")];
+    // The download's name: the table's name where its field is shown, the command's own otherwise.
+    const defaultName = () => (!byId("sc-name").closest(".row").hidden && value("sc-name")) ||
+        { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs", frames: "animation" }[value("sc-command")] ||
+        value("sc-command");
+    // At most 100 characters with its ending, whole characters only.
+    const fileName = (base, ending) => [...base].slice(0, 100 - ending.length).join("") + ending;
     byId("sc-download").addEventListener("click", () => {
         const format = value("sc-format");
         const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
                         : sourceFormats.get(format) || { json: ".json", svg: ".svg" }[format] || ".txt";
-        download(lastOutput, defaultName() + extension, format === "svg" ? "image/svg+xml" : "text/plain");
+        download(lastOutput, fileName(defaultName(), extension), format === "svg" ? "image/svg+xml" : "text/plain");
     });
-    byId("sc-download-picture").addEventListener("click", () => download(lastPicture, defaultName() + ".svg", "image/svg+xml"));
-    for (const id of ["fr-download", "fr-download-too"])
-        byId(id).addEventListener("click", () => download(framesFile(), framesFileName(), "text/plain"));
+    byId("sc-download-picture").addEventListener("click", () => download(lastPicture, fileName(defaultName(), ".svg"), "image/svg+xml"));
+    byId("fr-download").addEventListener("click", () => download(framesFile(), framesFileName(), "text/plain"));
+    byId("sc-download-input").addEventListener("click", () => download(inputFile.text, inputFile.name, "text/plain"));
     restoreFromAddress();
     window.addEventListener("hashchange", () => {
         if (location.hash.slice(1) !== addressWritten)

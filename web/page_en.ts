@@ -363,5 +363,89 @@
         <source>Из адреса страницы не прочитано: %1.</source>
         <translation>Not read from the page's address: %1.</translation>
     </message>
+    <message>
+        <source>encode: код набора сегментов</source>
+        <translation>encode: the code of a set of segments</translation>
+    </message>
+    <message>
+        <source>decode: наборы сегментов с этим кодом</source>
+        <translation>decode: the sets of segments with a code</translation>
+    </message>
+    <message>
+        <source>wirings: известные микросхемы</source>
+        <translation>wirings: the driver chips known</translation>
+    </message>
+    <message>
+        <source>modules: известные платы</source>
+        <translation>modules: the boards known</translation>
+    </message>
+    <message>
+        <source>Сегменты</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>пусто: по умолчанию 0123456789AbCdEF</source>
+        <translation>empty: the default, 0123456789AbCdEF</translation>
+    </message>
+    <message>
+        <source>пусто: по умолчанию 32-126</source>
+        <translation>empty: the default, 32-126</translation>
+    </message>
+    <message>
+        <source>Разряды в обратном порядке</source>
+        <translation>Digits in reverse order</translation>
+    </message>
+    <message>
+        <source>Сегменты для прочих входов</source>
+        <translation>Segments for any other input</translation>
+    </message>
+    <message>
+        <source>например, g — прочерк; пусто: не горит ничего</source>
+        <translation>such as g, a dash; empty: nothing lit</translation>
+    </message>
+    <message>
+        <source>Скачать этот файл</source>
+        <translation>Download this file</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>segcode работает…</source>
+        <translation>segcode is working…</translation>
+    </message>
+    <message>
+        <source>Отменено.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Отменено: вывода для этой командной строки нет. Измените параметры, чтобы запустить снова.</source>
+        <translation>Cancelled: there is no output for this command line. Change a setting to run it again.</translation>
+    </message>
+    <message>
+        <source>Знак NUL (U+0000) нельзя передать segcode: его не несёт ни одна командная строка. Уберите его из полей.</source>
+        <translation>A NUL character (U+0000) cannot reach segcode: no command line carries one. Take it out of the fields.</translation>
+    </message>
+    <message>
+        <source>Текст длиннее %1 знаков: segcode на странице не справится с ним за разумное время. Для такого текста запустите программу segcode.</source>
+        <translation>The text is longer than %1 characters: the page's segcode cannot finish it in reasonable time. For such a text, run the segcode program.</translation>
+    </message>
+    <message>
+        <source>Рисунок текста длиннее %1 знаков слишком велик для страницы: выберите другой вывод или запустите программу segcode.</source>
+        <translation>The picture of a text longer than %1 characters is too large for the page: choose another output or run the segcode program.</translation>
+    </message>
+    <message>
+        <source>Текст длиннее, чем берёт командная строка (128 КиБ): segcode читает его из файла на стандартном входе.</source>
+        <translation>The text is longer than a command line takes (128 KiB): segcode reads it from a file on its standard input.</translation>
+    </message>
+    <message>
+        <source>Своих символов слишком много для командной строки: segcode читает их из файла символов на стандартном входе.</source>
+        <translation>Your glyphs are too many for a command line: segcode reads them from a glyph file on its standard input.</translation>
+    </message>
 </context>
 </TS>

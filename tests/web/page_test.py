@@ -1009,14 +1009,14 @@ class FramesEditor(PageTest):
         self.assertEqual(len(self.frame_list()), 1000)
         shown = self.el("sc-commandline").get_property("textContent")
         self.assertEqual(shown, "segcode frames --patterns --frames-file - --digits 8 --format c < animation.txt")
-        self.assertFalse(self.el("fr-file-note").get_property("hidden"))
+        self.assertFalse(self.el("sc-input-note").get_property("hidden"))
         lines = [",".join("abcdefgh"[(f + d) % 8] for d in range(8)) for f in range(1000)]
         self.assert_programs_output("\n".join(lines) + "\n")
         # The file offered is that file.
         self.driver.execute_script(
             "window.saved = null; URL.createObjectURL = (blob) => { blob.text().then(t => window.saved = t);"
             " return 'blob:x'; }; HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };")
-        self.el("fr-download-too").click()
+        self.el("sc-download-input").click()
         self.assertEqual(wait_until(lambda: self.driver.execute_script("return window.saved"), "the file"),
                          "\n".join(lines) + "\n")
         self.assertEqual(self.driver.execute_script("return window.savedName"), "animation.txt")
