@@ -485,6 +485,7 @@
         output.dataset.args = "";
         note.textContent = "";
         status(tr("Отменено: вывода для этой командной строки нет. Измените параметры, чтобы запустить снова."));
+        lastAsked = { args: "", input: undefined };
     });
     // A request refused before it starts: what runs for an older one is of no use now.
     const refuse = (args, message) => {
@@ -629,6 +630,7 @@
         : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
     const utf8Length = (text) => encoder.encode(text).length;
     let inputFile = { name: "", text: "" };
+    let lastAsked = { args: "", input: undefined };
     const inputWhy = {
         frames: "Кадров слишком много для командной строки: segcode читает их из файла кадров на стандартном входе.",
         text: "Текст длиннее, чем берёт командная строка (128 КиБ): segcode читает его из файла на стандартном входе.",
@@ -693,6 +695,14 @@
             : lastCommandLine.slice(0, kShownCommandLine / 2) + " … " + lastCommandLine.slice(-kShownCommandLine / 2);
         commandLine.dataset.args = JSON.stringify(args);
         const input = via ? inputFile.text : undefined;
+        // The same command line again (a field's change event after its input events) is not
+        // run again: it would make Copy and Download wait while they are clicked.
+        const asked = commandLine.dataset.args;
+        if (asked === lastAsked.args && input === lastAsked.input) {
+            keepInAddress();
+            return;
+        }
+        lastAsked = { args: asked, input };
         const refusal = refusalOf(args, input);
         if (refusal) {
             refuse(args, refusal);

@@ -135,6 +135,24 @@ class PageTest(unittest.TestCase):
             "s.dispatchEvent(new Event('input', {bubbles: true}));"
             "s.dispatchEvent(new Event('change', {bubbles: true}))", self.el(element_id), wanted)
 
+    def assert_programs_output(self, stdin=None, name="animation.txt"):
+        """The output shown is the program's for the command line shown, run by a shell (with
+        the file it reads its standard input from)."""
+        self.segcode_done()
+        shown = self.el("sc-commandline").get_property("textContent")
+        with tempfile.TemporaryDirectory() as folder:
+            if stdin is not None:
+                pathlib.Path(folder, name).write_text(stdin, encoding="utf-8")
+            program = subprocess.run(["/bin/bash", "-c", f'segcode() {{ "{SEGCODE}" "$@"; }}; ' + shown], cwd=folder,
+                                     capture_output=True, check=False)
+        self.assertEqual(program.returncode, 0, program.stderr)
+        # Whole, as Copy takes it (a long output is shown in part).
+        self.driver.execute_script("window.copied = null;"
+                                   "navigator.clipboard.writeText = async (text) => { window.copied = text; };")
+        self.el("sc-copy").click()
+        copied = wait_until(lambda: self.driver.execute_script("return window.copied"), "the copy")
+        self.assertEqual(copied.encode("utf-8"), program.stdout)
+
     def segcode_done(self):
         """Waits for segcode's answer to what the form now holds."""
         wait_until(lambda: self.driver.execute_script(
@@ -546,6 +564,18 @@ class NarrowScreen(PageTest):
 C = ["--format", "c"]
 SEGCODE_CASES = [
     ("text_default", {}, ["text", "3.14"] + C),
+    ("text_reverse", {"sc-text": "123", "sc-reverse": True}, ["text", "123", "--reverse"] + C),
+    ("encode_falls_back_to_text", {"sc-command": "encode"}, ["encode", "bc", "--format", "text"]),
+    ("encode_json", {"sc-command": "encode", "sc-pattern": "abcdefg", "sc-format": "json", "sc-active-low": True},
+     ["encode", "abcdefg", "--active-low", "--format", "json"]),
+    ("decode_wiring", {"sc-command": "decode", "sc-code": "0x5B", "sc-wiring": "MAX7219"},
+     ["decode", "0x5B", "--wiring", "MAX7219", "--format", "text"]),
+    ("bad_decode_negative", {"sc-command": "decode", "sc-code": "-1"}, ["decode", "--format", "text", "--", "-1"]),
+    ("wirings_fourteen", {"sc-command": "wirings", "sc-segments": "14"}, ["wirings", "--segments", "14", "--format", "text"]),
+    ("modules_json", {"sc-command": "modules", "sc-format": "json"}, ["modules", "--format", "json"]),
+    ("verilog_default", {"sc-command": "table", "sc-format": "verilog", "sc-default": "g"},
+     ["table", "--chars", "0123456789AbCdEF", "--format", "verilog", "--default", "g"]),
+    ("table_chars_emptied", {"sc-command": "table", "sc-chars": ""}, ["table"] + C),
     ("text_colon", {"sc-text": "12:34", "sc-colon": "1", "sc-wiring": "TM1637"},
      ["text", "12:34", "--colon", "1", "--wiring", "TM1637"] + C),
     ("text_digits_right", {"sc-text": "7", "sc-digits": "4"}, ["text", "7", "--digits", "4"] + C),
@@ -757,6 +787,101 @@ class SegcodeOnThePage(PageTest):
         self.assertEqual(shown[-20:], expected[-20:])  # no half character (U+FFFD) at the end
         self.assertTrue(shown == expected, "the shown part differs from the program's output")
 
+    def set_text(self, element_id, text):
+        """A text no keyboard types (a NUL, half a character, 3,000,000 characters), as typed."""
+        self.driver.execute_script(
+            "const t = document.getElementById(arguments[0]); t.value = arguments[1];"
+            "t.dispatchEvent(new Event('input', {bubbles: true}))", element_id, text)
+
+    def hold_runs(self):
+        """From now on segcode's runs are held in the page, never answered, until release_runs."""
+        self.driver.execute_script(
+            "window.hold = true; const post = Worker.prototype.postMessage;"
+            "Worker.prototype.postMessage = function (m) { if (window.hold && m.args) return; post.call(this, m); };")
+
+    def test_a_run_is_told_and_can_be_cancelled(self):
+        self.segcode_done()
+        self.hold_runs()
+        self.set_text("sc-text", "1")
+        wait_until(lambda: not self.el("sc-running").get_property("hidden"), "the Cancel button")
+        self.assertEqual(self.el("sc-status").get_property("textContent"), "segcode is working…")
+        self.assertEqual(self.el("sc-outputs").get_attribute("aria-busy"), "true")
+        self.assertEqual([self.el(i).get_property("disabled") for i in ("sc-copy", "sc-download")], [True, True],
+                         "Copy and Download would give the older command line's output")
+        self.el("sc-cancel").click()
+        self.assertTrue(self.el("sc-running").get_property("hidden"))
+        self.assertEqual(self.el("sc-output").get_property("textContent"), "")
+        self.assertIn("Cancelled", self.el("sc-status").get_property("textContent"))
+        self.driver.execute_script("window.hold = false")
+        self.set_text("sc-text", "42")
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-output").get_attribute("data-args"))[:2], ["text", "42"])
+        self.assertFalse(self.el("sc-copy").get_property("disabled"))
+
+    def test_a_run_made_useless_gives_way(self):
+        self.segcode_done()
+        self.hold_runs()
+        self.set_text("sc-text", "1")  # never answered
+        self.driver.execute_script("window.hold = false")
+        self.set_text("sc-text", "42")
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-output").get_attribute("data-args"))[:2], ["text", "42"])
+
+    def test_what_cannot_run_is_refused_before_it_starts(self):
+        self.fill({"sc-format": "svg"})
+        for text, words in (("8" * 3000000, "1,000,000"), ("8" * 100001, "100,000"), ("1\0", "U+0000")):
+            with self.subTest(len(text)):
+                self.set_text("sc-text", text)
+                self.segcode_done()
+                self.assertEqual(self.el("sc-output").get_attribute("data-status"), "refused")
+                self.assertIn(words, self.el("sc-output").get_property("textContent"))
+                self.assertTrue(self.el("sc-download").get_property("disabled"))
+                self.set_text("sc-text", "42")
+                self.segcode_done()
+                self.assertEqual(self.el("sc-output").get_attribute("data-status"), "0")
+
+    def test_text_past_an_arguments_limit_is_read_from_a_file(self):
+        text = "8." * 70000  # 140,000 bytes: more than one argument of Linux's takes
+        self.fill({"sc-format": "text"})
+        self.set_text("sc-text", text)
+        self.segcode_done()
+        self.assertEqual(self.el("sc-commandline").get_property("textContent"),
+                         "segcode text --text-file - --format text < text.txt")
+        self.assertFalse(self.el("sc-input-note").get_property("hidden"))
+        self.assert_programs_output(text + "\n", "text.txt")
+
+    def test_many_glyphs_are_read_from_a_file(self):
+        glyphs = "\n".join(f"{chr(0x4e00 + k)}=abc" for k in range(3000))
+        self.fill({"sc-text": "\u4e00\u4e01", "sc-format": "json"})
+        self.set_text("sc-glyphs", glyphs)
+        self.segcode_done()
+        self.assertEqual(self.el("sc-commandline").get_property("textContent"),
+                         "segcode text \u4e00\u4e01 --glyphs - --format json < glyphs.txt".replace(
+                             "\u4e00\u4e01", "'\u4e00\u4e01'"))
+        self.assert_programs_output(glyphs, "glyphs.txt")
+
+    def test_half_a_character_is_shown_as_segcode_gets_it(self):
+        self.fill({"sc-format": "text"})
+        self.driver.execute_script(  # half a character cannot travel through WebDriver itself
+            "const t = document.getElementById('sc-text'); t.value = '1' + String.fromCharCode(0xD800);"
+            "t.dispatchEvent(new Event('input', {bubbles: true}))")
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-commandline").get_attribute("data-args"))[1], "1\ufffd")
+        self.assertIn("'1\ufffd'", self.el("sc-commandline").get_property("textContent"))
+
+    def test_download_is_named_from_shown_fields(self):
+        self.fill({"sc-command": "table", "sc-name": "n" * 150})
+        self.segcode_done()
+        self.driver.execute_script(
+            "HTMLAnchorElement.prototype.click = function () { window.savedName = this.download; };")
+        self.el("sc-download").click()
+        self.assertEqual(self.driver.execute_script("return window.savedName"), "n" * 98 + ".h")
+        # A name left in its field while the format has none is not used.
+        self.fill({"sc-format": "json"})
+        self.segcode_done()
+        self.el("sc-download").click()
+        self.assertEqual(self.driver.execute_script("return window.savedName"), "segment_codes.json")
+
     def test_picture_text_alternative_is_the_typed_text(self):
         self.fill({"sc-text": "&lt;&", "sc-glyphs": "&=a\nl=def\nt=defg\n;=b"})
         self.segcode_done()
@@ -794,23 +919,6 @@ class FramesEditor(PageTest):
     def args(self):
         self.segcode_done()
         return json.loads(self.el("sc-commandline").get_attribute("data-args"))
-
-    def assert_programs_output(self, stdin=None):
-        """The output shown is the program's for the command line shown, run by a shell."""
-        self.segcode_done()
-        shown = self.el("sc-commandline").get_property("textContent")
-        with tempfile.TemporaryDirectory() as folder:
-            if stdin is not None:
-                pathlib.Path(folder, "animation.txt").write_text(stdin, encoding="utf-8")
-            program = subprocess.run(["/bin/bash", "-c", f'segcode() {{ "{SEGCODE}" "$@"; }}; ' + shown], cwd=folder,
-                                     capture_output=True, check=False)
-        self.assertEqual(program.returncode, 0, program.stderr)
-        # Whole, as Copy takes it (a long output is shown in part).
-        self.driver.execute_script("window.copied = null;"
-                                   "navigator.clipboard.writeText = async (text) => { window.copied = text; };")
-        self.el("sc-copy").click()
-        copied = wait_until(lambda: self.driver.execute_script("return window.copied"), "the copy")
-        self.assertEqual(copied.encode("utf-8"), program.stdout)
 
     def test_three_clicked_frames_are_segcodes_frames(self):
         self.click(0, "a")
