@@ -60,9 +60,11 @@ def main_window(form, tab_order):
     # In the form's order, which is the order they overlap in.
     segments = [n for n, w in form.items() if w.get("class") == "dravik::SegmentPanel"]
     parts = []
-    for name in segments:  # out of the tab order, as the form's panels are
+    # In the Tab order, as a check box on a web page is (the window's panels take no focus), in
+    # the form's order, which reads the digit from the top down.
+    for name in segments:
         letter = name[1]
-        parts.append(f'<div id="{name}" class="segment" role="checkbox" aria-checked="false" tabindex="-1" '
+        parts.append(f'<div id="{name}" class="segment" role="checkbox" aria-checked="false" tabindex="0" '
                      f'data-segment="{letter}" aria-keyshortcuts="{letter.upper()} Alt+Shift+{letter.upper()}" '
                      f'data-label="Сегмент %1"></div>')
     group = ["Button1", "hexh", "bin", "dec", "Button2", "Button3", "Button4"]

@@ -79,8 +79,10 @@
         return graphemes.slice(0, keep).join("") + "\u2026" + graphemes.slice(graphemes.length - keep).join("");
     };
     let afterError = null;
-    const showError = (message, then) => {
+    // `english`: a message the window words in English whatever its language (the weights').
+    const showError = (message, then, english = false) => {
         byId("ErrorText").textContent = shorten(core("boxText", message));
+        byId("ErrorText").lang = english ? "en" : "";
         afterError = then || null;
         byId("ErrorBox").showModal();
         byId("ErrorOK").focus();
@@ -133,7 +135,7 @@
             showError(result.message, () => {
                 field.focus();
                 field.select();
-            });
+            }, true);
         }
     });
     byId("Button2").addEventListener("click", () => showCode(core("convert", litMask())));
@@ -734,6 +736,19 @@
         }
     };
     byId("sc-copy").addEventListener("click", () => copy(lastOutput));
+    // Printed, the output is whole, not the part the page shows.
+    let shownPart = null;
+    window.addEventListener("beforeprint", () => {
+        if (lastOutput && output.textContent.length < lastOutput.length) {
+            shownPart = output.textContent;
+            output.textContent = lastOutput;
+        }
+    });
+    window.addEventListener("afterprint", () => {
+        if (shownPart !== null)
+            output.textContent = shownPart;
+        shownPart = null;
+    });
     byId("sc-copy-commandline").addEventListener("click", () => copy(lastCommandLine));
     const download = (text, name, type) => {
         const link = document.createElement("a");

@@ -178,6 +178,8 @@ class WindowJob(PageTest):
         self.type_into("c", "4x")
         self.el("Button1").click()
         self.assertEqual(self.error_text(), "'4x' is not a valid integer value.")
+        # English on a page of either language, and marked so for a screen reader's voice.
+        self.assertEqual(self.el("ErrorText").get_attribute("lang"), "en")
         self.el("ErrorOK").click()
         wait_until(lambda: self.focused_id() == "c", "the bad field to take the focus")
         self.assertEqual(self.driver.execute_script(
@@ -258,7 +260,15 @@ class WindowJob(PageTest):
         body.send_keys("b")
         body.send_keys("c")
         self.assertEqual(self.lit(), "bc")
-        # Tab order: e d b f c a g, then the group's Button1 hexh bin dec Button2 …
+        # Tab order: the segments from the top down, the weights e d b f c a g, then the group's
+        # Button1 hexh bin dec Button2 …
+        self.driver.execute_script("document.getElementById('sa').focus()")
+        segments = []
+        for _ in range(9):
+            segments.append(self.focused_id())
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(segments, ["sa", "sf", "sb", "sg", "se", "sc", "sd", "sh", "e"])
+        self.assertEqual(self.lit(), "bc", "Tab toggles nothing")
         self.el("e").click()
         order = []
         for _ in range(11):
@@ -378,6 +388,39 @@ class WindowJob(PageTest):
             else:
                 driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
+    def test_dark_scheme_around_the_designs_window(self):
+        # Chromium emulates the system's scheme through its DevTools protocol; Firefox is told
+        # its system is dark.
+        if ENGINE == "firefox":
+            driver = firefox_bidi.Firefox(self.language, more_prefs={"ui.systemUsesDarkTheme": 1})
+        else:
+            driver = self.driver
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                   {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        try:
+            driver.get(PAGE.as_uri())
+            wait_until(lambda: driver.execute_script(
+                "return document.body.dataset.ready === 'true' && matchMedia('(prefers-color-scheme: dark)').matches"),
+                "the dark scheme")
+            colours = driver.execute_script(
+                "const bg = (id) => getComputedStyle(document.getElementById(id)).backgroundColor;"
+                "return [getComputedStyle(document.body).backgroundColor, bg('ClientArea'), bg('hexh'), bg('sc-text')]")
+            self.assertEqual(colours[1:3], ["rgb(240, 240, 240)", "rgb(255, 255, 255)"], "the window keeps its colours")
+            self.assertNotIn(colours[0], ("rgb(255, 255, 255)", "rgba(0, 0, 0, 0)"))
+            self.assertNotEqual(colours[3], "rgb(255, 255, 255)")
+            if AXE:
+                driver.execute_script(AXE.read_text(encoding="utf-8"))
+                result = driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document, {runOnly: ['color-contrast']}).then(r => done(r.violations.map(v => v.id + ': '"
+                    " + v.nodes.map(n => n.target.join(' ')).join(', '))), e => done(['axe failed: ' + e]));")
+                self.assertEqual(result, [])
+        finally:
+            if ENGINE == "firefox":
+                driver.quit()
+            else:
+                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
     def test_segments_are_check_boxes_to_screen_readers(self):
         segment = self.el("sb")
         self.assertEqual(segment.get_attribute("role"), "checkbox")
@@ -397,6 +440,7 @@ class WindowJob(PageTest):
         wait_until(lambda: self.el("AboutBox").get_property("open"), "the About box")
         settings = self.driver.execute_script("return JSON.parse(document.getElementById('settings').textContent)")
         self.assertEqual(self.el("Version").text, "Version " + settings["version"])
+        self.assertEqual(self.el("Version").get_attribute("lang"), "en")
         self.assertEqual(self.el("Copyright").text, "© 2026 Kestrin")
         opened = self.driver.execute_script("return window.opened")
         if settings["authorPage"]:
@@ -409,6 +453,18 @@ class WindowJob(PageTest):
         self.el("OKButton").click()
         wait_until(lambda: not self.el("AboutBox").get_property("open"), "the About box to close")
         self.assertEqual(self.focused_id(), "N2")
+
+    def test_about_box_covers_nothing_the_keyboard_reaches(self):
+        self.driver.execute_script("window.open = () => null;")
+        self.el("N2").click()
+        wait_until(lambda: self.el("AboutBox").get_property("open"), "the About box")
+        covered = self.driver.execute_script(
+            "const box = document.getElementById('AboutBox').getBoundingClientRect();"
+            "return [...document.querySelectorAll('a, button, input, select, textarea, [tabindex]')]"
+            ".filter(e => !e.closest('#AboutBox') && e.offsetParent !== null && e.tabIndex >= 0)"
+            ".filter(e => { const r = e.getBoundingClientRect(); return r.right > box.left && r.left < box.right"
+            " && r.bottom > box.top && r.top < box.bottom; }).map(e => e.id || e.tagName)")
+        self.assertEqual(covered, [])
 
     def test_about_box_in_the_pages_language_and_escape_closes_it(self):
         self.driver.execute_script("window.open = () => null;")
@@ -733,6 +789,26 @@ class SegcodeOnThePage(PageTest):
         self.assertIsNone(self.el("sc-picture").get_attribute("src"))
         self.assertIn("The picture of so long an output is too large to show here.",
                       self.el("sc-note").get_property("textContent"))
+
+    def test_printed_output_is_whole(self):
+        self.fill({"sc-command": "font", "sc-range": "0-65535", "sc-format": "text"})
+        self.segcode_done()
+        shown = len(self.el("sc-output").get_property("textContent"))
+        self.driver.execute_script("window.dispatchEvent(new Event('beforeprint'))")
+        program = subprocess.run([str(SEGCODE), "font", "--range", "0-65535", "--format", "text"],
+                                 capture_output=True, check=True).stdout.decode("utf-8")
+        self.assertEqual(self.el("sc-output").get_property("textContent"), program)
+        self.driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(len(self.el("sc-output").get_property("textContent")), shown)
+        # On paper the output is no scroll box.
+        if ENGINE == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            try:
+                style = self.driver.execute_script(
+                    "const s = getComputedStyle(document.getElementById('sc-output')); return [s.maxHeight, s.overflowY]")
+                self.assertEqual(style, ["none", "visible"])
+            finally:
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
     def test_huge_text_is_computed_whole_and_shown_shortened(self):
         text = "8" * 100000
