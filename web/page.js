@@ -339,6 +339,38 @@
     let lastOutput = "";
     let lastPicture = "";
     let pictureUrl = "";
+    // The picture in the page's words: what it shows, then each digit's lit segments, read from
+    // the picture itself (parsed as data, never shown as markup). A grid names each digit by its
+    // character; a display counts them from the left.
+    const kDescribedDigits = 100;
+    const pictureWords = (picture, args) => {
+        const svg = new DOMParser().parseFromString(picture, "image/svg+xml").documentElement;
+        const command = args[0];
+        const after = (name) => args[args.indexOf(name) + 1];
+        const title = command === "text" && args.includes("--module")
+            ? tr("Плата %2, зажжённая для «%1»").replace("%2", after("--module")) : {
+                text: tr("Индикатор, зажжённый для «%1»"), table: tr("Символы «%1»"),
+                font: tr("Шрифт кодов с %1 по %2"), glyphs: tr("Все символы"),
+            }[command] || "";
+        // What the title names, as segcode read it: the text typed, the table's characters, the codes.
+        const named = svg.querySelector("title").textContent;
+        const codes = /(\d+) to (\d+)$/.exec(named) || ["", "", ""];
+        const operand = command === "text" ? value("sc-text") : named.replace(/^[^"]*"|"$/g, "");
+        const point = [...svg.querySelectorAll("defs > *")].filter((e) => e.id !== "colon").pop().id;
+        const groups = [...svg.children].filter((e) => e.localName === "g");
+        const digits = groups.slice(0, kDescribedDigits).map((group, k) => {
+            const lit = [...group.querySelectorAll("use.on")].map((use) => {
+                const name = use.getAttribute("href").slice(1);
+                return name === "colon" ? tr("двоеточие") : name === point ? tr("точка") : name;
+            });
+            const label = group.nextElementSibling && group.nextElementSibling.localName === "text"
+                ? "«" + group.nextElementSibling.textContent + "»" : tr("разряд %1").replace("%1", String(k + 1));
+            return label + ": " + (lit.length ? lit.join(" ") : tr("не горит"));
+        });
+        const more = groups.length - digits.length;
+        return { title: command === "font" ? title.replace("%1", codes[1]).replace("%2", codes[2]) : title.replace("%1", operand),
+                 digits: digits.join("; ") + (more > 0 ? "; " + tr("и ещё %1").replace("%1", more.toLocaleString(language)) : "") };
+    };
     const showAnswer = (answer, args) => {
         const { result, picture } = answer;
         const ok = result.status === 0;
@@ -371,11 +403,13 @@
         if (picture && value("sc-command") !== "frames") {
             pictureUrl = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
             image.src = pictureUrl;
-            const title = /<title[^>]*>([^<]*)<\/title>/.exec(picture);
-            image.alt = title ? title[1].replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&") : "";
+            const words = pictureWords(picture, args);
+            image.alt = words.title;
+            byId("sc-picture-words").textContent = words.digits;
         } else {
             image.removeAttribute("src");
             image.alt = "";
+            byId("sc-picture-words").textContent = "";
         }
         byId("sc-figure").hidden = !pictureUrl;
         if (answer.pictureTooLarge)

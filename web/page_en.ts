@@ -447,5 +447,45 @@
         <source>Своих символов слишком много для командной строки: segcode читает их из файла символов на стандартном входе.</source>
         <translation>Your glyphs are too many for a command line: segcode reads them from a glyph file on its standard input.</translation>
     </message>
+    <message>
+        <source>Плата %2, зажжённая для «%1»</source>
+        <translation>The %2 board lit for "%1"</translation>
+    </message>
+    <message>
+        <source>Индикатор, зажжённый для «%1»</source>
+        <translation>The display lit for "%1"</translation>
+    </message>
+    <message>
+        <source>Символы «%1»</source>
+        <translation>The glyphs of "%1"</translation>
+    </message>
+    <message>
+        <source>Шрифт кодов с %1 по %2</source>
+        <translation>The font of codes %1 to %2</translation>
+    </message>
+    <message>
+        <source>Все символы</source>
+        <translation>Every glyph</translation>
+    </message>
+    <message>
+        <source>двоеточие</source>
+        <translation>colon</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>разряд %1</source>
+        <translation>digit %1</translation>
+    </message>
+    <message>
+        <source>не горит</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 </TS>

@@ -958,6 +958,19 @@ class SegcodeOnThePage(PageTest):
         self.el("sc-download").click()
         self.assertEqual(self.driver.execute_script("return window.savedName"), "segment_codes.json")
 
+    def test_picture_is_described_in_the_pages_language(self):
+        words = {"en": ('The display lit for "1.8"', "digit 1: b c point; digit 2: a b c d e f g"),
+                 "ru": ("Индикатор, зажжённый для «1.8»", "разряд 1: b c точка; разряд 2: a b c d e f g")}
+        self.fill({"sc-text": "1.8"})
+        self.segcode_done()
+        picture = self.el("sc-picture")
+        self.assertEqual(picture.get_attribute("alt"), words[self.language][0])
+        self.assertEqual(self.el(picture.get_attribute("aria-describedby")).get_property("textContent"),
+                         words[self.language][1])
+        self.fill({"sc-command": "table", "sc-chars": "-"})
+        self.segcode_done()
+        self.assertEqual(self.el("sc-picture-words").get_property("textContent"), "«-»: g")
+
     def test_picture_text_alternative_is_the_typed_text(self):
         self.fill({"sc-text": "&lt;&", "sc-glyphs": "&=a\nl=def\nt=defg\n;=b"})
         self.segcode_done()
@@ -1282,6 +1295,15 @@ class FramesEditorOnAPhone(PageTest):
             self.assertTrue(all(width >= 76 for width in sizes[1:]), sizes)
         finally:
             self.driver.set_window_size(1100, 900)
+
+
+class SegcodeInRussian(SegcodeOnThePage):
+    language = "ru"
+
+
+for _name in [n for n in dir(SegcodeOnThePage) if n.startswith("test_")]:
+    if _name != "test_picture_is_described_in_the_pages_language":
+        setattr(SegcodeInRussian, _name, None)
 
 
 class AnimatedPicture(unittest.TestCase):
