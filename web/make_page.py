@@ -55,6 +55,19 @@ def position_rules(form, names):
     return "\n".join(rules)
 
 
+def narrow_rules(form, names):
+    """The window on a screen narrower than it (a phone): the group of tools under the digit,
+    centred, every control where the form has it within its part, so the page can make it as
+    large as a fingertip needs."""
+    group = geometry(form["GroupBox1"])
+    inside = {w.get("name") for w in form["GroupBox1"].iter("widget")}
+    digit = [geometry(form[n]) for n in names if n not in inside]
+    width = max(max(g["x"] + g["width"] for g in digit), group["width"])
+    top = max(g["y"] + g["height"] for g in digit) + 8
+    return (f".narrow .client{{width:{width}px;height:{top + group['height']}px}}\n"
+            f".narrow #GroupBox1{{left:{(width - group['width']) // 2}px;top:{top}px}}")
+
+
 def main_window(form, tab_order):
     """The client area's markup: the controls in the form's tab order, which is the page's."""
     # In the form's order, which is the order they overlap in.
@@ -155,6 +168,7 @@ def main():
     style = re.sub(r"\n\s+", "\n", style)
     style += f"\n.client{{width:{client['width']}px;height:{client['height']}px}}\n"
     style += position_rules(window, placed) + "\n"
+    style += narrow_rules(window, placed) + "\n"
     style += position_rules(about, [n for n in about if n not in ("AboutBox",)]) + "\n"
     box = geometry(about["AboutBox"])
     style += f"#AboutBox{{width:{box['width']}px;height:{box['height']}px}}\n"

@@ -199,13 +199,21 @@
     byId("OKButton").addEventListener("click", () => byId("AboutBox").close());
     byId("AboutBox").addEventListener("close", () => byId("N2").focus());
 
-    // On a screen narrower than the window, the whole window is scaled down, nothing cut.
+    // On a screen narrower than the window (a phone) the tools go under the digit and the
+    // window grows to the screen's width, up to half as large again: the smallest control, a
+    // 21-pixel field, grows past the 24 pixels a fingertip needs. Wherever the design's window
+    // fits, it is the design's, at its pixels.
     const quon = byId("Quon");
     const fullWidth = quon.getBoundingClientRect().width;
+    quon.classList.add("narrow");
+    const narrowWidth = quon.getBoundingClientRect().width;
+    quon.classList.remove("narrow");
     const fit = () => {
         const margin = parseFloat(getComputedStyle(document.body).marginLeft);
         const room = document.documentElement.clientWidth - 2 * margin;
-        quon.style.zoom = room < fullWidth ? String(room / fullWidth) : "";
+        const narrow = room < fullWidth;
+        quon.classList.toggle("narrow", narrow);
+        quon.style.zoom = narrow ? String(Math.min(room / narrowWidth, 1.5)) : "";
     };
     window.addEventListener("resize", fit);
     fit();

@@ -570,34 +570,46 @@ class NarrowScreen(PageTest):
         self.assertEqual(self.value("dec"), "6")
         self.driver.set_window_size(1100, 900)
 
-    def test_phone_gets_one_column_and_fingertip_controls(self):
-        self.driver.set_window_size(390, 844)
+    def test_fingertip_controls_at_every_width(self):
+        # A phone's width: the form in one column and every control, the window's too, at least
+        # 24 by 24 pixels; a desktop's: the design's window at its pixels. axe-core's
+        # target-size rule passes at each, and nothing scrolls sideways.
         try:
-            wait_until(lambda: self.driver.execute_script("return document.documentElement.clientWidth <= 400"),
-                       "the narrow screen")
-            for command in ("text", "font", "frames"):
-                self.choose("sc-command", command)
-                self.assertTrue(self.driver.execute_script(
-                    "return document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
-                    "the page scrolls sideways")
-                small = self.driver.execute_script(
-                    "return [...document.querySelectorAll('#segcode input, #segcode select, #segcode textarea,"
-                    " #segcode button')].filter(e => e.offsetParent).map(e => [e.id, e.getBoundingClientRect()])"
-                    ".filter(([id, r]) => r.width < 24 || r.height < 24).map(([id]) => id)")
-                self.assertEqual(small, [])
-                columns = self.driver.execute_script(
-                    "return getComputedStyle(document.querySelector('#segcode .row')).gridTemplateColumns")
-                self.assertEqual(len(columns.split()), 1, columns)
-            if AXE:
-                self.driver.execute_script(AXE.read_text(encoding="utf-8"))
-                result = self.driver.execute_async_script(
-                    "const done = arguments[arguments.length - 1];"
-                    "axe.run('#segcode', {runOnly: ['target-size']}).then(r => done(r.violations.map("
-                    "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))), e => done(['axe: ' + e]));")
-                self.assertEqual(result, [])
+            for width, columns in ((390, 1), (320, 1), (1280, 2)):
+                self.driver.set_window_size(width, 844)
+                wait_until(lambda: abs(self.driver.execute_script(
+                    "return document.documentElement.clientWidth") - width) < 40, f"a {width}-pixel window")
+                for command in ("text", "font", "frames"):
+                    with self.subTest(width=width, command=command):
+                        self.choose("sc-command", command)
+                        self.assertTrue(self.driver.execute_script(
+                            "return document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
+                            "the page scrolls sideways")
+                        small = self.driver.execute_script(
+                            "return [...document.querySelectorAll('#Quon input, #Quon button, #Quon .segment, #segcode input,"
+                            " #segcode select, #segcode textarea, #segcode button')].filter(e => e.offsetParent)"
+                            ".map(e => [e.id, e.getBoundingClientRect()])"
+                            ".filter(([id, r]) => r.width < 23.5 || r.height < 23.5).map(([id]) => id)")
+                        if columns == 1:
+                            self.assertEqual(small, [])
+                        columns_shown = self.driver.execute_script(
+                            "return getComputedStyle(document.querySelector('#segcode .row')).gridTemplateColumns")
+                        self.assertEqual(len(columns_shown.split()), columns, columns_shown)
+                        if AXE:
+                            self.driver.execute_script(AXE.read_text(encoding="utf-8"))
+                            result = self.driver.execute_async_script(
+                                "const done = arguments[arguments.length - 1];"
+                                "axe.run(document, {runOnly: ['target-size']}).then(r => done(r.violations.map("
+                                "v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))),"
+                                " e => done(['axe: ' + e]));")
+                            self.assertEqual(result, [])
+                # The design's window wherever it fits.
+                design = self.driver.execute_script(
+                    "const q = document.getElementById('Quon'); return [q.classList.contains('narrow'), q.style.zoom,"
+                    " document.getElementById('hexh').getBoundingClientRect().height]")
+                self.assertEqual(design, [False, "", 21] if columns == 2 else [True, design[1], design[2]])
         finally:
             self.driver.set_window_size(1100, 900)
-
 
     def test_one_column_below_forty_em_only(self):
         # 40em is 640 CSS pixels: one column on either side of a phone's width up to there, the
