@@ -7,7 +7,8 @@ conversion is possible and the JavaScript heap then, against a floor page of the
 of the ratios within each pair; the figures are the median over the rounds with the lowest
 and highest.
 Then the page's longest task while it answers a font of 65,536 codes, and while an animation of
-1,000 frames of eight digits is edited and played.
+1,000 frames of eight digits is edited and played; and its own handling of a keystroke in a
+glyph box of 20,000 lines.
 Usage: page_bench.py PAGE [RUNS [ROUNDS]]"""
 import gzip
 import pathlib
@@ -131,6 +132,25 @@ try:
             time.sleep(0.01)
         driver.execute_script("document.getElementById('fr-play').click()")
         animation_runs.append({"longest task ms": driver.execute_script("return window.longest")})
+
+    # A keystroke in a glyph box of 20,000 lines: the page's own handling of it (the input
+    # event's listeners, which the keystroke waits for), against the 50 ms it may take.
+    glyph_runs = []
+    for _ in range(rounds):
+        driver.get("about:blank")
+        driver.get(page.as_uri())
+        while driver.execute_script("return document.body.dataset.ready") != "true":
+            time.sleep(0.01)
+        settled()
+        driver.execute_script(
+            "const t = document.getElementById('sc-glyphs');"
+            "t.value = Array.from({length: 20000}, (_, k) => String.fromCodePoint(0x4e00 + k) + '=abc').join('\\n');"
+            "t.dispatchEvent(new Event('input', {bubbles: true}));")
+        settled()
+        glyph_runs.append({"keystroke ms": driver.execute_script(
+            "const t = document.getElementById('sc-glyphs'); t.value += 'x';"
+            "const start = performance.now(); t.dispatchEvent(new Event('input', {bubbles: true}));"
+            "return performance.now() - start;")})
 finally:
     driver.quit()
 
@@ -147,3 +167,6 @@ for key in results_long[0]:
 print(f"[page] 1,000 frames of 8 digits edited and played, {rounds} runs")
 values = sorted(r["longest task ms"] for r in animation_runs)
 print(f"  longest task ms {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f}) (0: none of 50 ms or more)")
+print(f"[page] a keystroke in a glyph box of 20,000 lines, {rounds} runs")
+values = sorted(r["keystroke ms"] for r in glyph_runs)
+print(f"  keystroke ms    {statistics.median(values):8.3f} ({values[0]:.3f}-{values[-1]:.3f})")
