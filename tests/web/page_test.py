@@ -957,6 +957,16 @@ class SegcodeOnThePage(PageTest):
         self.assertEqual(json.loads(self.el("sc-commandline").get_attribute("data-args"))[1], "1\ufffd")
         self.assertIn("'1\ufffd'", self.el("sc-commandline").get_property("textContent"))
 
+    def test_a_link_opens_its_command(self):
+        self.driver.get(PAGE.as_uri() + "#command=font&range=48-57&format=json&lower=1")
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-output").get_attribute("data-args")),
+                         ["font", "--range", "48-57", "--lower-case", "--format", "json"])
+        # The form changed is in the address, for a reload or a link.
+        self.fill({"sc-range": "65-70"})
+        wait_until(lambda: "range=65-70" in self.driver.execute_script("return location.hash"), "the address")
+
     def test_download_is_named_from_shown_fields(self):
         self.fill({"sc-command": "table", "sc-name": "n" * 150})
         self.segcode_done()
