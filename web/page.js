@@ -25,18 +25,22 @@
     })();
     const tr = (russian) => (language === "en" && settings.english[russian]) || russian;
     document.documentElement.lang = language;
-    for (const element of document.querySelectorAll("[data-caption]"))
-        element.textContent = tr(element.textContent);
-    for (const element of document.querySelectorAll("[data-label]")) {
-        const letter = element.dataset.segment || element.id;
-        element.setAttribute("aria-label", tr(element.dataset.label).replace("%1", letter));
-    }
-    // The page's own texts (segcode's form): Russian in the page, English from its translations.
-    for (const element of document.querySelectorAll("[data-tr]"))
-        element.textContent = tr(element.textContent);
-    for (const element of document.querySelectorAll("[data-tr-attrs]"))
-        for (const name of element.dataset.trAttrs.split(" "))
-            element.setAttribute(name, tr(element.getAttribute(name)));
+    // The captions of what the page holds so far, in its language; the page's own texts are
+    // Russian in the page, English from its translations.
+    const translate = (root) => {
+        for (const element of root.querySelectorAll("[data-caption]"))
+            element.textContent = tr(element.textContent);
+        for (const element of root.querySelectorAll("[data-label]")) {
+            const letter = element.dataset.segment || element.id;
+            element.setAttribute("aria-label", tr(element.dataset.label).replace("%1", letter));
+        }
+        for (const element of root.querySelectorAll("[data-tr]"))
+            element.textContent = tr(element.textContent);
+        for (const element of root.querySelectorAll("[data-tr-attrs]"))
+            for (const name of element.dataset.trAttrs.split(" "))
+                element.setAttribute(name, tr(element.getAttribute(name)));
+    };
+    translate(document);
 
     // A caption that does not fit its control in the face at hand (the design's is narrower
     // than most desktops' faces) is drawn a little tighter, then smaller, until it fits, as
@@ -222,6 +226,11 @@
     document.body.dataset.readyAt = String(performance.now());
 
     // ---- segcode ----
+    // The script stands right after the window, so the window is usable while the browser
+    // still reads the rest of the page: segcode's panel and its module, which come after.
+    if (document.readyState === "loading")
+        await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed, { once: true }));
+    translate(byId("segcode"));
     const form = byId("segcode-form");
     // The formats that write a named table of source code, and their files' endings.
     const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
@@ -348,11 +357,11 @@
     let lastPicture = "";
     let pictureUrl = "";
     // The picture in the page's words: what it shows, then each digit's lit segments, read from
-    // the picture itself (parsed as data, never shown as markup). A grid names each digit by its
-    // character; a display counts them from the left.
+    // segcode's own SVG text (never parsed as a document, which would apply its style). A grid
+    // names each digit by its character; a display counts them from the left.
     const kDescribedDigits = 100;
+    const unescaped = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
     const pictureWords = (picture, args) => {
-        const svg = new DOMParser().parseFromString(picture, "image/svg+xml").documentElement;
         const command = args[0];
         const after = (name) => args[args.indexOf(name) + 1];
         const title = command === "text" && args.includes("--module")
@@ -361,21 +370,22 @@
                 font: tr("Шрифт кодов с %1 по %2"), glyphs: tr("Все символы"),
             }[command] || "";
         // What the title names, as segcode read it: the text typed, the table's characters, the codes.
-        const named = svg.querySelector("title").textContent;
+        const named = unescaped((/<title[^>]*>([^<]*)<\/title>/.exec(picture) || ["", ""])[1]);
         const codes = /(\d+) to (\d+)$/.exec(named) || ["", "", ""];
         const operand = command === "text" ? value("sc-text") : named.replace(/^[^"]*"|"$/g, "");
-        const point = [...svg.querySelectorAll("defs > *")].filter((e) => e.id !== "colon").pop().id;
-        const groups = [...svg.children].filter((e) => e.localName === "g");
-        const digits = groups.slice(0, kDescribedDigits).map((group, k) => {
-            const lit = [...group.querySelectorAll("use.on")].map((use) => {
-                const name = use.getAttribute("href").slice(1);
-                return name === "colon" ? tr("двоеточие") : name === point ? tr("точка") : name;
-            });
-            const label = group.nextElementSibling && group.nextElementSibling.localName === "text"
-                ? "«" + group.nextElementSibling.textContent + "»" : tr("разряд %1").replace("%1", String(k + 1));
-            return label + ": " + (lit.length ? lit.join(" ") : tr("не горит"));
-        });
-        const more = groups.length - digits.length;
+        const shapes = [...picture.slice(0, picture.indexOf("</defs>")).matchAll(/ id="([^"]+)"/g)].map((m) => m[1]);
+        const point = shapes.filter((id) => id !== "colon").pop();
+        const digits = [];
+        let count = 0;
+        for (const m of picture.matchAll(/<g transform="[^"]*">((?:<use [^>]*>)*)<\/g>\n(?:<text[^>]*>([^<]*)<\/text>)?/g)) {
+            if (++count > kDescribedDigits)
+                continue;
+            const lit = [...m[1].matchAll(/href="#([^"]+)" class="on"/g)].map(([, name]) =>
+                name === "colon" ? tr("двоеточие") : name === point ? tr("точка") : name);
+            const label = m[2] !== undefined ? "«" + unescaped(m[2]) + "»" : tr("разряд %1").replace("%1", String(count));
+            digits.push(label + ": " + (lit.length ? lit.join(" ") : tr("не горит")));
+        }
+        const more = count - digits.length;
         return { title: command === "font" ? title.replace("%1", codes[1]).replace("%2", codes[2]) : title.replace("%1", operand),
                  digits: digits.join("; ") + (more > 0 ? "; " + tr("и ещё %1").replace("%1", more.toLocaleString(language)) : "") };
     };

@@ -503,7 +503,11 @@ class WindowJob(PageTest):
 
     def test_nothing_is_fetched_and_nothing_is_refused(self):
         firefox = ENGINE == "firefox"
-        self.driver.take_events() if firefox else self.driver.get_log("performance")  # what earlier tests left
+        if firefox:  # what earlier tests left (axe-core's own styles among it)
+            self.driver.take_events()
+        else:
+            self.driver.get_log("performance")
+            self.driver.get_log("browser")
         self.driver.get(PAGE.as_uri())
         wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
         self.el("Button4").click()
