@@ -91,9 +91,12 @@ class PageTest(unittest.TestCase):
         cls.driver.quit()
 
     def setUp(self):
+        # Through a blank page: the ready page is the new one, never the last test's still
+        # being left (whose address may still be written).
+        self.driver.get("about:blank")
         self.driver.get(PAGE.as_uri())
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
-                   "the page to be ready")
+        wait_until(lambda: self.driver.execute_script(
+            "return document.body !== null && document.body.dataset.ready === 'true'"), "the page to be ready")
 
     def el(self, element_id):
         return self.driver.find_element(By.ID, element_id)
