@@ -10,6 +10,7 @@ Arguments: the page, the segcode program, axe.min.js (optional, may be empty: wi
 check is skipped), and the browser engine: chromium (the default) or firefox."""
 
 import base64
+import contextlib
 import hashlib
 import json
 import pathlib
@@ -367,44 +368,37 @@ class WindowJob(PageTest):
         body.send_keys("c")
         self.assertEqual(self.lit(), "c")
 
-    def test_lit_and_unlit_differ_in_forced_colours(self):
-        # Chromium emulates forced colours through its DevTools protocol; Firefox forces them
-        # when told always to use the user's colours, as its high-contrast setting does.
+    @contextlib.contextmanager
+    def page_where(self, feature, value, firefox_prefs):
+        """The page opened where the system asks for a media feature: Chromium emulates it
+        through its DevTools protocol, a Firefox of its own is told it by its preferences."""
         if ENGINE == "firefox":
-            driver = firefox_bidi.Firefox(self.language, more_prefs={"browser.display.document_color_use": 2})
+            driver = firefox_bidi.Firefox(self.language, more_prefs=firefox_prefs)
         else:
             driver = self.driver
-            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                   {"features": [{"name": "forced-colors", "value": "active"}]})
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": feature, "value": value}]})
         try:
             driver.get(PAGE.as_uri())
             wait_until(lambda: driver.execute_script(
-                "return document.body.dataset.ready === 'true' && matchMedia('(forced-colors: active)').matches"),
-                "forced colours")
-            driver.find_element(By.ID, "sb").click()
-            colours = driver.execute_script(
-                "return ['sa', 'sb'].map(id => getComputedStyle(document.getElementById(id)).backgroundColor)")
-            self.assertNotEqual(colours[0], colours[1])
+                f"return document.body.dataset.ready === 'true' && matchMedia('({feature}: {value})').matches"),
+                f"{feature}: {value}")
+            yield driver
         finally:
             if ENGINE == "firefox":
                 driver.quit()
             else:
                 driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
+    def test_lit_and_unlit_differ_in_forced_colours(self):
+        # Firefox forces colours when told always to use the user's, as its high-contrast setting does.
+        with self.page_where("forced-colors", "active", {"browser.display.document_color_use": 2}) as driver:
+            driver.find_element(By.ID, "sb").click()
+            colours = driver.execute_script(
+                "return ['sa', 'sb'].map(id => getComputedStyle(document.getElementById(id)).backgroundColor)")
+            self.assertNotEqual(colours[0], colours[1])
+
     def test_dark_scheme_around_the_designs_window(self):
-        # Chromium emulates the system's scheme through its DevTools protocol; Firefox is told
-        # its system is dark.
-        if ENGINE == "firefox":
-            driver = firefox_bidi.Firefox(self.language, more_prefs={"ui.systemUsesDarkTheme": 1})
-        else:
-            driver = self.driver
-            driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                                   {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
-        try:
-            driver.get(PAGE.as_uri())
-            wait_until(lambda: driver.execute_script(
-                "return document.body.dataset.ready === 'true' && matchMedia('(prefers-color-scheme: dark)').matches"),
-                "the dark scheme")
+        with self.page_where("prefers-color-scheme", "dark", {"ui.systemUsesDarkTheme": 1}) as driver:
             colours = driver.execute_script(
                 "const bg = (id) => getComputedStyle(document.getElementById(id)).backgroundColor;"
                 "return [getComputedStyle(document.body).backgroundColor, bg('ClientArea'), bg('hexh'), bg('sc-text')]")
@@ -418,11 +412,6 @@ class WindowJob(PageTest):
                     "axe.run(document, {runOnly: ['color-contrast']}).then(r => done(r.violations.map(v => v.id + ': '"
                     " + v.nodes.map(n => n.target.join(' ')).join(', '))), e => done(['axe failed: ' + e]));")
                 self.assertEqual(result, [])
-        finally:
-            if ENGINE == "firefox":
-                driver.quit()
-            else:
-                driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_segments_are_check_boxes_to_screen_readers(self):
         segment = self.el("sb")
