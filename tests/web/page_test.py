@@ -588,9 +588,12 @@ class NarrowScreen(PageTest):
                             ".filter(([id, r]) => r.width < 23.5 || r.height < 23.5).map(([id]) => id)")
                         if columns == 1:
                             self.assertEqual(small, [])
-                        columns_shown = self.driver.execute_script(
-                            "return getComputedStyle(document.querySelector('#segcode .row')).gridTemplateColumns")
-                        self.assertEqual(len(columns_shown.split()), columns, columns_shown)
+                        # Every row shown, not only the first: a control placed in a second
+                        # column would make one of its own.
+                        shown = self.driver.execute_script(
+                            "return [...document.querySelectorAll('#segcode .row')].filter(r => r.offsetParent)"
+                            ".map(r => getComputedStyle(r).gridTemplateColumns.split(' ').length)")
+                        self.assertEqual(set(shown), {columns}, shown)
                         if AXE:
                             self.driver.execute_script(AXE.read_text(encoding="utf-8"))
                             result = self.driver.execute_async_script(
