@@ -9,7 +9,7 @@ const dravikDisplay = {
     // In `container`: `digits` digits of the kind `shapes` describes (the core's digitShapes),
     // without their points when `point` is false. words: {digit(k), segment(name, k)} names for
     // screen readers; onToggle(k, segment) is told of each click or key. Returns
-    // {show(masks), focus(), digits}: a mask's bit s lights segment s of the kind.
+    // {show(masks)}: a mask's bit s lights segment s of the kind.
     create(container, { shapes, digits, point = true, words, onToggle, onKey }) {
         const svg = "http://www.w3.org/2000/svg";
         const count = point ? shapes.segments.length : shapes.segments.length - 1;
@@ -86,14 +86,10 @@ const dravikDisplay = {
             event.preventDefault();
         };
         return {
-            digits,
             show(masks) {
                 for (let k = 0; k < digits; ++k)
                     for (let s = 0; s < count; ++s)
                         toggles[k][s].setAttribute("aria-checked", (masks[k] >> s) & 1 ? "true" : "false");
-            },
-            focus() {
-                (all.find((toggle) => toggle.getAttribute("tabindex") === "0") || all[0]).focus();
             },
         };
     },

@@ -266,8 +266,6 @@ const dravikFrames = {
                 renderFrame();
                 return true;
             },
-            focus: () => display.focus(),
-            shown: () => state.frames[state.current].slice(0, digits),
         };
     },
 };

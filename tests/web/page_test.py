@@ -68,6 +68,12 @@ def base36(number):
     return digits or "0"
 
 
+def only_these_tests(subclass, *names):
+    """A subclass that runs only the named tests of its base (another language shows in these)."""
+    for name in [n for n in dir(subclass) if n.startswith("test_") and n not in names]:
+        setattr(subclass, name, None)
+
+
 def wait_until(condition, what, limit=20.0):
     """Waits for a condition, with a limit; never a fixed sleep."""
     deadline = time.monotonic() + limit
@@ -1293,10 +1299,8 @@ class FramesEditorInRussian(FramesEditor):
     language = "ru"
 
 
-# In Russian, only the tests where the language shows.
-for _name in [n for n in dir(FramesEditor) if n.startswith("test_")]:
-    if _name not in ("test_segments_are_named_check_boxes", "test_frames_by_keyboard", "test_segments_answer_a_finger"):
-        setattr(FramesEditorInRussian, _name, None)
+only_these_tests(FramesEditorInRussian, "test_segments_are_named_check_boxes", "test_frames_by_keyboard",
+                 "test_segments_answer_a_finger")
 
 
 class FramesEditorOnAPhone(PageTest):
@@ -1322,9 +1326,7 @@ class SegcodeInRussian(SegcodeOnThePage):
     language = "ru"
 
 
-for _name in [n for n in dir(SegcodeOnThePage) if n.startswith("test_")]:
-    if _name != "test_picture_is_described_in_the_pages_language":
-        setattr(SegcodeInRussian, _name, None)
+only_these_tests(SegcodeInRussian, "test_picture_is_described_in_the_pages_language")
 
 
 class AnimatedPicture(unittest.TestCase):
