@@ -7,6 +7,23 @@
 "use strict";
 
 const dravikBridge = {
+    // The core from the page (base64 of its bytes), compiled at once where the browser allows
+    // that on its main thread, so the window is usable as soon as its script has run; else
+    // compiled in the background. The answer, or a promise of it, is as open's.
+    openNow(base64) {
+        const text = base64.trim();
+        const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+        let module;
+        try {
+            module = new WebAssembly.Module(bytes);
+        } catch (error) {
+            if (!(error instanceof RangeError))
+                throw error;
+            return WebAssembly.compile(bytes).then((compiled) => this.open(compiled));
+        }
+        return this.link(module, new WebAssembly.Instance(module, this.imports(module)).exports);
+    },
+
     // A module from the page (base64 of its gzip form, or the module compiled from it before)
     // instantiated, as a function: call(name, ...texts) -> the answer, with the compiled module
     // as call.module. It is compiled as it is unpacked.
@@ -19,15 +36,22 @@ const dravikBridge = {
             const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
             return WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
         })();
-        // The system calls the module was linked with: none is used by what the page calls (no
-        // file is opened); each fails as "not supported" rather than leaving the module unlinked.
+        return this.link(module, (await WebAssembly.instantiate(module, this.imports(module))).exports);
+    },
+
+    // The system calls the module was linked with: none is used by what the page calls (no
+    // file is opened); each fails as "not supported" rather than leaving the module unlinked.
+    imports(module) {
         const imports = {};
         for (const { module: from, name } of WebAssembly.Module.imports(module)) {
             imports[from] = imports[from] || {};
             imports[from][name] = name === "proc_exit" ? (status) => { throw new Error("exit " + status); }
                                                         : name === "emscripten_notify_memory_growth" ? () => {} : () => 52;
         }
-        const exports = (await WebAssembly.instantiate(module, imports)).exports;
+        return imports;
+    },
+
+    link(module, exports) {
         exports._initialize();
         const encoder = new TextEncoder();
         const decoder = new TextDecoder();

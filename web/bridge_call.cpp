@@ -29,6 +29,8 @@ std::string Json(std::string_view text)
     return quoted + '"';
 }
 
+std::string Field(const Arguments &args, std::size_t k) { return k < args.size() ? args[k] : std::string(); }
+
 std::string Json(int number) { return std::to_string(number); }
 
 std::string Json(const std::vector<std::string> &texts)

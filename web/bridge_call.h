@@ -26,6 +26,9 @@ struct Entry {
 // The functions of this module; each module defines it.
 extern const std::vector<Entry> kFunctions;
 
+// The argument at k, empty where the call has fewer.
+std::string Field(const Arguments &args, std::size_t k);
+
 // JSON for the answers.
 std::string Json(std::string_view text);
 std::string Json(int number);

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 // A display whose segments are clicked: its digits drawn as segcode draws them (the shapes
-// come from the core), every segment a check box that a finger, a mouse and the keyboard
+// come from segcode), every segment a check box that a finger, a mouse and the keyboard
 // reach. Tab enters the display once; the arrows go from segment to segment.
 "use strict";
 
 const dravikDisplay = {
-    // In `container`: `digits` digits of the kind `shapes` describes (the core's digitShapes),
+    // In `container`: `digits` digits of the kind `shapes` describes (segcode's digitShapes),
     // without their points when `point` is false. words: {digit(k), segment(name, k)} names for
     // screen readers; onToggle(k, segment) is told of each click or key. Returns
     // {show(masks)}: a mask's bit s lights segment s of the kind.

@@ -6,10 +6,10 @@
 "use strict";
 
 const dravikFrames = {
-    // page: {byId, tr, core, changed(), segcodeFrames(args, input) -> Promise of segcode's JSON
+    // page: {byId, tr, segcode, changed(), segcodeFrames(args, input) -> Promise of segcode's JSON
     // answer, extraArgs() -> the glyph options a scrolled text is drawn with}.
     open(page) {
-        const { byId, tr, core } = page;
+        const { byId, tr, segcode } = page;
         const kMostFrames = 10000; // segcode's own limit
         const shapesOf = new Map();
         // Each kind keeps its own frames: a digit's mask means nothing to another kind. A frame
@@ -86,7 +86,7 @@ const dravikFrames = {
             if (newKind === kind && newDigits === digits && newColon === colonDigit)
                 return;
             if (!shapesOf.has(newKind))
-                shapesOf.set(newKind, core("digitShapes", newKind));
+                shapesOf.set(newKind, segcode("digitShapes", newKind));
             kind = newKind;
             shapes = shapesOf.get(kind);
             namesOf = new Map();

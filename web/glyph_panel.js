@@ -5,8 +5,8 @@
 "use strict";
 
 const dravikGlyphPanel = {
-    // page: {byId, tr, core}; returns {layout(kind)}: the kind the glyph is drawn for.
-    open({ byId, tr, core }) {
+    // page: {byId, tr, segcode}; returns {layout(kind)}: the kind the glyph is drawn for.
+    open({ byId, tr, segcode }) {
         const panel = byId("gl-panel");
         const opener = byId("gl-draw");
         let kind = "";
@@ -58,7 +58,7 @@ const dravikGlyphPanel = {
                 if (newKind === kind)
                     return;
                 kind = newKind;
-                shapes = core("digitShapes", kind);
+                shapes = segcode("digitShapes", kind);
                 mask = 0;
                 draw();
             },

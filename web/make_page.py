@@ -3,10 +3,14 @@
 # SPDX-License-Identifier: MIT
 """Assembles dravik.html: the page template with the window's controls laid out from the
 Designer forms, the English captions from the translation files (the window's and the page's
-own), the icon, the style, the two WebAssembly modules (gzip, in base64), segcode's worker and
-the page's script, all inline, under a Content-Security-Policy that allows exactly those
-scripts and that style (by their hashes), the worker and the picture from the page's own
-blobs, and no network access. A text of the page without its English translation stops it."""
+own), the icon, the style, the two WebAssembly modules (the core as it is, segcode gzip, each
+in base64), segcode's worker and the page's two scripts (the window's, then segcode's panel's),
+all inline, under a Content-Security-Policy that allows exactly those scripts and that style
+(by their hashes), the worker and the picture from the page's own blobs, and no network
+access. A text of the page without its English translation stops it.
+
+The page is ASCII only, its other characters written as references: a browser then holds it
+in one byte a character, which reads it markedly faster than the same page in UTF-8."""
 
 import argparse
 import base64
@@ -122,7 +126,7 @@ def minified(script, terser):
     environment = dict(os.environ)
     # Debian's terser finds its modules through NODE_PATH under a node that is not Debian's.
     environment["NODE_PATH"] = os.pathsep.join(filter(None, ["/usr/share/nodejs", environment.get("NODE_PATH")]))
-    done = subprocess.run([terser, "--compress", "--mangle"], input=script, capture_output=True, text=True,
+    done = subprocess.run([terser, "--compress", "--mangle", "--format", "ascii_only=true"], input=script, capture_output=True, text=True,
                           encoding="utf-8", env=environment)
     if done.returncode != 0:
         raise SystemExit("make_page: terser failed: " + done.stderr)
@@ -132,6 +136,20 @@ def minified(script, terser):
 def packed(path):
     """A module as the page holds it: gzip, in base64 (a third of its size)."""
     return base64.b64encode(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)).decode("ascii")
+
+
+def plain(path):
+    """A module as the page holds it for compiling at once: its bytes in base64."""
+    return base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def ascii_page(page):
+    """The page with every character past ASCII written as a character reference. The scripts
+    and the style, where a reference would not be read as one, must be ASCII already."""
+    for match in re.finditer(r"<(script|style)\b[^>]*>(.*?)</\1>", page, re.S):
+        if not match.group(2).isascii():
+            raise SystemExit(f"make_page: a {match.group(1)} holds a character past ASCII")
+    return "".join(c if c.isascii() else f"&#{ord(c)};" for c in page)
 
 
 def data_uri(path, mime):
@@ -173,19 +191,19 @@ def main():
     box = geometry(about["AboutBox"])
     style += f"#AboutBox{{width:{box['width']}px;height:{box['height']}px}}\n"
 
-    bridge_script = (here / "bridge.js").read_text(encoding="utf-8")
-    panels = "".join((here / name).read_text(encoding="utf-8")
-                     for name in ("display_editor.js", "frames_panel.js", "glyph_panel.js"))
-    source_script = bridge_script + panels + (here / "page.js").read_text(encoding="utf-8")
-    page_script = minified(source_script, args.terser)
-    worker_script = minified(bridge_script + (here / "segcode_worker.js").read_text(encoding="utf-8"), args.terser)
-    for script in (page_script, worker_script):
+    read = lambda *names: "".join((here / name).read_text(encoding="utf-8") for name in names)
+    window_source = read("bridge.js", "window.js")
+    panel_source = read("display_editor.js", "frames_panel.js", "glyph_panel.js", "segcode_panel.js")
+    window_script = minified(window_source, args.terser)
+    panel_script = minified(panel_source, args.terser)
+    worker_script = minified(read("bridge.js", "segcode_worker.js"), args.terser)
+    for script in (window_script, panel_script, worker_script):
         if "</script" in script.lower():
             raise SystemExit("make_page: a script holds '</script', which would end it early")
 
     csp = "; ".join([
         "default-src 'none'",
-        f"script-src {csp_hash(page_script)} 'wasm-unsafe-eval'",
+        f"script-src {csp_hash(window_script)} {csp_hash(panel_script)} 'wasm-unsafe-eval'",
         f"style-src {csp_hash(style)}",
         "worker-src blob:",
         "img-src data: blob:",
@@ -194,7 +212,7 @@ def main():
         "base-uri 'none'",
     ])
     page = (here / "page.html").read_text(encoding="utf-8")
-    missing = untranslated(page, source_script, english)
+    missing = untranslated(page, window_source + panel_source, english)
     if missing:
         raise SystemExit("make_page: no English in page_en.ts for: " + "; ".join(missing))
     replacements = {
@@ -208,22 +226,30 @@ def main():
         "@VERSION@": html.escape("Version " + args.version),
         "@COPYRIGHT@": html.escape(text_of(about["Copyright"])),
         "@COMMENTS@": html.escape(text_of(about["Comments"])),
-        "@CORE_MODULE@": packed(args.core),
+        "@CORE_MODULE@": plain(args.core),
         "@SEGCODE_MODULE@": packed(args.segcode),
         "@WORKER_SCRIPT@": worker_script,
-        "@PAGE_SCRIPT@": page_script,
+        "@WINDOW_SCRIPT@": window_script,
+        "@PANEL_SCRIPT@": panel_script,
     }
     for key, value in replacements.items():
         if key not in page:
             raise SystemExit(f"make_page: the template has no {key}")
         page = page.replace(key, value)
-    # The English of the texts the page has (its markup and its script), not of the window's others.
-    used = {ru: en for ru, en in english.items() if ru in page or html.escape(ru) in page or ru in source_script}
-    settings = json.dumps({"english": used, "version": args.version, "authorPage": args.author_page},
-                          ensure_ascii=False)
-    # Data for the script, in a block the browser never runs.
-    page = page.replace("@SETTINGS@", settings.replace("</", "<\\/"))
-    args.output.write_text(page, encoding="utf-8")
+    # The English of the texts the page has (its markup and its scripts), not of the window's
+    # others: the window's before its script, the panel's after the panel.
+    panel_at = page.index('<section id="segcode"')
+    def used(markup, script, besides=()):
+        return {ru: en for ru, en in english.items()
+                if ru not in besides and (ru in markup or html.escape(ru) in markup or ru in script)}
+    window_english = used(page[:panel_at], window_source)
+    panel_english = used(page[panel_at:], panel_source, window_english)
+    # Data for the scripts, in blocks the browser never runs.
+    as_data = lambda value: json.dumps(value).replace("</", "<\\/")
+    page = page.replace("@SETTINGS@", as_data({"english": window_english, "version": args.version,
+                                               "authorPage": args.author_page}))
+    page = page.replace("@SEGCODE_SETTINGS@", as_data(panel_english))
+    args.output.write_text(ascii_page(page), encoding="ascii")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
 // segcode for the page, in a worker: however long a command takes, the page stays usable.
-// The first message brings the module as the page holds it (or compiled); every further one a command line
+// The first message brings the compiled module; every further one a command line
 // (and the picture's, when there is one) with what segcode reads as its standard input, if
 // anything, answered with the outputs and the request's number.
 "use strict";
@@ -11,11 +11,10 @@ const kLargestPicture = 16 * 1024 * 1024; // characters of the picture, at most 
 let segcode = null;
 onmessage = async (event) => {
     const request = event.data;
-    // The module's bytes, or the module a worker before this one compiled: a worker started
-    // anew to end a run is ready at once.
-    if (request.packed || request.module) {
-        segcode = await dravikBridge.open(request.module || request.packed);
-        postMessage({ ready: true, module: segcode.module });
+    // The module, which the page compiled once: a worker started anew to end a run is ready at once.
+    if (request.module) {
+        segcode = await dravikBridge.open(request.module);
+        postMessage({ ready: true });
         return;
     }
     const run = (args) => (request.input === undefined ? segcode("segcode", ...args)

@@ -478,19 +478,20 @@ class WindowJob(PageTest):
         self.assertEqual(self.focused_id(), "N2")
 
     def test_content_security_policy(self):
-        # Exactly the page's own script and its style, by their hashes; segcode's worker and the
-        # picture from the page's own blobs; nothing from anywhere.
+        # Exactly the page's own two scripts (the window's, then the panel's) and its style, by
+        # their hashes; segcode's worker and the picture from the page's own blobs; nothing from
+        # anywhere.
         source = PAGE.read_text(encoding="utf-8")
         scripts = re.findall(r"<script>(.*?)</script>", source, re.S)
         styles = re.findall(r"<style>(.*?)</style>", source, re.S)
         digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
-        self.assertEqual(len(scripts), 1)
+        self.assertEqual(len(scripts), 2)
         self.assertEqual(len(styles), 1)
         policy = self.driver.execute_script(
             "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertEqual(policy, "; ".join([
             "default-src 'none'",
-            f"script-src {digest(scripts[0])} 'wasm-unsafe-eval'",
+            f"script-src {digest(scripts[0])} {digest(scripts[1])} 'wasm-unsafe-eval'",
             f"style-src {digest(styles[0])}",
             "worker-src blob:",
             "img-src data: blob:",
