@@ -11,8 +11,7 @@ const dravikBridge = {
     // that on its main thread, so the window is usable as soon as its script has run; else
     // compiled in the background. The answer, or a promise of it, is as open's.
     openNow(base64) {
-        const text = base64.trim();
-        const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+        const bytes = this.bytes(base64);
         let module;
         try {
             module = new WebAssembly.Module(bytes);
@@ -37,6 +36,12 @@ const dravikBridge = {
             return WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
         })();
         return this.link(module, (await WebAssembly.instantiate(module, this.imports(module))).exports);
+    },
+
+    // Bytes the page holds in base64.
+    bytes(base64) {
+        const text = base64.trim();
+        return Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     },
 
     // The system calls the module was linked with: none is used by what the page calls (no

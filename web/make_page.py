@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-"""Assembles dravik.html: the page template with the window's controls laid out from the
-Designer forms, the English captions from the translation files (the window's and the page's
-own), the icon, the style, the two WebAssembly modules (the core as it is, segcode gzip, each
-in base64), segcode's worker and the page's two scripts (the window's, then segcode's panel's),
-all inline, under a Content-Security-Policy that allows exactly those scripts and that style
-(by their hashes), the worker and the picture from the page's own blobs, and no network
-access. A text of the page without its English translation stops it.
+"""Assembles dravik.html: the page template with the window's controls laid out from the Designer
+forms, the English captions from the translation files (the window's and the page's own), the
+icon, the styles (the window's, then segcode's panel's), the two WebAssembly modules (the core
+as it is, segcode gzip, each in base64), segcode's worker and the page's two scripts (the
+window's, then segcode's panel's), all inline, under a Content-Security-Policy that allows
+exactly those scripts and styles (by their hashes), the worker and the picture from the page's
+own blobs, and no network access. A text of the page without its English translation stops it.
 
 The page is ASCII only, its other characters written as references: a browser then holds it
 in one byte a character, which reads it markedly faster than the same page in UTF-8."""
@@ -181,9 +181,12 @@ def main():
     english = translations(args.source / "translations/dravik_en.ts")
     english.update(translations(here / "page_en.ts"))
 
-    # The style without its comments and indentation (the source keeps them).
-    style = re.sub(r"/\*.*?\*/\n?", "", (here / "page.css").read_text(encoding="utf-8"), flags=re.S)
-    style = re.sub(r"\n\s+", "\n", style)
+    # The styles without their comments and indentation (the source keeps them).
+    def stylesheet(name):
+        text = re.sub(r"/\*.*?\*/\n?", "", (here / name).read_text(encoding="utf-8"), flags=re.S)
+        return re.sub(r"\n\s+", "\n", text)
+    style = stylesheet("page.css")
+    panel_style = stylesheet("segcode_panel.css")
     style += f"\n.client{{width:{client['width']}px;height:{client['height']}px}}\n"
     style += position_rules(window, placed) + "\n"
     style += narrow_rules(window, placed) + "\n"
@@ -204,7 +207,7 @@ def main():
     csp = "; ".join([
         "default-src 'none'",
         f"script-src {csp_hash(window_script)} {csp_hash(panel_script)} 'wasm-unsafe-eval'",
-        f"style-src {csp_hash(style)}",
+        f"style-src {csp_hash(style)} {csp_hash(panel_style)}",
         "worker-src blob:",
         "img-src data: blob:",
         "connect-src 'none'",
@@ -220,6 +223,7 @@ def main():
         "@ICON@": data_uri(args.source / "resources/icons/dravik-32.png", "image/png"),
         "@TITLE@": html.escape(text_of(window["Quon"], "windowTitle")),
         "@STYLE@": style,
+        "@PANEL_STYLE@": panel_style,
         "@MENU_ABOUT@": html.escape("О авторе"),
         "@CLIENT@": main_window(window, tab_order),
         "@PRODUCT@": html.escape(text_of(about["ProductName"])),
@@ -248,7 +252,8 @@ def main():
     as_data = lambda value: json.dumps(value).replace("</", "<\\/")
     page = page.replace("@SETTINGS@", as_data({"english": window_english, "version": args.version,
                                                "authorPage": args.author_page}))
-    page = page.replace("@SEGCODE_SETTINGS@", as_data(panel_english))
+    page = page.replace("@SEGCODE_ENGLISH@", base64.b64encode(json.dumps(panel_english, ensure_ascii=False)
+                                                              .encode("utf-8")).decode("ascii"))
     args.output.write_text(ascii_page(page), encoding="ascii")
 
 

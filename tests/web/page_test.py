@@ -477,8 +477,32 @@ class WindowJob(PageTest):
         wait_until(lambda: not self.el("AboutBox").get_property("open"), "Escape to close the About box")
         self.assertEqual(self.focused_id(), "N2")
 
+    def test_the_core_compiled_in_the_background_where_the_browser_wants_that(self):
+        # A browser may refuse to compile a module at once on the page's own thread (a
+        # RangeError, as Chromium once did past 4 KB): the core is then compiled in the
+        # background, and the window works the same.
+        refuse = ("WebAssembly.Module = new Proxy(WebAssembly.Module, { construct() {"
+                  " window.refusedAtOnce = (window.refusedAtOnce || 0) + 1;"
+                  " throw new RangeError('not on this thread'); } });")
+        if ENGINE == "firefox":
+            added = self.driver.command("script.addPreloadScript",
+                                        {"functionDeclaration": "() => { " + refuse + " }"})["script"]
+            remove = lambda: self.driver.command("script.removePreloadScript", {"script": added})
+        else:
+            added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": refuse})
+            remove = lambda: self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+        try:
+            self.setUp()
+        finally:
+            remove()
+        self.assertEqual(self.driver.execute_script("return window.refusedAtOnce"), 1)
+        self.el("sb").click()
+        self.el("sc").click()
+        self.el("Button2").click()
+        self.assertEqual(self.notations(), ["6", "0x0006", "0b0000000000000110"])
+
     def test_content_security_policy(self):
-        # Exactly the page's own two scripts (the window's, then the panel's) and its style, by
+        # Exactly the page's own two scripts and two styles (the window's, then the panel's), by
         # their hashes; segcode's worker and the picture from the page's own blobs; nothing from
         # anywhere.
         source = PAGE.read_text(encoding="utf-8")
@@ -486,13 +510,13 @@ class WindowJob(PageTest):
         styles = re.findall(r"<style>(.*?)</style>", source, re.S)
         digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
         self.assertEqual(len(scripts), 2)
-        self.assertEqual(len(styles), 1)
+        self.assertEqual(len(styles), 2)
         policy = self.driver.execute_script(
             "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertEqual(policy, "; ".join([
             "default-src 'none'",
             f"script-src {digest(scripts[0])} {digest(scripts[1])} 'wasm-unsafe-eval'",
-            f"style-src {digest(styles[0])}",
+            f"style-src {digest(styles[0])} {digest(styles[1])}",
             "worker-src blob:",
             "img-src data: blob:",
             "connect-src 'none'",
