@@ -27,22 +27,22 @@ const dravikWindow = (async () => {
     const english = settings.english;
     const tr = (russian) => (language === "en" && english[russian]) || russian;
     document.documentElement.lang = language;
-    // The captions of what the page holds so far, in its language; the page's own texts are
-    // Russian in the page, English from its translations.
+    // The captions of a part of the page (the part and what it holds) in the page's language;
+    // the page's own texts are Russian in the page, English from its translations.
     const translate = (root) => {
-        for (const element of root.querySelectorAll("[data-caption]"))
-            element.textContent = tr(element.textContent);
-        for (const element of root.querySelectorAll("[data-label]")) {
-            const letter = element.dataset.segment || element.id;
-            element.setAttribute("aria-label", tr(element.dataset.label).replace("%1", letter));
-        }
-        for (const element of root.querySelectorAll("[data-tr]"))
-            element.textContent = tr(element.textContent);
-        for (const element of root.querySelectorAll("[data-tr-attrs]"))
+        const each = (selector, change) => {
+            if (root.matches(selector))
+                change(root);
+            root.querySelectorAll(selector).forEach(change);
+        };
+        each("[data-caption], [data-tr]", (element) => (element.textContent = tr(element.textContent)));
+        each("[data-label]", (element) => element.setAttribute(
+            "aria-label", tr(element.dataset.label).replace("%1", element.dataset.segment || element.id)));
+        each("[data-tr-attrs]", (element) => {
             for (const name of element.dataset.trAttrs.split(" "))
                 element.setAttribute(name, tr(element.getAttribute(name)));
+        });
     };
-    translate(document);
 
     // A caption that does not fit its control in the face at hand (the design's is narrower
     // than most desktops' faces) is drawn a little tighter, then smaller, until it fits, as
@@ -203,14 +203,17 @@ const dravikWindow = (async () => {
     byId("OKButton").addEventListener("click", () => byId("AboutBox").close());
     byId("AboutBox").addEventListener("close", () => byId("N2").focus());
 
-    // The layout is measured just before the window is first drawn, not while this script
-    // runs: measuring here would lay out the page once more and hold up the window's start.
-    // Captions that do not fit are fitted, and on a screen narrower than the window (a phone)
-    // the tools go under the digit and the window grows to the screen's width, up to half as
-    // large again: the smallest control, a 21-pixel field, grows past the 24 pixels a fingertip
-    // needs. Wherever the design's window fits, it is the design's, at its pixels.
+    // The window's captions are put in the page's language and its layout measured just before
+    // it is first drawn, not while this script runs, which would hold up the window's start
+    // (measuring here would lay out the page once more). Captions that do not fit are fitted,
+    // and on a screen narrower than the window (a phone) the tools go under the digit and the
+    // window grows to the screen's width, up to half as large again: the smallest control, a
+    // 21-pixel field, grows past the 24 pixels a fingertip needs. Wherever the design's window
+    // fits, it is the design's, at its pixels.
     const quon = byId("Quon");
     const laidOut = new Promise((done) => requestAnimationFrame(() => {
+        for (const part of [quon, byId("AboutBox"), byId("keys")])
+            translate(part);
         fitCaptions(quon);
         const fullWidth = quon.getBoundingClientRect().width;
         quon.classList.add("narrow");
