@@ -6,10 +6,11 @@
 // panel's markup, so the window is usable while the browser still reads this part.
 
 (async () => {
-    const { byId, tr, translate, language, english, laidOut } = await dravikWindow;
-    // The English of the panel's own texts, which the window needs none of (UTF-8 JSON in
-    // base64: a third of its size written in ASCII).
-    Object.assign(english, JSON.parse(new TextDecoder().decode(dravikBridge.bytes(byId("segcode-english").textContent))));
+    const { byId, tr, translate, language, translations, laidOut } = await dravikWindow;
+    // The English of the panel's own texts, which the window needs none of: UTF-8 JSON in
+    // base64, smaller than its Russian written in ASCII escapes.
+    const panelEnglish = new TextDecoder().decode(dravikBridge.bytes(byId("segcode-english").textContent));
+    Object.assign(translations, JSON.parse(panelEnglish));
     translate(byId("segcode"));
     // segcode's module, compiled in the background once the window works. The worker runs its
     // commands; the panel asks it here for what it draws and how it reads a glyph file.

@@ -24,8 +24,9 @@ const dravikWindow = (async () => {
         }
         return "ru";
     })();
-    const english = settings.english;
-    const tr = (russian) => (language === "en" && english[russian]) || russian;
+    // Russian text -> English, the window's here; segcode's panel adds its own.
+    const translations = settings.english;
+    const tr = (russian) => (language === "en" && translations[russian]) || russian;
     document.documentElement.lang = language;
     // The captions of a part of the page (the part and what it holds) in the page's language;
     // the page's own texts are Russian in the page, English from its translations.
@@ -60,7 +61,6 @@ const dravikWindow = (async () => {
                 element.style.fontSize = (size -= 0.25) + "px";
         }
     };
-
 
     // ---- the window ----
     const letters = "abcdefgh";
@@ -233,5 +233,5 @@ const dravikWindow = (async () => {
 
     // When a conversion became possible, for the benchmark: milliseconds from navigation.
     document.body.dataset.readyAt = String(performance.now());
-    return { byId, tr, translate, language, english, laidOut };
+    return { byId, tr, translate, language, translations, laidOut };
 })();
