@@ -28,11 +28,7 @@ const dravikBridge = {
     // as call.module. It is compiled as it is unpacked.
     async open(source) {
         const module = source instanceof WebAssembly.Module ? source : await (() => {
-            const text = atob(source.trim());
-            const packed = new Uint8Array(text.length);
-            for (let i = 0; i < text.length; ++i)
-                packed[i] = text.charCodeAt(i);
-            const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+            const stream = new Blob([this.bytes(source)]).stream().pipeThrough(new DecompressionStream("gzip"));
             return WebAssembly.compileStreaming(new Response(stream, { headers: { "Content-Type": "application/wasm" } }));
         })();
         return this.link(module, (await WebAssembly.instantiate(module, this.imports(module))).exports);

@@ -126,8 +126,8 @@ def minified(script, terser):
     environment = dict(os.environ)
     # Debian's terser finds its modules through NODE_PATH under a node that is not Debian's.
     environment["NODE_PATH"] = os.pathsep.join(filter(None, ["/usr/share/nodejs", environment.get("NODE_PATH")]))
-    done = subprocess.run([terser, "--compress", "--mangle", "--format", "ascii_only=true"], input=script, capture_output=True, text=True,
-                          encoding="utf-8", env=environment)
+    done = subprocess.run([terser, "--compress", "--mangle", "--format", "ascii_only=true"], input=script,
+                          capture_output=True, text=True, encoding="utf-8", env=environment)
     if done.returncode != 0:
         raise SystemExit("make_page: terser failed: " + done.stderr)
     return done.stdout.strip()
@@ -249,9 +249,8 @@ def main():
     window_english = used(page[:panel_at], window_source)
     panel_english = used(page[panel_at:], panel_source, window_english)
     # Data for the scripts, in blocks the browser never runs.
-    as_data = lambda value: json.dumps(value).replace("</", "<\\/")
-    page = page.replace("@SETTINGS@", as_data({"english": window_english, "version": args.version,
-                                               "authorPage": args.author_page}))
+    settings = json.dumps({"english": window_english, "version": args.version, "authorPage": args.author_page})
+    page = page.replace("@SETTINGS@", settings.replace("</", "<\\/"))
     page = page.replace("@SEGCODE_ENGLISH@", base64.b64encode(json.dumps(panel_english, ensure_ascii=False)
                                                               .encode("utf-8")).decode("ascii"))
     args.output.write_text(ascii_page(page), encoding="ascii")
