@@ -7,52 +7,112 @@
 #include <array>
 
 #include "segcode/library/input_error.h"
+#include "segcode/library/limits.h"
+#include "segcode/library/modules.h"
 
 namespace segcode {
 
 namespace {
 
-using Setter = void (*)(Options &, std::string_view value, const Command &);
-
-struct OptionRow {
-    Option id;
-    std::string_view name;
-    std::string_view value; // what the value is called; empty for a flag
-    std::string_view help;
-    Setter set;
-};
-
 // In the order --help lists them.
-constexpr std::array<std::pair<Format, std::string_view>, 8> kFormatNames{{{Format::C, "c"},
-                                                                           {Format::Python, "python"},
-                                                                           {Format::Rust, "rust"},
-                                                                           {Format::Text, "text"},
-                                                                           {Format::Json, "json"},
-                                                                           {Format::Verilog, "verilog"},
-                                                                           {Format::Vhdl, "vhdl"},
-                                                                           {Format::Svg, "svg"}}};
+const std::array<FormatRow, 8> kFormats{{
+    {Format::C, "c", "a C99 header", ".h", true},
+    {Format::Python, "python", "a module for CPython and MicroPython", ".py", true},
+    {Format::Rust, "rust", "a no_std module", ".rs", true},
+    {Format::Text, "text", "lines to read", ".txt", false},
+    {Format::Json, "json", "one JSON value for build scripts", ".json", false},
+    {Format::Verilog, "verilog", "a decoder module", ".v", true},
+    {Format::Vhdl, "vhdl", "a decoder entity", ".vhd", true},
+    {Format::Svg, "svg", "a picture of the lit digits", ".svg", false},
+}};
 
-constexpr std::string_view FormatName(Format format)
+bool Writes(const Command &command, Format format)
 {
-    for (const auto &[id, name] : kFormatNames)
-        if (id == format)
-            return name;
-    return "text";
+    return std::find(command.formats.begin(), command.formats.end(), format) != command.formats.end();
 }
-
-bool IsSourceFormat(Format format) { return format != Format::Text && format != Format::Json && format != Format::Svg; }
 
 std::string FormatList(const Command &command)
 {
     std::string list;
-    for (const auto &[format, name] : kFormatNames) {
-        if (std::find(command.formats.begin(), command.formats.end(), format) == command.formats.end())
+    for (const FormatRow &format : kFormats) {
+        if (!Writes(command, format.id))
             continue;
         list += list.empty() ? "" : "|";
-        list += name;
+        list += format.name;
     }
     return list;
 }
+
+// "a, b and c"
+std::string Listed(const std::vector<std::string> &items, std::string_view last = " and ")
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? std::string(last) : ", ") + items[i];
+    return text;
+}
+
+// The commands that write a format, in the order help lists them.
+std::vector<std::string> CommandsWriting(Format format)
+{
+    std::vector<std::string> names;
+    for (const Command &command : Commands())
+        if (Writes(command, format))
+            names.emplace_back(command.name);
+    return names;
+}
+
+std::vector<std::string> KindNames()
+{
+    std::vector<std::string> names;
+    for (const DigitKind &kind : DigitKinds())
+        names.emplace_back(kind.name);
+    return names;
+}
+
+std::vector<std::string> ChipNames()
+{
+    std::vector<std::string> names;
+    for (const NamedWiring &chip : NamedWirings()) // a chip may serve several kinds of digit
+        if (std::find(names.begin(), names.end(), chip.name) == names.end())
+            names.emplace_back(chip.name);
+    return names;
+}
+
+std::vector<std::string> BoardNames()
+{
+    std::vector<std::string> names;
+    for (const Module &board : Modules())
+        names.emplace_back(board.name);
+    return names;
+}
+
+std::vector<std::string> FormatNames()
+{
+    std::vector<std::string> names;
+    for (const FormatRow &format : kFormats)
+        names.emplace_back(format.name);
+    return names;
+}
+
+constexpr ValueRule Flag() { return {ValueKind::Flag, nullptr, 0, 0, {}}; }
+constexpr ValueRule File() { return {ValueKind::File, nullptr, 0, 0, {}}; }
+constexpr ValueRule Choice(std::vector<std::string> (*choices)(), std::string_view byDefault = {})
+{
+    return {ValueKind::Choice, choices, 0, 0, byDefault};
+}
+constexpr ValueRule Number(int least, int most, std::string_view byDefault = {})
+{
+    return {ValueKind::Number, nullptr, least, most, byDefault};
+}
+constexpr ValueRule Text(std::vector<std::string> (*examples)() = nullptr, std::string_view byDefault = {})
+{
+    return {ValueKind::Text, examples, 0, 0, byDefault};
+}
+
+std::vector<std::string> BitOrderExamples() { return {"hgfedcba", "habcdefg"}; }
+std::vector<std::string> AlignNames() { return {"left", "right"}; }
+std::vector<std::string> StorageNames() { return {"const", "progmem", "extern"}; }
 
 // "0".."254": a digit's place on a display.
 std::size_t ReadIndex(std::string_view text, std::string_view option, std::string_view what)
@@ -83,31 +143,31 @@ const std::array<OptionRow, 27> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
-     [](Options &o, std::string_view v, const Command &) { o.kind = &DigitKindNamed(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.kind = &DigitKindNamed(v); }, Choice(KindNames, "7")},
     {Option::Weights, "--weights", "LIST",
      "eight comma-separated weights for a to h, each read like a weight field (default "
      "1,2,4,8,16,32,64,128; fifteen for 14 segments, seventeen for 16, in the order of their names); "
      "the code is the bitwise OR of the lit weights",
-     [](Options &o, std::string_view v, const Command &) { o.weights = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.weights = std::string(v); },
+     Text(nullptr, "1,2,4,8,16,32,64,128")},
     {Option::Bits, "--bits", "ORDER",
      "the segment letters from the most significant bit down, as datasheets write them: hgfedcba (the "
      "default) or habcdefg for a chip whose bit 7 is the point and bit 6 is a; for 14 and 16 segments "
      "their names, which may stand apart with spaces or commas",
-     [](Options &o, std::string_view v, const Command &) { o.bits = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.bits = std::string(v); },
+     Text(BitOrderExamples, "hgfedcba")},
     {Option::Wiring, "--wiring", "NAME",
      "the bit order of a driver chip by name, such as TM1637 or MAX7219 (see segcode wirings); "
      "--weights, --bits and --wiring exclude each other",
-     [](Options &o, std::string_view v, const Command &) { o.wiring = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.wiring = std::string(v); }, Choice(ChipNames)},
     {Option::ActiveLow, "--active-low", "",
      "for common-anode displays: every code inverted within the bits the eight weights use",
-     [](Options &o, std::string_view, const Command &) { o.activeLow = true; }},
+     [](Options &o, std::string_view, const Command &) { o.activeLow = true; }, Flag()},
     {Option::Format, "--format", "FORMAT",
-     "text (default), json, or for table, text and font source code: c (a C99 header), python (a "
-     "module for CPython and MicroPython), rust (a no_std module), verilog (a decoder module) or vhdl "
-     "(a decoder entity); svg for text, table, font and glyphs: a picture of the lit digits",
+     "", // made from the formats and the commands that write them: FormatHelp()
      [](Options &o, std::string_view v, const Command &command) {
          for (const Format format : command.formats) {
-             if (v == FormatName(format)) {
+             if (v == FormatNamed(format)) {
                  o.format = format;
                  return;
              }
@@ -119,60 +179,66 @@ const std::array<OptionRow, 27> kOptions{{
          for (std::size_t bar = list.find('|'); bar != std::string::npos; bar = list.find('|'))
              list.replace(bar, 1, ", ");
          throw InputError("unknown format " + Quote(v) + " (" + list + ")");
-     }},
+     },
+     Choice(FormatNames)},
     {Option::Glyph, "--glyph", "X=SEGS",
      "draw the character X with the segments SEGS (letters a to g, or the names of 14 or 16 segments "
      "but dp) for this run, e.g. 7=abcf or g=abcdfg; once per character, and over a --glyphs file",
-     [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }, Text()},
     {Option::Glyphs, "--glyphs", "FILE",
      "read X=SEGS lines from FILE (- for standard input; # starts a comment line, blank lines are "
      "skipped)",
-     [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }, File()},
     {Option::LowerCase, "--lower-case", "",
      "lower-case a, e and g with forms of their own (a abcdeg, e abdefg, g abcdfg), as the widely "
      "copied ASCII tables draw them; without it they are drawn like A, E and G; with 14 or 16 segments "
      "every lower-case letter's own form",
-     [](Options &o, std::string_view, const Command &) { o.lowerCase = true; }},
+     [](Options &o, std::string_view, const Command &) { o.lowerCase = true; }, Flag()},
     {Option::Chars, "--chars", "TEXT",
      "the characters of the table (default: 0123456789AbCdEF); a \".\" after one also lights its "
      "point, a \".\" on its own is a blank digit with the point lit",
-     [](Options &o, std::string_view v, const Command &) { o.chars = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.chars = std::string(v); }, Text(nullptr, kHexDigitChars)},
     {Option::Range, "--range", "FIRST-LAST",
      "the character codes of the font table (default 32-126, the printable ASCII characters); "
      "decimal, or hexadecimal after $, x or 0x",
-     [](Options &o, std::string_view v, const Command &) { o.range = ParseRange(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.range = ParseRange(v); }, Text(nullptr, "32-126")},
     {Option::Digits, "--digits", "N", "the display's digits (default: as many as TEXT needs); blanks pad it",
      [](Options &o, std::string_view v, const Command &) {
          const bool number = !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string_view::npos;
          const int digits = number ? std::stoi(std::string(v)) : 0;
-         if (digits < 1 || digits > 255)
-             throw InputError("--digits takes a number of digits from 1 to 255, not " + Quote(v));
+         if (digits < 1 || digits > kMostDigits)
+             throw InputError("--digits takes a number of digits from 1 to " + std::to_string(kMostDigits) + ", not " +
+                              Quote(v));
          o.layout.digits = static_cast<std::size_t>(digits);
-     }},
+     },
+     Number(1, kMostDigits)},
     {Option::Align, "--align", "SIDE", "right (default) or left",
      [](Options &o, std::string_view v, const Command &) {
          if (v != "left" && v != "right")
              throw InputError("unknown alignment " + Quote(v) + " (left or right)");
          o.layout.alignLeft = v == "left";
-     }},
+     },
+     Choice(AlignNames, "right")},
     {Option::Reverse, "--reverse", "", "list the digits from the right, for modules wired right to left",
-     [](Options &o, std::string_view, const Command &) { o.layout.reverse = true; }},
+     [](Options &o, std::string_view, const Command &) { o.layout.reverse = true; }, Flag()},
     {Option::DigitOrder, "--digit-order", "LIST",
      "the display position of each output digit, e.g. 2,1,0,5,4,3 for a six-digit module wired "
      "3-2-1-6-5-4; each position 0 to N-1 once",
      [](Options &o, std::string_view v, const Command &) {
          o.layout.order = ReadIndexList(v, "--digit-order", "display positions such as 2,1,0,5,4,3");
-     }},
+     },
+     Text()},
     {Option::Colon, "--colon", "DIGIT",
      "a \":\" in TEXT lights the point of this digit (0 is the text's first); one DIGIT for each "
      "\":\", comma-separated",
      [](Options &o, std::string_view v, const Command &) {
          o.layout.colons = ReadIndexList(v, "--colon", "the digit whose point lights the colon, such as 1");
-     }},
+     },
+     Text()},
     {Option::Module, "--module", "NAME",
      "the display board, such as HT16K33-4 or TM1637-6 (see segcode modules): its chip's wiring, and "
      "its whole buffer with each digit and the colon where the board has them",
-     [](Options &o, std::string_view v, const Command &) { o.module = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.module = std::string(v); }, Choice(BoardNames)},
     {Option::Output, "--output", "FILE",
      "write to FILE instead of standard output, and only when the whole command succeeds (a build "
      "step's header stays as it was after an error)",
@@ -180,11 +246,12 @@ const std::array<OptionRow, 27> kOptions{{
          if (v.empty())
              throw InputError("--output needs a file name");
          o.output = std::string(v);
-     }},
+     },
+     File()},
     {Option::Name, "--name", "NAME",
      "the name of the table in the source code: the C or Python array, the Rust constant (in upper "
-     "case), the Verilog module or the VHDL entity (default segment_codes, display or font)",
-     [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }},
+     "case), the Verilog module or the VHDL entity", // its defaults are the commands': NameHelp()
+     [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }, Text()},
     {Option::Storage, "--storage", "KIND",
      "const (default): a static const array; progmem: in AVR program memory (read with "
      "pgm_read_byte); extern: the declaration, and with --definition the definition, for a "
@@ -198,33 +265,37 @@ const std::array<OptionRow, 27> kOptions{{
              o.storage = Storage::Extern;
          else
              throw InputError("unknown storage " + Quote(v) + " (const, progmem or extern)");
-     }},
+     },
+     Choice(StorageNames, "const")},
     {Option::Definition, "--definition", "", "with --storage extern: the source file with the definition",
-     [](Options &o, std::string_view, const Command &) { o.definition = true; }},
+     [](Options &o, std::string_view, const Command &) { o.definition = true; }, Flag()},
     {Option::Patterns, "--patterns", "",
      "(frames) each FRAME is one PATTERN a digit from the left, comma-separated; an empty field is a "
      "dark digit",
-     [](Options &o, std::string_view, const Command &) { o.patterns = true; }},
+     [](Options &o, std::string_view, const Command &) { o.patterns = true; }, Flag()},
     {Option::FramesFile, "--frames-file", "FILE",
      "(frames) the frames from a file, one a line (- for standard input), instead of FRAME operands",
      [](Options &o, std::string_view v, const Command &) {
          if (v.empty())
              throw InputError("--frames-file needs a file name");
          o.framesFile = std::string(v);
-     }},
+     },
+     File()},
     {Option::Scroll, "--scroll", "TEXT",
      "(frames) the frames of TEXT scrolling across the display one digit a frame: from a blank "
      "display, entering on the right, until it has left on the left",
-     [](Options &o, std::string_view v, const Command &) { o.scroll = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.scroll = std::string(v); }, Text()},
     {Option::FrameMs, "--frame-ms", "N",
      "(frames) the time of one frame in milliseconds, 1 to 32767 (default 100), written with the frames",
      [](Options &o, std::string_view v, const Command &) {
          const bool digits = !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string_view::npos;
          const int ms = digits ? std::stoi(std::string(v)) : 0;
-         if (ms < 1 || ms > 32767)
-             throw InputError("--frame-ms takes milliseconds from 1 to 32767, not " + Quote(v));
+         if (ms < kLeastFrameMs || ms > kMostFrameMs)
+             throw InputError("--frame-ms takes milliseconds from " + std::to_string(kLeastFrameMs) + " to " +
+                              std::to_string(kMostFrameMs) + ", not " + Quote(v));
          o.frameMs = ms;
-     }},
+     },
+     Number(kLeastFrameMs, kMostFrameMs, "100")},
     {Option::TextFile, "--text-file", "FILE",
      "(text) TEXT from a file (- for standard input) instead of the command line, for a text longer "
      "than a command line takes: the file's one line, its line break left out",
@@ -232,17 +303,75 @@ const std::array<OptionRow, 27> kOptions{{
          if (v.empty())
              throw InputError("--text-file needs a file name");
          o.textFile = std::string(v);
-     }},
+     },
+     File()},
     {Option::Default, "--default", "SEGS",
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
-     [](Options &o, std::string_view v, const Command &) { o.otherwise = std::string(v); }},
+     [](Options &o, std::string_view v, const Command &) { o.otherwise = std::string(v); }, Text()},
 }};
+
+} // namespace
+
+std::span<const FormatRow> FormatRows() { return kFormats; }
+
+std::string_view FormatNamed(Format format)
+{
+    for (const FormatRow &row : kFormats)
+        if (row.id == format)
+            return row.name;
+    return "text";
+}
+
+bool IsSourceFormat(Format format)
+{
+    for (const FormatRow &row : kFormats)
+        if (row.id == format)
+            return row.source;
+    return false;
+}
+
+std::span<const OptionRow> OptionRows() { return kOptions; }
+
+std::vector<std::string> OptionRow::Choices() const
+{
+    return rule.choices ? rule.choices() : std::vector<std::string>{};
+}
 
 const OptionRow &RowOf(Option id)
 {
     return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionRow &s) { return s.id == id; });
 }
+
+std::string OptionHelpText(const OptionRow &row)
+{
+    if (row.id == Option::Format) {
+        std::string source;
+        for (const FormatRow &format : kFormats)
+            if (format.source)
+                source += std::string(source.empty() ? "" : ", ") + std::string(format.name) + " (" +
+                          std::string(format.writes) + ")";
+        source.replace(source.rfind(", "), 2, " or ");
+        std::vector<std::string> otherDefaults;
+        for (const Command &command : Commands())
+            if (command.formats.front() != Format::Text)
+                otherDefaults.push_back(std::string(FormatNamed(command.formats.front())) + " for " +
+                                        std::string(command.name));
+        return "text (the default" + (otherDefaults.empty() ? "" : ", but " + Listed(otherDefaults)) +
+               "), json, or for " + Listed(CommandsWriting(Format::C)) + " source code: " + source + "; svg for " +
+               Listed(CommandsWriting(Format::Svg)) + ": " + std::string(kFormats.back().writes);
+    }
+    if (row.id == Option::Name) {
+        std::vector<std::string> defaults;
+        for (const Command &command : Commands())
+            if (!command.tableName.empty())
+                defaults.push_back(std::string(command.tableName) + " for " + std::string(command.name));
+        return std::string(row.help) + " (default " + Listed(defaults) + ")";
+    }
+    return std::string(row.help);
+}
+
+namespace {
 
 const OptionRow *RowNamed(std::string_view name)
 {
@@ -364,7 +493,8 @@ void CommandHelp(std::string &out, const Command &command)
 
 void OptionHelp(std::string &out, const OptionRow &row)
 {
-    Entry(out, std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), row.help, 22);
+    Entry(out, std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), OptionHelpText(row),
+          22);
 }
 
 const char *const kOperands = R"(
@@ -374,6 +504,8 @@ CODE      a number as encode prints it or a weight field takes it: 91, -1, $5B, 
           0b1011011
 TEXT      characters with glyphs (see segcode glyphs); "." lights the point of the digit
           before it
+FRAME     one frame of an animation: a line of the display read as TEXT is, or with
+          --patterns one PATTERN a digit from the left, comma-separated
 )";
 
 const char *const kTrailer = R"(

@@ -22,6 +22,48 @@ enum class ExitStatus : int {
 
 struct Command;
 
+// What an option's value is: for the parser, the help, the completion and the page.
+enum class ValueKind { Flag, Choice, Number, File, Text };
+
+struct ValueRule {
+    ValueKind kind = ValueKind::Text;
+    // Choice: every value it takes; Text: a few examples, or none.
+    std::vector<std::string> (*choices)() = nullptr;
+    int least = 0, most = 0;       // Number: the range it takes
+    std::string_view defaultValue; // empty: none, or the command's own (--format, --name)
+};
+
+// One option, as the parser reads it and the help and `segcode describe` show it.
+struct OptionRow {
+    Option id;
+    std::string_view name;
+    std::string_view value; // what the value is called; empty for a flag
+    std::string_view help;  // see OptionHelpText
+    void (*set)(Options &, std::string_view value, const Command &);
+    ValueRule rule;
+    std::vector<std::string> Choices() const;
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionRow> OptionRows();
+const OptionRow &RowOf(Option id);
+// The option's help as --help shows it (with what the formats and commands add).
+std::string OptionHelpText(const OptionRow &row);
+
+// One output format: its name for --format, what it writes, its files' ending, and whether it
+// is source code (a named table).
+struct FormatRow {
+    Format id;
+    std::string_view name;
+    std::string_view writes;
+    std::string_view extension;
+    bool source;
+};
+
+std::span<const FormatRow> FormatRows();
+std::string_view FormatNamed(Format format);
+bool IsSourceFormat(Format format);
+
 // One command line, read: the command, its operands and its options.
 struct Invocation {
     const Command *command = nullptr;
@@ -39,6 +81,7 @@ struct Command {
     std::string_view summary;
     std::string_view example;
     ExitStatus (*run)(const Invocation &, TextOut &);
+    std::string_view tableName = {}; // the source formats' table by default; empty without them
 };
 
 // The commands, in the order help lists them.

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "segcode/library/codes.h"
+#include "segcode/library/limits.h"
 #include "segcode/writers/output_c.h"
 
 namespace segcode {
 
-// Text and JSON for every command; the source-code formats for table, text and font; a
-// picture for the commands that light digits.
+// The output formats; which command writes which is in its row of the command table.
 enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg };
 
 enum class Option {
@@ -67,10 +67,10 @@ struct Options {
     std::optional<std::string> chars;  // table
     CodeRange range;                   // font
     DisplayLayout layout;              // text: digits, alignment, digit order, colons
-    std::optional<std::string> module; // text: a display board's whole buffer
+    std::optional<std::string> module; // text and frames: a display board's whole buffer
 
     std::optional<std::string> output; // a file instead of standard output
-    std::optional<std::string> name;   // format c
+    std::optional<std::string> name;   // the source formats' table
     Storage storage = Storage::Const;
     bool definition = false;
     std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input, as given
@@ -79,7 +79,7 @@ struct Options {
     bool patterns = false;
     std::optional<std::string> framesFile; // "-": standard input
     std::optional<std::string> scroll;
-    int frameMs = 100;
+    int frameMs = kDefaultFrameMs;
 
     std::optional<std::string> textFile; // text: TEXT from a file instead, "-": standard input
     // What "-" reads instead of the process's standard input, where the caller gives it (the

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/version.h"
+#include "segcode/cli/describe.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
 #include "segcode/writers/output_c.h"
@@ -66,7 +67,7 @@ GlyphSet GlyphsOf(const Options &o, const DigitKind &kind)
 {
     GlyphSet glyphs(o.lowerCase, kind);
     if (o.glyphFile == "-")
-        ReadGlyphText(ReadInput("-", o, "glyph file", 1u << 20), "-", glyphs);
+        ReadGlyphText(ReadInput("-", o, "glyph file", kMostGlyphFileBytes), "-", glyphs);
     else if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
@@ -154,7 +155,7 @@ ExitStatus RunTable(const Invocation &in, TextOut &out)
     if (in.options.format == Format::Svg)
         WriteSvg(out, RowsPicture(rows, "The glyphs of \"" + chars + "\"", *wiring.kind));
     else
-        WriteRows(in.options, rows, wiring, "segment_codes", out);
+        WriteRows(in.options, rows, wiring, std::string(in.command->tableName), out);
     return ExitStatus::Success;
 }
 
@@ -163,7 +164,7 @@ std::string TextOf(const Invocation &in)
 {
     if (!in.options.textFile)
         return in.operands[0];
-    std::string text = ReadInput(*in.options.textFile, in.options, "text file", 16u << 20);
+    std::string text = ReadInput(*in.options.textFile, in.options, "text file", kMostTextFileBytes);
     if (text.ends_with('\n'))
         text.pop_back();
     if (text.ends_with('\r'))
@@ -186,7 +187,8 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
             WriteSvg(out, DisplayPicture(text, in.options.layout, glyphs, wiring));
             return ExitStatus::Success;
         }
-        WriteRows(in.options, DisplayRows(text, in.options.layout, glyphs, wiring), wiring, "display", out);
+        WriteRows(in.options, DisplayRows(text, in.options.layout, glyphs, wiring), wiring,
+                  std::string(in.command->tableName), out);
         return ExitStatus::Success;
     }
     const Module &module = ModuleNamed(*in.options.module);
@@ -202,8 +204,8 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
         WriteSvg(out, ModulePicture(text, in.options.layout.alignLeft, module, glyphs, wiring));
         return ExitStatus::Success;
     }
-    WriteRows(in.options, ModuleRows(text, in.options.layout.alignLeft, module, glyphs, wiring), wiring, "display", out,
-              true);
+    WriteRows(in.options, ModuleRows(text, in.options.layout.alignLeft, module, glyphs, wiring), wiring,
+              std::string(in.command->tableName), out, true);
     return ExitStatus::Success;
 }
 
@@ -219,7 +221,8 @@ ExitStatus RunFont(const Invocation &in, TextOut &out)
     else if (in.options.format == Format::Json)
         WriteFontJson(out, in.options.range, entries, wiring);
     else
-        WriteSource(in.options, {{}, EntriesOf(entries), wiring, in.options.range.first}, "font", out);
+        WriteSource(in.options, {{}, EntriesOf(entries), wiring, in.options.range.first},
+                    std::string(in.command->tableName), out);
     return ExitStatus::Success;
 }
 
@@ -267,7 +270,7 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisp
     if (sources > 1)
         throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
     if (o.framesFile)
-        return FrameLines(ReadInput(*o.framesFile, o, "frames file", 16u << 20)); // far beyond kMostFrames lines
+        return FrameLines(ReadInput(*o.framesFile, o, "frames file", kMostFramesFileBytes));
     if (o.scroll)
         return ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits);
     return in.operands;
@@ -295,10 +298,11 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
 }
 
 // The frames as source code in the language asked for, under their name.
-void WriteFramesSource(const Options &o, const std::vector<Frame> &frames, const Wiring &wiring, TextOut &out)
+void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const Wiring &wiring, TextOut &out)
 {
+    const Options &o = in.options;
     FramesTable table = FramesTableOf(frames, wiring, o.frameMs);
-    table.name = o.name.value_or("animation");
+    table.name = o.name.value_or(std::string(in.command->tableName));
     switch (o.format) {
     case Format::Python:
         CheckPythonName(table.name);
@@ -341,7 +345,7 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
     } else if (o.format == Format::Text) {
         WriteFramesText(out, frames, *display.kind, o.frameMs);
     } else {
-        WriteFramesSource(o, frames, display.wiring, out);
+        WriteFramesSource(in, frames, display.wiring, out);
     }
     return ExitStatus::Success;
 }
@@ -364,6 +368,15 @@ ExitStatus RunWirings(const Invocation &in, TextOut &out)
         WriteWiringsJson(out, ListedKind(in.options));
     else
         WriteWiringsText(out, ListedKind(in.options));
+    return ExitStatus::Success;
+}
+
+ExitStatus RunDescribe(const Invocation &in, TextOut &out)
+{
+    if (in.options.format == Format::Text)
+        WriteDescriptionText(out);
+    else
+        WriteDescriptionJson(out);
     return ExitStatus::Success;
 }
 
@@ -403,7 +416,8 @@ const std::vector<Command> kCommands{
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "the codes of a set of characters (default: 0123456789AbCdEF)",
      "segcode table --chars 0123456789- --format c --name digits",
-     RunTable},
+     RunTable,
+     "segment_codes"},
     {"text",
      "TEXT",
      "3.14",
@@ -413,7 +427,8 @@ const std::vector<Command> kCommands{
      "the codes of one line of a multi-digit display, digit by digit from the left (TEXT may come from "
      "--text-file)",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
-     RunText},
+     RunText,
+     "display"},
     {"font",
      "",
      "",
@@ -423,7 +438,8 @@ const std::vector<Command> kCommands{
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
-     RunFont},
+     RunFont,
+     "font"},
     {"frames",
      "FRAME...",
      "1234",
@@ -434,7 +450,8 @@ const std::vector<Command> kCommands{
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",
-     RunFrames},
+     RunFrames,
+     "animation"},
     {"glyphs",
      "",
      "",
@@ -461,6 +478,16 @@ const std::vector<Command> kCommands{
      "are (--segments: that kind's only)",
      "segcode modules",
      RunModules},
+    {"describe",
+     "",
+     "",
+     {O::Format},
+     {F::Json, F::Text},
+     "everything segcode knows of itself, the one list its help, completion and web page are made from: "
+     "commands, options, formats, limits, kinds of digit, chips and boards (text: a line each, for "
+     "shells)",
+     "segcode describe",
+     RunDescribe},
 };
 
 } // namespace

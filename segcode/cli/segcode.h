@@ -21,8 +21,9 @@ struct Outcome {
     std::optional<std::string> outputFile;
 };
 
-// Runs one segcode command line (without the program name). A frames file "-" is read from
-// `standardInput` where one is given (the web page has no standard input), else from stdin.
+// Runs one segcode command line (without the program name). The file "-" (of --frames-file,
+// --glyphs or --text-file) is read from `standardInput` where one is given (the web page has no
+// standard input), else from stdin.
 Outcome Run(const std::vector<std::string> &args, const std::string *standardInput = nullptr);
 
 // Hands an outcome on as the program does: the output to the --output file or to `out`, the

@@ -1,51 +1,67 @@
 # SPDX-FileCopyrightText: 2026 Kestrin
 # SPDX-License-Identifier: MIT
-# Bash completion for segcode: commands, the options each command takes, and option values.
+# Bash completion for segcode. It knows no list of its own: it asks the program
+# (`segcode describe --format text`, a line a list) for the commands, the options each takes,
+# the formats each writes and every option's values, so it offers what that segcode has.
+
+_segcode_describe()
+{
+    # Asked once per program and kept: the lists change only with the program.
+    local program=$1
+    if [ "${_segcode_described_by-}" != "$program" ]; then
+        _segcode_description=$("$program" describe --format text 2>/dev/null) || _segcode_description=
+        _segcode_described_by=$program
+    fi
+}
+
+# The words after KEY SUBJECT on the description's line that begins so.
+_segcode_words()
+{
+    local key=$1 subject=$2 line
+    while IFS= read -r line; do
+        case $line in
+            "$key $subject "*) printf '%s\n' "${line#"$key $subject "}"; return ;;
+            "$key $subject") return ;;
+        esac
+    done <<< "$_segcode_description"
+}
 
 _segcode()
 {
-    local cur prev command word
+    local cur prev command word program kind values
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
+    program=${COMP_WORDS[0]}
+    command -v -- "$program" > /dev/null 2>&1 || program=segcode
+    _segcode_describe "$program"
+    local commands
+    commands=$(sed -n 's/^commands //p' <<< "$_segcode_description")
     command=
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-        case $word in
-            encode|decode|table|text|font|frames|glyphs|wirings|modules) command=$word; break ;;
+        case " $commands " in
+            *" $word "*) command=$word; break ;;
         esac
     done
 
-    case $prev in
-        --format)
-            case $command in
-                table|text|font) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl svg" -- "$cur")) ;;
-                frames) COMPREPLY=($(compgen -W "c python rust text json verilog vhdl svg" -- "$cur")) ;;
-                glyphs) COMPREPLY=($(compgen -W "text json svg" -- "$cur")) ;;
-                *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
-            esac
-            return ;;
-        --segments) COMPREPLY=($(compgen -W "7 14 16" -- "$cur")); return ;;
-        --storage) COMPREPLY=($(compgen -W "const progmem extern" -- "$cur")); return ;;
-        --align) COMPREPLY=($(compgen -W "left right" -- "$cur")); return ;;
-        --wiring) COMPREPLY=($(compgen -W "TM1637 TM1638 TM1650 HT16K33 MAX7219 MAX7221" -- "$cur")); return ;;
-        --bits) COMPREPLY=($(compgen -W "hgfedcba habcdefg" -- "$cur")); return ;;
-        --module) COMPREPLY=($(compgen -W "TM1637-4 TM1637-6 HT16K33-4 MAX7219-8 TM1638-8 HT16K33-14-4" -- "$cur")); return ;;
-        --glyphs|--output|--frames-file|--text-file) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --weights|--chars|--name|--glyph|--digits|--digit-order|--colon|--range|--default|--scroll|--frame-ms) return ;;
-    esac
+    if [[ $prev == --* ]]; then
+        read -r kind values <<< "$(_segcode_words option "$prev")"
+        case $kind in
+            choice|text)
+                [ "$prev" = --format ] && [ -n "$command" ] && values=$(_segcode_words command-formats "$command")
+                # shellcheck disable=SC2207 # the words have no spaces
+                COMPREPLY=($(compgen -W "$values" -- "$cur"))
+                return ;;
+            file) mapfile -t COMPREPLY < <(compgen -f -- "$cur"); return ;;
+            number) return ;;
+        esac
+    fi
 
-    local wiring="--segments --weights --bits --wiring --active-low --format" c="--output --name --storage --definition --default"
-    local options
-    case $command in
-        encode) options=$wiring ;;
-        decode) options="$wiring --glyph --glyphs --lower-case" ;;
-        table) options="$wiring --glyph --glyphs --lower-case --chars $c" ;;
-        text) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module --text-file $c" ;;
-        font) options="$wiring --glyph --glyphs --lower-case --range $c" ;;
-        frames) options="$wiring --glyph --glyphs --lower-case --digits --align --reverse --digit-order --colon --module --patterns --frames-file --scroll --frame-ms --output --name --storage --definition" ;;
-        glyphs) options="$wiring --glyph --glyphs --lower-case" ;;
-        wirings|modules) options="--segments --format" ;;
-        *) COMPREPLY=($(compgen -W "encode decode table text font frames glyphs wirings modules --help --version" -- "$cur")); return ;;
-    esac
-    COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
+    if [ -z "$command" ]; then
+        # shellcheck disable=SC2207
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+    # shellcheck disable=SC2207
+    COMPREPLY=($(compgen -W "$(_segcode_words command-options "$command") --help" -- "$cur"))
 }
 complete -F _segcode segcode

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "segcode/library/codes.h"
+#include "segcode/library/limits.h"
 
 namespace segcode {
 
@@ -34,9 +35,5 @@ std::vector<std::string> ScrollLines(std::string_view text, std::size_t digits);
 
 // The lines of a frames file: one frame a line (LF or CRLF), a last empty line not a frame.
 std::vector<std::string> FrameLines(std::string_view file);
-
-// At most this many frames: a long text scrolled, or a file of an animation, but nothing a
-// firmware table or a page could not hold.
-inline constexpr std::size_t kMostFrames = 10000;
 
 } // namespace segcode

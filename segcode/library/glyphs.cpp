@@ -11,13 +11,12 @@
 #include <span>
 
 #include "segcode/library/input_error.h"
+#include "segcode/library/limits.h"
 #include "segcode/library/utf8.h"
 
 namespace segcode {
 
 namespace {
-
-constexpr std::size_t kLargestFile = 1 << 20;
 
 void Add(std::vector<Glyph> &glyphs, std::span<const GlyphShape> table, bool approximation)
 {
@@ -102,7 +101,7 @@ void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         throw InputError("cannot read the glyph file " + Quote(path));
-    std::string content(kLargestFile + 1, '\0');
+    std::string content(kMostGlyphFileBytes + 1, '\0');
     content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     if (std::ferror(file.get()))
         throw InputError("cannot read the glyph file " + Quote(path));
@@ -111,8 +110,9 @@ void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
 
 void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs)
 {
-    if (content.size() > kLargestFile)
-        throw InputError("the glyph file " + Quote(name) + " is over 1 MiB");
+    if (content.size() > kMostGlyphFileBytes)
+        throw InputError("the glyph file " + Quote(name) + " is over " + std::to_string(kMostGlyphFileBytes >> 20) +
+                         " MiB");
     std::set<std::string> defined;
     for (const GlyphLine &line : GlyphFileLines(content)) {
         const std::string where = Quote(name) + " line " + std::to_string(line.number) + ": ";

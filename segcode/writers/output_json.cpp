@@ -115,6 +115,29 @@ void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
     out << "]}\n";
 }
 
+std::string WiringJson(const NamedWiring &chip)
+{
+    return "{\"name\": " + JsonString(chip.name) + ", \"segments\": " + std::string(chip.kind) +
+           ", \"bits\": " + JsonString(chip.bits) +
+           ", \"weights\": " + WeightsArray(WiringFromBits(chip.bits, DigitKindNamed(chip.kind)).weights) +
+           ", \"note\": " + JsonString(chip.note) + "}";
+}
+
+std::string ModuleJson(const Module &m)
+{
+    std::string digits;
+    for (const std::size_t p : m.digitPosition)
+        digits += (digits.empty() ? "" : ", ") + std::to_string(p);
+    std::string colon = "null";
+    if (m.colon.kind == ColonPlace::Kind::DigitPoint)
+        colon = "{\"digit_point\": " + std::to_string(m.colon.index) + "}";
+    else if (m.colon.kind == ColonPlace::Kind::Position)
+        colon = "{\"position\": " + std::to_string(m.colon.index) + ", \"mask\": " + std::to_string(m.colon.mask) + "}";
+    return "{\"name\": " + JsonString(m.name) + ", \"segments\": " + std::string(m.kind) +
+           ", \"wiring\": " + JsonString(m.chip) + ", \"positions\": " + std::to_string(m.positions) +
+           ", \"digit_positions\": [" + digits + "], \"colon\": " + colon + ", \"note\": " + JsonString(m.note) + "}";
+}
+
 void WriteWiringsJson(TextOut &out, const DigitKind *only)
 {
     out << "[\n";
@@ -122,12 +145,8 @@ void WriteWiringsJson(TextOut &out, const DigitKind *only)
     for (const NamedWiring &wiring : NamedWirings())
         if (!only || wiring.kind == only->name)
             named.push_back(&wiring);
-    for (std::size_t k = 0; k < named.size(); ++k) {
-        out << "  {\"name\": " << JsonString(named[k]->name) << ", \"segments\": " << named[k]->kind
-            << ", \"bits\": " << JsonString(named[k]->bits)
-            << ", \"weights\": " << WeightsArray(WiringFromBits(named[k]->bits, DigitKindNamed(named[k]->kind)).weights)
-            << ", \"note\": " << JsonString(named[k]->note) << "}" << (k + 1 < named.size() ? ",\n" : "\n");
-    }
+    for (std::size_t k = 0; k < named.size(); ++k)
+        out << "  " << WiringJson(*named[k]) << (k + 1 < named.size() ? ",\n" : "\n");
     out << "]\n";
 }
 
@@ -138,22 +157,8 @@ void WriteModulesJson(TextOut &out, const DigitKind *only)
     for (const Module &module : Modules())
         if (!only || module.kind == only->name)
             modules.push_back(&module);
-    for (std::size_t k = 0; k < modules.size(); ++k) {
-        const Module &m = *modules[k];
-        std::string digits;
-        for (const std::size_t p : m.digitPosition)
-            digits += (digits.empty() ? "" : ", ") + std::to_string(p);
-        std::string colon = "null";
-        if (m.colon.kind == ColonPlace::Kind::DigitPoint)
-            colon = "{\"digit_point\": " + std::to_string(m.colon.index) + "}";
-        else if (m.colon.kind == ColonPlace::Kind::Position)
-            colon =
-                "{\"position\": " + std::to_string(m.colon.index) + ", \"mask\": " + std::to_string(m.colon.mask) + "}";
-        out << "  {\"name\": " << JsonString(m.name) << ", \"segments\": " << m.kind
-            << ", \"wiring\": " << JsonString(m.chip) << ", \"positions\": " << m.positions
-            << ", \"digit_positions\": [" << digits << "], \"colon\": " << colon << ", \"note\": " << JsonString(m.note)
-            << "}" << (k + 1 < modules.size() ? ",\n" : "\n");
-    }
+    for (std::size_t k = 0; k < modules.size(); ++k)
+        out << "  " << ModuleJson(*modules[k]) << (k + 1 < modules.size() ? ",\n" : "\n");
     out << "]\n";
 }
 

@@ -33,6 +33,9 @@ void WriteGlyphsJson(TextOut &out, const GlyphSet &glyphs, const Wiring &wiring)
 void WriteWiringsJson(TextOut &out, const DigitKind *only);
 // The display modules known by name, "segments" their kind: every kind's, or `only` that one's.
 void WriteModulesJson(TextOut &out, const DigitKind *only);
+// One entry of each of those lists, on one line.
+std::string WiringJson(const NamedWiring &chip);
+std::string ModuleJson(const Module &module);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

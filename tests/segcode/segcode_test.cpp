@@ -743,11 +743,12 @@ INSTANTIATE_TEST_SUITE_P(
                "  --segments N        the kind of digit: 7 (default), 14 or 16 segments, each\n"
                "                      with a point; it names the segments (see Segments below)\n"
                "                      and gives the glyphs, weights and chips that go with them\n"
-               "  --format FORMAT     text (default), json, or for table, text and font source\n"
-               "                      code: c (a C99 header), python (a module for CPython and\n"
-               "                      MicroPython), rust (a no_std module), verilog (a decoder\n"
-               "                      module) or vhdl (a decoder entity); svg for text, table,\n"
-               "                      font and glyphs: a picture of the lit digits\n"},
+               "  --format FORMAT     text (the default, but json for describe), json, or for\n"
+               "                      table, text, font and frames source code: c (a C99\n"
+               "                      header), python (a module for CPython and MicroPython),\n"
+               "                      rust (a no_std module), verilog (a decoder module) or\n"
+               "                      vhdl (a decoder entity); svg for table, text, font,\n"
+               "                      frames and glyphs: a picture of the lit digits\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -848,9 +849,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{
             "repeated_flag", {"encode", "a", "--active-low", "--active-low"}, "option '--active-low' is given twice"},
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
-        BadInput{"help_with_an_operand",
-                 {"-h", "x"},
-                 "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings or modules)"},
+        BadInput{
+            "help_with_an_operand",
+            {"-h", "x"},
+            "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe)"},
         BadInput{"command_help_with_an_operand",
                  {"encode", "bc", "--help"},
                  "--help takes nothing but a command name (segcode encode --help)"},
@@ -1085,12 +1087,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_frames_file",
                  {"frames", "--frames-file", "/nonexistent/frames.txt"},
                  "cannot read the frames file '/nonexistent/frames.txt'"},
-        BadInput{"unknown_command",
-                 {"draw"},
-                 "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings or modules)"},
+        BadInput{
+            "unknown_command",
+            {"draw"},
+            "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe)"},
         BadInput{"no_command",
                  {},
-                 "no command given (encode, decode, table, text, font, frames, glyphs, wirings or modules; see segcode "
+                 "no command given (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe; "
+                 "see segcode "
                  "--help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"},

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Kestrin
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+
+namespace segcode {
+
+// The most segcode takes, in one place: the checks read these, and so does `segcode describe`,
+// which the page and the completion read in turn.
+
+// A long text scrolled, or a file of an animation, but nothing a firmware table or a page
+// could not hold.
+inline constexpr std::size_t kMostFrames = 10000;
+inline constexpr int kMostDigits = 255; // --digits, from 1
+inline constexpr int kLeastFrameMs = 1;
+inline constexpr int kMostFrameMs = 32767; // fits a signed 16-bit delay on every target
+inline constexpr int kDefaultFrameMs = 100;
+inline constexpr std::size_t kMostGlyphFileBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMostTextFileBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMostFramesFileBytes = std::size_t{16} << 20; // far beyond kMostFrames lines
+
+} // namespace segcode
