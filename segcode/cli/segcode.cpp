@@ -116,7 +116,9 @@ void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wir
     else if (o.format == Format::Json)
         WriteRowsJson(out, rows, wiring, positions);
     else
-        WriteSource(o, {{}, EntriesOf(rows), wiring, std::nullopt}, defaultName, out);
+        // A board's buffer holds rows of its chip's width, whatever this text lights.
+        WriteSource(o, {{}, EntriesOf(rows), wiring, std::nullopt, "", positions ? CodeWidth(wiring) : 0}, defaultName,
+                    out);
 }
 
 ExitStatus RunEncode(const Invocation &in, TextOut &out)
@@ -260,8 +262,18 @@ FramesDisplay FramesDisplayOf(const Options &o)
     return {&module, &kind, wiring};
 }
 
-// The frames' lines: the operands, the frames file's or the scrolled text's; exactly one.
-std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisplay &display)
+// The digits a colon follows, from the left.
+std::vector<std::size_t> SortedColons(const DisplayLayout &layout)
+{
+    std::vector<std::size_t> colons = layout.colons;
+    std::sort(colons.begin(), colons.end());
+    return colons;
+}
+
+// The frames' lines: the operands, the frames file's or the scrolled text's; exactly one. A
+// scrolled text's frames each light colons of their own, which `colonsOfEach` receives.
+std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisplay &display,
+                                          std::vector<std::vector<std::size_t>> &colonsOfEach)
 {
     const Options &o = in.options;
     const int sources = !in.operands.empty() + o.Has(Option::FramesFile) + o.Has(Option::Scroll);
@@ -271,8 +283,16 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisp
         throw InputError("FRAME operands, --frames-file and --scroll exclude each other: give one");
     if (o.framesFile)
         return FrameLines(ReadInput(*o.framesFile, o, "frames file", kMostFramesFileBytes));
-    if (o.scroll)
-        return ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits);
+    if (o.scroll) {
+        const std::vector<std::size_t> gaps = display.module ? ColonGaps(*display.module) : SortedColons(o.layout);
+        std::vector<std::string> lines;
+        for (ScrolledLine &scrolled :
+             ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits, gaps)) {
+            lines.push_back(std::move(scrolled.line));
+            colonsOfEach.push_back(std::move(scrolled.colons));
+        }
+        return lines;
+    }
     return in.operands;
 }
 
@@ -298,10 +318,13 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
 }
 
 // The frames as source code in the language asked for, under their name.
-void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const Wiring &wiring, TextOut &out)
+void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const FramesDisplay &display,
+                       TextOut &out)
 {
     const Options &o = in.options;
-    FramesTable table = FramesTableOf(frames, wiring, o.frameMs);
+    FramesTable table = FramesTableOf(frames, display.wiring, o.frameMs);
+    if (display.module)
+        table.leastBits = CodeWidth(display.wiring);
     table.name = o.name.value_or(std::string(in.command->tableName));
     switch (o.format) {
     case Format::Python:
@@ -331,10 +354,12 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
     const FramesDisplay display = FramesDisplayOf(o);
-    const std::vector<std::string> lines = FrameSourceLines(in, display);
+    std::vector<std::vector<std::size_t>> colonsOfEach;
+    const std::vector<std::string> lines = FrameSourceLines(in, display, colonsOfEach);
     const GlyphSet glyphs = GlyphsOf(o, *display.kind);
     const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)
-                                                 : TextFrames(lines, o.layout, display.module, glyphs, display.wiring);
+                                                 : TextFrames(lines, o.layout, display.module, glyphs, display.wiring,
+                                                              o.scroll && !display.module ? &colonsOfEach : nullptr);
     if (o.format == Format::Svg) {
         const std::string title =
             o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
@@ -345,7 +370,7 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
     } else if (o.format == Format::Text) {
         WriteFramesText(out, frames, *display.kind, o.frameMs);
     } else {
-        WriteFramesSource(in, frames, display.wiring, out);
+        WriteFramesSource(in, frames, display, out);
     }
     return ExitStatus::Success;
 }

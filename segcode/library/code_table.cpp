@@ -67,6 +67,20 @@ std::uint32_t LargestCode(const FramesTable &table)
     return largest;
 }
 
+namespace {
+
+unsigned RowBitsFor(std::uint32_t largest, unsigned leastBits)
+{
+    const unsigned needed = std::max(static_cast<unsigned>(std::bit_width(largest)), leastBits);
+    return needed <= 8 ? 8 : needed <= 16 ? 16 : 32;
+}
+
+} // namespace
+
+unsigned RowBits(const CodeTable &table) { return RowBitsFor(LargestCode(table), table.leastBits); }
+
+unsigned RowBits(const FramesTable &table) { return RowBitsFor(LargestCode(table), table.leastBits); }
+
 std::string TableDescription(const Wiring &wiring)
 {
     std::string kind(wiring.kind->words);

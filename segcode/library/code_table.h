@@ -30,6 +30,7 @@ struct CodeTable {
     Wiring wiring;
     std::optional<char32_t> first; // a font: entry i is the character first + i
     std::string otherwise = {};    // the segments a decoder lights for an input outside the table
+    unsigned leastBits = 0;        // a board's buffer: its chip's row width, whatever is lit
 };
 
 // What the frames writers are given: a named animation, each frame's codes in the order the
@@ -40,6 +41,7 @@ struct FramesTable {
     std::vector<std::string> comments;            // a frame each: no line break, "*/" or invisible character
     Wiring wiring;
     int frameMs = 100;
+    unsigned leastBits = 0; // a board's buffer: its chip's row width, whatever is lit
 };
 FramesTable FramesTableOf(const std::vector<Frame> &frames, const Wiring &wiring, int frameMs);
 std::uint32_t LargestCode(const FramesTable &table);
@@ -60,6 +62,11 @@ unsigned CodeWidth(const Wiring &wiring);
 
 // The largest code of the table, as an unsigned value.
 std::uint32_t LargestCode(const CodeTable &table);
+
+// The bits of the type every source writer stores a table's codes in: 8, 16 or 32, the fewest
+// that hold every code and the table's leastBits.
+unsigned RowBits(const CodeTable &table);
+unsigned RowBits(const FramesTable &table);
 
 // `text` with every character outside ASCII named as U+XXXX: for languages whose tools read
 // their sources as ASCII or Latin-1 (VHDL, some Verilog tools).

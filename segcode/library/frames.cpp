@@ -3,6 +3,8 @@
 
 #include "segcode/library/frames.h"
 
+#include <algorithm>
+
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
 
@@ -34,14 +36,18 @@ void CheckPositions(const std::vector<Frame> &frames)
 } // namespace
 
 std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const DisplayLayout &layout, const Module *module,
-                              const GlyphSet &glyphs, const Wiring &wiring)
+                              const GlyphSet &glyphs, const Wiring &wiring,
+                              const std::vector<std::vector<std::size_t>> *colonsOfEach)
 {
     CheckCount(lines.size());
     std::vector<Frame> frames;
+    DisplayLayout frameLayout = layout;
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (colonsOfEach)
+            frameLayout.colons = (*colonsOfEach)[k];
         try {
             frames.push_back({lines[k], module ? ModuleRows(lines[k], layout.alignLeft, *module, glyphs, wiring)
-                                               : DisplayRows(lines[k], layout, glyphs, wiring)});
+                                               : DisplayRows(lines[k], frameLayout, glyphs, wiring)});
         } catch (const InputError &e) {
             throw InputError(FrameName(k) + ": " + e.what());
         }
@@ -103,32 +109,63 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
     return frames;
 }
 
-std::vector<std::string> ScrollLines(std::string_view text, std::size_t digits)
+std::vector<std::size_t> ColonGaps(const Module &module)
 {
-    // The text's digits: a character with the "." after it, or a "." of its own.
+    if (module.colon.kind == ColonPlace::Kind::DigitPoint)
+        return {module.colon.index};
+    if (module.colon.kind != ColonPlace::Kind::Position)
+        return {};
+    // A colon of its own follows the digits written before it.
+    std::size_t before = 0;
+    for (const std::size_t position : module.digitPosition)
+        before += position < module.colon.index;
+    return before == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{before - 1};
+}
+
+std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
+                                      const std::vector<std::size_t> &colonGaps)
+{
+    // The text's digits (a character with the "." after it, or a "." of its own), and which of
+    // the gaps between them hold a ":" (gap j stands before digit j).
     std::vector<std::string> units;
+    std::vector<bool> colonBefore{false};
     for (std::size_t i = 0; i < text.size();) {
         std::string unit(Utf8CharAt(text, i));
         i += unit.size();
+        if (unit == ":") {
+            colonBefore.back() = true;
+            continue;
+        }
         if (unit != "." && i < text.size() && text[i] == '.') {
             unit += '.';
             ++i;
         }
         units.push_back(unit);
+        colonBefore.push_back(false);
     }
-    if (units.empty())
+    const bool anyColon = std::find(colonBefore.begin(), colonBefore.end(), true) != colonBefore.end();
+    if (units.empty() && !anyColon)
         throw InputError("--scroll needs a text");
     if (digits == 0)
         throw InputError("--scroll needs the display's digits: --digits or --module");
+    if (anyColon && colonGaps.empty())
+        throw InputError("--scroll " + Quote(text) +
+                         " has a ':', and the display has no colon: give --colon DIGIT or a board with one");
     CheckCount(units.size() + digits + 1);
-    std::vector<std::string> lines;
+    std::vector<ScrolledLine> lines;
     for (std::size_t k = 0; k <= units.size() + digits; ++k) {
-        std::string line;
+        ScrolledLine scrolled;
         for (std::size_t p = 0; p < digits; ++p) {
             const std::size_t at = k + p; // in the text with `digits` blanks before it
-            line += at >= digits && at - digits < units.size() ? units[at - digits] : " ";
+            scrolled.line += at >= digits && at - digits < units.size() ? units[at - digits] : " ";
+            // The gap after position p is the text's gap before its digit at - digits + 1.
+            const bool atAColon = std::find(colonGaps.begin(), colonGaps.end(), p) != colonGaps.end();
+            if (atAColon && at + 1 >= digits && at + 1 - digits < colonBefore.size() && colonBefore[at + 1 - digits]) {
+                scrolled.line += ':';
+                scrolled.colons.push_back(p);
+            }
         }
-        lines.push_back(line);
+        lines.push_back(std::move(scrolled));
     }
     return lines;
 }

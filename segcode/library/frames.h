@@ -24,14 +24,27 @@ struct Frame {
 // deciding the positions (`module` may be null); or one pattern a digit from the left, comma-
 // separated, an empty field a dark digit. Every frame has the same positions: without --digits or
 // a board, the first frame's. Throws InputError naming the frame (from 1) that does not fit.
+// `colonsOfEach`, where given, names each frame's own --colon digits (a scrolled text's).
 std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const DisplayLayout &layout, const Module *module,
-                              const GlyphSet &glyphs, const Wiring &wiring);
+                              const GlyphSet &glyphs, const Wiring &wiring,
+                              const std::vector<std::vector<std::size_t>> *colonsOfEach = nullptr);
+
+// The digits, from the left, that a board's colon follows: none, or one.
+std::vector<std::size_t> ColonGaps(const Module &module);
 std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
                                  const Wiring &wiring);
 
-// The lines that scroll TEXT across `digits` digits one digit a frame: from a blank display, the
-// text entering on the right, until it has left on the left. A "." stays with its character.
-std::vector<std::string> ScrollLines(std::string_view text, std::size_t digits);
+// The frames that scroll TEXT across `digits` digits one digit a frame: from a blank display,
+// the text entering on the right, until it has left on the left. A "." stays with its
+// character; a ":" is no digit but a gap between two, shown only in the frames where that gap
+// stands at one of the display's colons (`colonGaps`: the digits, from the left, that a colon
+// follows), so the frame where the whole text stands reads as `text` reads it.
+struct ScrolledLine {
+    std::string line;
+    std::vector<std::size_t> colons; // the colons it lights, as `colonGaps` names them
+};
+std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
+                                      const std::vector<std::size_t> &colonGaps = {});
 
 // The lines of a frames file: one frame a line (LF or CRLF), a last empty line not a frame.
 std::vector<std::string> FrameLines(std::string_view file);

@@ -123,11 +123,11 @@ struct CType {
     const char *reader; // avr-libc's program memory read
 };
 
-CType SmallestType(std::uint32_t largest)
+CType TypeOf(unsigned bits)
 {
-    if (largest <= 0xFF)
+    if (bits == 8)
         return {"uint8_t", "0x%02X", "pgm_read_byte"};
-    if (largest <= 0xFFFF)
+    if (bits == 16)
         return {"uint16_t", "0x%04X", "pgm_read_word"};
     return {"uint32_t", "0x%08XUL", "pgm_read_dword"};
 }
@@ -240,7 +240,7 @@ bool WriteCArrayStart(TextOut &out, const CType &type, const std::string &name, 
 
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
 {
-    const CType type = SmallestType(LargestCode(table));
+    const CType type = TypeOf(RowBits(table));
     const bool header = !definition;
     WriteCHead(out, table.wiring, table.name, storage, header);
     if (storage == Storage::Progmem)
@@ -261,7 +261,7 @@ void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool def
 
 void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool definition)
 {
-    const CType type = SmallestType(LargestCode(table));
+    const CType type = TypeOf(RowBits(table));
     const std::string dimensions =
         "[" + std::to_string(table.codes.size()) + "][" + std::to_string(table.codes.front().size()) + "]";
     const bool header = !definition;

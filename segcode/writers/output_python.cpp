@@ -35,8 +35,8 @@ void CheckPythonName(const std::string &name) { CheckPlainName(name, "Python", k
 
 void WritePythonTable(TextOut &out, const CodeTable &table)
 {
-    const bool bytes = LargestCode(table) <= 0xFF;
-    const int digits = LargestCode(table) <= 0xFFFF ? 4 : 8;
+    const bool bytes = RowBits(table) == 8;
+    const int digits = RowBits(table) <= 16 ? 4 : 8;
     out << "\"\"\"" << TableDescription(table.wiring) << "\n\n";
     if (table.first)
         out << table.name << "[i] is the code of the character " << table.name << "_first + i; " << table.name
@@ -69,9 +69,8 @@ void WritePythonTable(TextOut &out, const CodeTable &table)
 
 void WritePythonFrames(TextOut &out, const FramesTable &table)
 {
-    const std::uint32_t largest = LargestCode(table);
-    const bool bytes = largest <= 0xFF;
-    const int digits = largest <= 0xFFFF ? 4 : 8;
+    const bool bytes = RowBits(table) == 8;
+    const int digits = RowBits(table) <= 16 ? 4 : 8;
     out << "\"\"\"" << TableDescription(table.wiring) << "\n\n"
         << table.name << "[f] is frame f: the code of each position, in the order the display is written;\n"
         << "each frame lasts " << table.name << "_frame_ms milliseconds.\n"

@@ -37,9 +37,9 @@ void CheckRustName(const std::string &name)
 
 void WriteRustTable(TextOut &out, const CodeTable &table)
 {
-    const std::uint32_t largest = LargestCode(table);
-    const char *type = largest <= 0xFF ? "u8" : largest <= 0xFFFF ? "u16" : "u32";
-    const int digits = largest <= 0xFF ? 2 : largest <= 0xFFFF ? 4 : 8;
+    const unsigned bits = RowBits(table);
+    const char *type = bits == 8 ? "u8" : bits == 16 ? "u16" : "u32";
+    const int digits = static_cast<int>(bits / 4);
     const std::string constant = Cased(table.name, std::toupper);
     const std::string function = Cased(table.name, std::tolower) + "_code";
     char dark[16];
@@ -75,9 +75,9 @@ void WriteRustTable(TextOut &out, const CodeTable &table)
 
 void WriteRustFrames(TextOut &out, const FramesTable &table)
 {
-    const std::uint32_t largest = LargestCode(table);
-    const char *type = largest <= 0xFF ? "u8" : largest <= 0xFFFF ? "u16" : "u32";
-    const int digits = largest <= 0xFF ? 2 : largest <= 0xFFFF ? 4 : 8;
+    const unsigned bits = RowBits(table);
+    const char *type = bits == 8 ? "u8" : bits == 16 ? "u16" : "u32";
+    const int digits = static_cast<int>(bits / 4);
     const std::string constant = Cased(table.name, std::toupper);
     out << "// " << TableDescription(table.wiring) << "\n\n"
         << "/// The time of one frame of [`" << constant << "`], in milliseconds.\n"

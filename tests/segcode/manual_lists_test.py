@@ -49,6 +49,18 @@ class ManualLists(unittest.TestCase):
             with self.subTest(option=option["name"]):
                 self.assertRegex(options, r"(?m)^\.BI? " + re.escape(option["name"]) + r"\b")
 
+    def test_each_formats_entry_names_the_commands_that_write_it(self):
+        entry = re.search(r"^\.BI --format \" FORMAT\"\n(.*?)^\.TP", section(self.manual, "OPTIONS"), re.S | re.M)
+        self.assertIsNotNone(entry)
+        for fmt in self.described["formats"]:
+            if set(fmt["commands"]) == set(self.commands()):
+                continue  # every command's: no list to keep
+            with self.subTest(format=fmt["name"]):
+                said = re.search(r"^\.B " + fmt["name"] + r"\n\(([^)]*)\)", entry.group(1), re.M)
+                self.assertIsNotNone(said, "its entry names no commands")
+                commands = set(re.split(r", | and ", said.group(1)))
+                self.assertEqual(commands, set(fmt["commands"]))
+
     def test_every_chip_board_and_limit_is_named(self):
         names = [chip["name"] for chip in self.described["chips"]] + [b["name"] for b in self.described["boards"]]
         limits = self.described["limits"]

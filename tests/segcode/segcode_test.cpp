@@ -619,6 +619,73 @@ INSTANTIATE_TEST_SUITE_P(
                "    {0x3F, 0x00, 0x00, 0x00}, /* frame 9: 'O' abcdef, ' ' -, ' ' -, ' ' - */\n"
                "    {0x00, 0x00, 0x00, 0x00}, /* frame 10: ' ' -, ' ' -, ' ' -, ' ' - */\n"
                "};\n\n#endif\n"},
+        // The colon is no digit of its own: the text moves a digit a frame, the colon lights
+        // only where the text's colon stands at the board's, and that frame is `text 12:34`.
+        Golden{
+            "frames_scroll_a_clock_past_its_colon",
+            {"frames", "--scroll", "12:34", "--module", "TM1637-4", "--format", "json"},
+            0,
+            "{\"frame_ms\": 100, \"positions\": 4, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+            "false, \"frames\": [\n"
+            "  {\"source\": \"    \", \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]},\n"
+            "  {\"source\": \"   1\", \"codes\": [0, 0, 0, 6], \"segments\": [\"\", \"\", \"\", \"bc\"]},\n"
+            "  {\"source\": \"  12\", \"codes\": [0, 0, 6, 91], \"segments\": [\"\", \"\", \"bc\", \"abdeg\"]},\n"
+            "  {\"source\": \" 123\", \"codes\": [0, 6, 91, 79], \"segments\": [\"\", \"bc\", \"abdeg\", \"abcdg\"]},\n"
+            "  {\"source\": \"12:34\", \"codes\": [6, 219, 79, 102], \"segments\": [\"bc\", \"abdegh\", \"abcdg\", "
+            "\"bcfg\"]},\n"
+            "  {\"source\": \"234 \", \"codes\": [91, 79, 102, 0], \"segments\": [\"abdeg\", \"abcdg\", \"bcfg\", "
+            "\"\"]},\n"
+            "  {\"source\": \"34  \", \"codes\": [79, 102, 0, 0], \"segments\": [\"abcdg\", \"bcfg\", \"\", \"\"]},\n"
+            "  {\"source\": \"4   \", \"codes\": [102, 0, 0, 0], \"segments\": [\"bcfg\", \"\", \"\", \"\"]},\n"
+            "  {\"source\": \"    \", \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]}\n"
+            "]}\n"},
+        // Each --colon digit lights only in the frames where a colon of the text stands there.
+        Golden{"frames_scroll_past_two_colons",
+               {"frames", "--scroll", "1:2", "--digits", "3", "--colon", "0,1", "--format", "json"},
+               0,
+               "{\"frame_ms\": 100, \"positions\": 3, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+               "false, \"frames\": [\n"
+               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
+               "  {\"source\": \"  1\", \"codes\": [0, 0, 6], \"segments\": [\"\", \"\", \"bc\"]},\n"
+               "  {\"source\": \" 1:2\", \"codes\": [0, 134, 91], \"segments\": [\"\", \"bch\", \"abdeg\"]},\n"
+               "  {\"source\": \"1:2 \", \"codes\": [134, 91, 0], \"segments\": [\"bch\", \"abdeg\", \"\"]},\n"
+               "  {\"source\": \"2  \", \"codes\": [91, 0, 0], \"segments\": [\"abdeg\", \"\", \"\"]},\n"
+               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
+               "]}\n"},
+        // The backpack's rows are 16 bits, though these letters light the low byte only.
+        Golden{
+            "text_backpack_rows_are_16_bits_whatever_is_lit",
+            {"text", "HE", "--module", "HT16K33-14-4", "--format", "c"},
+            0,
+            "/* Fourteen-segment codes made by segcode @VERSION@; module HT16K33-14-4, HT16K33, bits 14..0: dp m l k "
+            "j i h g2 g1 f e d c b a (weights a..dp: "
+            "1,2,4,8,16,32,64,128,256,512,1024,2048,4096,8192,16384); active high. */\n"
+            "#ifndef SEGCODE_display_H\n#define SEGCODE_display_H\n\n#include <stdint.h>\n\n"
+            "static const uint16_t display[4] = {\n"
+            "    0x0000, /* ' ' - */\n"
+            "    0x0000, /* ' ' - */\n"
+            "    0x00F6, /* 'H' bcefg1g2 */\n"
+            "    0x0079, /* 'E' adefg1 */\n"
+            "};\n\n#endif\n"},
+        Golden{
+            "frames_backpack_rows_are_16_bits_whatever_is_lit",
+            {"frames", "--scroll", "HE", "--module", "HT16K33-14-4", "--format", "rust"},
+            0,
+            "// Fourteen-segment codes made by segcode @VERSION@; module HT16K33-14-4, HT16K33, bits 14..0: dp m l k "
+            "j i h g2 g1 f e d c b a (weights a..dp: "
+            "1,2,4,8,16,32,64,128,256,512,1024,2048,4096,8192,16384); active high.\n\n"
+            "/// The time of one frame of [`ANIMATION`], in milliseconds.\n"
+            "pub const ANIMATION_FRAME_MS: u32 = 100;\n\n"
+            "/// Frame f: the code of each position, in the order the display is written.\n"
+            "pub const ANIMATION: [[u16; 4]; 7] = [\n"
+            "    [0x0000, 0x0000, 0x0000, 0x0000], // frame 1: ' ' -, ' ' -, ' ' -, ' ' -\n"
+            "    [0x0000, 0x0000, 0x0000, 0x00F6], // frame 2: ' ' -, ' ' -, ' ' -, 'H' bcefg1g2\n"
+            "    [0x0000, 0x0000, 0x00F6, 0x0079], // frame 3: ' ' -, ' ' -, 'H' bcefg1g2, 'E' adefg1\n"
+            "    [0x0000, 0x00F6, 0x0079, 0x0000], // frame 4: ' ' -, 'H' bcefg1g2, 'E' adefg1, ' ' -\n"
+            "    [0x00F6, 0x0079, 0x0000, 0x0000], // frame 5: 'H' bcefg1g2, 'E' adefg1, ' ' -, ' ' -\n"
+            "    [0x0079, 0x0000, 0x0000, 0x0000], // frame 6: 'E' adefg1, ' ' -, ' ' -, ' ' -\n"
+            "    [0x0000, 0x0000, 0x0000, 0x0000], // frame 7: ' ' -, ' ' -, ' ' -, ' ' -\n"
+            "];\n"},
         Golden{"frames_one_bar_walks_across",
                {"frames", "--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4", "--format", "json"},
                0,
@@ -1084,6 +1151,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"frame_of_no_time",
                  {"frames", "1", "--frame-ms", "0"},
                  "--frame-ms takes milliseconds from 1 to 32767, not '0'"},
+        BadInput{"scroll_colon_without_a_colon",
+                 {"frames", "--scroll", "12:34", "--module", "TM1637-6"},
+                 "--scroll '12:34' has a ':', and the display has no colon: give --colon DIGIT or a board with one"},
         BadInput{"missing_frames_file",
                  {"frames", "--frames-file", "/nonexistent/frames.txt"},
                  "cannot read the frames file '/nonexistent/frames.txt'"},

@@ -385,6 +385,32 @@ class ToolchainTest(unittest.TestCase):
             with self.subTest(case=case):
                 self.frames_case(case, args, ms)
 
+    def test_a_boards_rows_have_its_chips_width(self):
+        # The quad backpack's driver takes 16-bit rows: a text whose letters light the low byte
+        # only is still written in them, so a driver compiles against it in C++ and Rust.
+        folder = self.folder("board_rows")
+        (folder / "frames.h").write_text(run([SEGCODE, "frames", "--scroll", "HELLO", "--module", "HT16K33-14-4",
+                                              "--format", "c"]).stdout, encoding="utf-8")
+        (folder / "display.h").write_text(run([SEGCODE, "text", "HELL", "--module", "HT16K33-14-4",
+                                               "--format", "c"]).stdout, encoding="utf-8")
+        (folder / "driver.cpp").write_text(
+            '#include <cstdint>\n#include "frames.h"\n#include "display.h"\n'
+            "static unsigned show(const std::uint16_t (&rows)[4]) { return rows[0] | rows[3]; }\n"
+            "int main() {\n    unsigned lit = show(display);\n"
+            "    for (const auto &frame : animation)\n        lit |= show(frame);\n    return lit == 0;\n}\n",
+            encoding="utf-8")
+        run(["g++", "-std=c++17", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "driver", "driver.cpp"],
+            cwd=folder)
+        run([str(folder / "driver")])
+        (folder / "table.rs").write_text(run([SEGCODE, "frames", "--scroll", "HELLO", "--module", "HT16K33-14-4",
+                                              "--format", "rust"]).stdout, encoding="utf-8")
+        (folder / "main.rs").write_text(
+            "#[allow(dead_code)]\nmod table;\nfn show(rows: &[u16; 4]) -> u16 { rows[0] | rows[3] }\n"
+            "fn main() {\n    let lit = table::ANIMATION.iter().fold(0, |lit, frame| lit | show(frame));\n"
+            "    assert_ne!(lit, 0);\n}\n", encoding="utf-8")
+        run(["rustc", "--edition", "2021", "-D", "warnings", "-o", "driver", "main.rs"], cwd=folder)
+        run([str(folder / "driver")])
+
     def test_names_at_the_edge(self):
         for fmt in FORMATS:
             check = getattr(self, "check_" + fmt)
