@@ -6,11 +6,13 @@
 "use strict";
 
 const dravikFrames = {
-    // page: {byId, tr, segcode, changed(), segcodeFrames(args, input) -> Promise of segcode's JSON
-    // answer, extraArgs() -> the glyph options a scrolled text is drawn with}.
+    // page: {byId, tr, segcode, language, mostFrames (segcode's limit), changed(),
+    // segcodeFrames(args, input) -> Promise of segcode's JSON answer, board(), the arguments
+    // scrollArgs(text) and framesFileArgs() for segcode's frames of a scrolled text and of a
+    // frames file, frameMs(), framesFileName(), download(text, name), setDigits(digits)}.
     open(page) {
         const { byId, tr, segcode } = page;
-        const kMostFrames = 10000; // segcode's own limit
+        const kMostFrames = page.mostFrames;
         const shapesOf = new Map();
         // Each kind keeps its own frames: a digit's mask means nothing to another kind. A frame
         // keeps digits beyond those shown, so narrowing the display for a moment loses nothing.
@@ -42,6 +44,8 @@ const dravikFrames = {
             list.selectedIndex = state.current;
         };
         let patterns = null; // the frames as --patterns takes them, until the next change
+        const currentPatterns = () =>
+            (patterns = patterns || state.frames.map((frame) => frame.slice(0, digits).map(names).join(",")));
         const renderFrame = () => {
             display.show(state.frames[state.current]);
             const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
@@ -169,10 +173,7 @@ const dravikFrames = {
         // Playing shows the frames in turn at the frame time, over and over, until paused.
         let timer = 0;
         const play = byId("fr-play");
-        const frameMs = () => {
-            const ms = Number(byId("sc-frame-ms").value || "100");
-            return Number.isInteger(ms) && ms >= 1 && ms <= 32767 ? ms : 100;
-        };
+        const frameMs = () => page.frameMs();
         const pause = () => {
             clearTimeout(timer);
             timer = 0;
@@ -211,13 +212,8 @@ const dravikFrames = {
             else if (lone)
                 state.frames = [darkFrame()];
         };
-        const kindArgs = () => (page.board() ? ["--module", page.board()] : ["--segments", kind]);
         byId("fr-scroll").addEventListener("click", async () => {
-            const text = byId("fr-scroll-text").value;
-            const args = ["frames", "--scroll=" + text, ...kindArgs(), ...page.extraArgs(), "--format", "json"];
-            if (!page.board())
-                args.push("--digits", String(digits));
-            adopt(await page.segcodeFrames(args));
+            adopt(await page.segcodeFrames(page.scrollArgs(byId("fr-scroll-text").value)));
         });
         byId("fr-file").addEventListener("change", async (event) => {
             const file = event.target.files[0];
@@ -225,8 +221,7 @@ const dravikFrames = {
                 return;
             const text = await file.text();
             event.target.value = "";
-            const answer = await page.segcodeFrames(["frames", "--patterns", "--frames-file", "-", ...kindArgs(),
-                                                     "--format", "json"], text);
+            const answer = await page.segcodeFrames(page.framesFileArgs(), text);
             // Without a board the display takes the file's number of digits.
             if (answer.status === 0 && !page.board()) {
                 const positions = JSON.parse(answer.out).positions;
@@ -235,13 +230,15 @@ const dravikFrames = {
             }
             adopt(answer);
         });
+        const framesFile = () => currentPatterns().join("\n") + "\n";
+        byId("fr-download").addEventListener("click", () => page.download(framesFile(), page.framesFileName()));
 
         return {
             layout,
             pause,
             // One pattern a frame, the digits from the left separated by commas, as --patterns
             // takes them.
-            patterns: () => (patterns = patterns || state.frames.map((frame) => frame.slice(0, digits).map(names).join(","))),
+            patterns: () => currentPatterns(),
             // The frames for the page's address: each digit's mask in base 36 (empty when dark),
             // "." between digits, "_" between frames. Nothing for a lone dark frame.
             encoded: () => {

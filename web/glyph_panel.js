@@ -5,8 +5,10 @@
 "use strict";
 
 const dravikGlyphPanel = {
-    // page: {byId, tr, segcode}; returns {layout(kind)}: the kind the glyph is drawn for.
-    open({ byId, tr, segcode }) {
+    // page: {byId, tr, segcode, addGlyph(character, line): the X=SEGMENTS line drawn}; returns
+    // {layout(kind)}: the kind the glyph is drawn for.
+    open(page) {
+        const { byId, tr, segcode } = page;
         const panel = byId("gl-panel");
         const opener = byId("gl-draw");
         let kind = "";
@@ -41,16 +43,7 @@ const dravikGlyphPanel = {
             }
             const segments = shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
             const line = character + "=" + segments;
-            // A character drawn again takes the place of its line.
-            const field = byId("sc-glyphs");
-            const lines = field.value === "" ? [] : field.value.split("\n");
-            const at = lines.findIndex((l) => l.startsWith(character + "="));
-            if (at >= 0)
-                lines[at] = line;
-            else
-                lines.push(line);
-            field.value = lines.join("\n");
-            field.dispatchEvent(new Event("input", { bubbles: true }));
+            page.addGlyph(character, line);
             say(tr("В свои символы записано %1.").replace("%1", line));
         });
         return {

@@ -192,10 +192,6 @@
         <translation>Table name</translation>
     </message>
     <message>
-        <source>display, segment_codes или font</source>
-        <translation>display, segment_codes or font</translation>
-    </message>
-    <message>
         <source>Командная строка:</source>
         <translation>Command line:</translation>
     </message>
@@ -378,6 +374,10 @@
     <message>
         <source>modules: известные платы</source>
         <translation>modules: the boards known</translation>
+    </message>
+    <message>
+        <source>describe: всё, что segcode знает о себе</source>
+        <translation>describe: all segcode knows of itself</translation>
     </message>
     <message>
         <source>Сегменты</source>

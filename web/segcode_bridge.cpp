@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The segcode module, run by the page in a worker of its own so that a long output never
-// stops the page: segcode with the arguments of its command line. The page's segcode panel
-// also asks it, on the page itself, for the rule by which segcode reads a glyph file, the
-// digits as segcode draws them and the boards' digits, which its display editor shows.
+// stops the page: segcode with the arguments of its command line (every command, frames and
+// describe included). The page's panels also ask it, on the page itself, what their form
+// means (the arguments, the command line, the fields that take part, the files), what segcode
+// knows of itself, the digits as segcode draws them and the boards' digits, which the display
+// editors show.
+#include "segcode/cli/describe.h"
+#include "segcode/cli/form.h"
 #include "segcode/cli/segcode.h"
 #include "segcode/library/glyphs.h"
 #include "segcode/library/input_error.h"
@@ -27,7 +31,7 @@ std::string Answer(const segcode::Outcome &outcome)
 // {status, out, err}
 std::string Segcode(const bridge::Arguments &args) { return Answer(segcode::Run(args)); }
 
-// The same with a standard input, the first text: a frames file "-" reads it.
+// The same with a standard input, the first text: the file "-" reads it.
 std::string SegcodeWithInput(const bridge::Arguments &args)
 {
     if (args.empty())
@@ -66,6 +70,31 @@ try {
     return "{\"error\":" + Json(e.what()) + "}";
 }
 
+// What the form means: its fields as name and value, in pairs, in; segcode::FormCommand out.
+std::string Form(const Arguments &args)
+{
+    segcode::FormFields fields;
+    for (std::size_t k = 0; k + 1 < args.size(); k += 2)
+        fields.values[args[k]] = args[k + 1];
+    const segcode::FormCommand c = segcode::CommandOfForm(fields);
+    return "{\"formats\":" + Json(c.formats) + ",\"format\":" + Json(c.format) + ",\"shown\":" + Json(c.shown) +
+           ",\"args\":" + Json(c.args) + ",\"pictureArgs\":" + (c.pictureArgs.empty() ? "null" : Json(c.pictureArgs)) +
+           ",\"commandLine\":" + Json(c.commandLine) + ",\"via\":" + (c.via.empty() ? "null" : Json(c.via)) +
+           ",\"inputName\":" + Json(c.inputName) + ",\"input\":" + Json(c.input) +
+           ",\"downloadName\":" + Json(c.downloadName) + ",\"pictureName\":" + Json(c.pictureName) +
+           ",\"tableName\":" + Json(c.tableName) + ",\"framesFileName\":" + Json(c.framesFileName) +
+           ",\"scrollArgs\":" + Json(c.scrollArgs) + ",\"framesFileArgs\":" + Json(c.framesFileArgs) +
+           ",\"frameMs\":" + Json(c.frameMs) + "}";
+}
+
+// segcode describe's JSON, as it is.
+std::string Describe(const Arguments &)
+{
+    segcode::TextOut out;
+    segcode::WriteDescriptionJson(out);
+    return out.Text();
+}
+
 // A board's digits as the frames take them: {kind, digits, colonDigit (the digit whose point
 // drives the colon, or -1)}.
 std::string Board(const Arguments &args)
@@ -83,5 +112,6 @@ try {
 const std::vector<bridge::Entry> bridge::kFunctions{
     {"segcode", Segcode},       {"segcodeWithInput", SegcodeWithInput},
     {"glyphLines", GlyphLines}, {"digitShapes", DigitShapes},
-    {"board", Board},
+    {"board", Board},           {"form", Form},
+    {"describe", Describe},
 };

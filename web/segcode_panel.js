@@ -22,119 +22,28 @@
         return;
     }
     const form = byId("segcode-form");
-    // The formats that write a named table of source code, and their files' endings.
-    const sourceFormats = new Map([["c", ".h"], ["python", ".py"], ["rust", ".rs"], ["verilog", ".v"], ["vhdl", ".vhd"]]);
-    // The commands that light digits, which segcode can draw.
-    const drawn = new Set(["text", "table", "font", "glyphs", "frames"]);
-    // What was typed goes to segcode as typed, untrimmed: the page is the same program.
+    // What segcode knows of itself: its boards and chips fill the form's lists, its limits
+    // bound the editor. What the form's fields mean is segcode's to say too ("form" below).
+    const described = segcode("describe");
+    for (const board of described.boards)
+        byId("sc-module").add(new Option(board.name, board.name));
+    const bitOrder = byId("sc-wiring").querySelector("option[value='--bits']");
+    for (const name of new Set(described.chips.map((chip) => chip.name)))
+        byId("sc-wiring").add(new Option(name, "--wiring=" + name), bitOrder);
     const value = (id) => byId(id).value;
-    // What segcode reads from standard input where a command line cannot carry it: frames that
-    // would make the line too long for a shell (Windows' takes 8,191 characters), a text longer
-    // than one argument may be (Linux's 128 KiB), a long list of glyphs.
-    const kFramesOnTheLine = 8000;
-    const kArgumentBytes = 128 * 1024;
-    const kGlyphsOnTheLine = 8000;
-    // The formats each command writes (segcode's own lists); the first is the one to fall back on.
-    const formatsOf = (command) => (["encode", "decode", "wirings", "modules"].includes(command) ? ["text", "json"]
-        : command === "glyphs" ? ["text", "json", "svg"] : null);
-    // A command line for the form: `input` says which text goes to standard input, if any.
-    const segcodeArgs = (format, input = null) => {
-        const command = value("sc-command");
-        const args = [command];
-        // A value that looks like an option is joined to its option's name.
-        const option = (name, text) => (text.startsWith("-") ? args.push(name + "=" + text) : args.push(name, text));
-        // Seven segments are segcode's default; a board's digits are its own kind.
-        if (value("sc-segments") !== "")
-            args.push("--segments", value("sc-segments"));
-        const module = command === "text" || command === "frames" ? value("sc-module") : "";
-        // An operand that looks like an option comes last, after "--", which ends the options.
-        const operand = { text: input === "text" ? null : value("sc-text"), encode: value("sc-pattern"),
-                          decode: value("sc-code") }[command];
-        const operandLast = typeof operand === "string" && operand.startsWith("-");
-        if (typeof operand === "string" && !operandLast)
-            args.push(operand);
-        if (command === "text" && input === "text")
-            args.push("--text-file", "-");
-        if (command === "table" && value("sc-chars") !== "")
-            option("--chars", value("sc-chars"));
-        if (command === "font" && value("sc-range") !== "")
-            option("--range", value("sc-range"));
-        if (command === "frames")
-            args.push("--patterns", ...(input === "frames" ? ["--frames-file", "-"] : frames.patterns()));
-        const listing = command === "wirings" || command === "modules";
-        if (module) {
-            args.push("--module", module);
-        } else if (!listing) {
-            if ((command === "text" || command === "frames") && value("sc-digits") !== "")
-                option("--digits", value("sc-digits"));
-            if (command === "text") {
-                if (byId("sc-reverse").checked)
-                    args.push("--reverse");
-                if (value("sc-order") !== "")
-                    option("--digit-order", value("sc-order"));
-                if (value("sc-colon") !== "")
-                    option("--colon", value("sc-colon"));
-            }
-            const wiring = value("sc-wiring");
-            if (wiring.startsWith("--wiring="))
-                args.push("--wiring", wiring.slice(9));
-            else if (wiring)
-                option(wiring, value("sc-wiring-value"));
-            if (byId("sc-active-low").checked)
-                args.push("--active-low");
-        }
-        if (command === "text" && value("sc-align") !== "")
-            args.push("--align", value("sc-align"));
-        // A pattern is a digit's whole state: the glyphs only draw a scrolled text.
-        if (!["frames", "encode", "wirings", "modules"].includes(command))
-            args.push(...glyphArgs(input === "glyphs"));
-        if (command === "frames" && value("sc-frame-ms") !== "")
-            option("--frame-ms", value("sc-frame-ms"));
-        args.push("--format", format);
-        if (format === "c") {
-            const storage = value("sc-storage");
-            if (storage === "extern-definition")
-                args.push("--storage", "extern", "--definition");
-            else if (storage)
-                args.push("--storage", storage);
-        }
-        if ((format === "verilog" || format === "vhdl") && ["table", "text", "font"].includes(command) &&
-            value("sc-default") !== "")
-            option("--default", value("sc-default"));
-        if (sourceFormats.has(format) && value("sc-name") !== "")
-            option("--name", value("sc-name"));
-        if (operandLast)
-            args.push("--", operand);
-        return args;
+    // The form's fields as segcode's form reads them: by name, a check box "1" when checked;
+    // the editor adds its frames and digits.
+    const fieldPairs = (extra = {}) => {
+        const pairs = [];
+        for (const field of stateFields)
+            pairs.push(field.id.slice(3), field.type === "checkbox" ? (field.checked ? "1" : "") : field.value);
+        pairs.push("frames", value("sc-command") === "frames" ? frames.patterns().join("\n") : "",
+                   "editor-digits", String(editorDigits));
+        for (const [name, text] of Object.entries(extra))
+            pairs.push(name, text);
+        return pairs;
     };
-    const glyphArgs = (fromInput = false) => {
-        const args = byId("sc-lower").checked ? ["--lower-case"] : [];
-        if (fromInput)
-            return [...args, "--glyphs", "-"];
-        // The glyphs' text is read as segcode reads a glyph file: blank lines and comments skipped.
-        for (const definition of segcode("glyphLines", value("sc-glyphs")))
-            args.push(...(definition.startsWith("-") ? ["--glyph=" + definition] : ["--glyph", definition]));
-        return args;
-    };
-    // As a shell reads it: each argument that needs it in single quotes; one that holds a
-    // control or an invisible character in $'…' with those characters as their UTF-8 bytes, so
-    // that the line shows them and nothing in it reorders or hides the rest.
-    const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u;
-    const encoder = new TextEncoder();
-    const shellWord = (arg) => {
-        if (/^[A-Za-z0-9_.,:=+\/@%-]+$/.test(arg))
-            return arg;
-        if (!invisible.test(arg))
-            return "'" + arg.replace(/'/g, "'\\''") + "'";
-        let word = "$'";
-        for (const character of arg) {
-            if (invisible.test(character) || character === "\uFFFD")
-                word += [...encoder.encode(character)].map((b) => "\\x" + b.toString(16).padStart(2, "0")).join("");
-            else
-                word += character === "'" || character === "\\" ? "\\" + character : character;
-        }
-        return word + "'";
-    };
+    let asked = null; // what the form means, as segcode last answered
 
     // A long output is shown in part (the page stays quick); Copy and Download take it whole.
     const kShownLimit = 30000;
@@ -355,29 +264,49 @@
     // ---- the display editors: the frames of an animation, and a glyph being drawn ----
     const frames = dravikFrames.open({
         byId, tr, segcode, language,
+        mostFrames: described.limits.frames,
         changed: () => runSegcode(),
         segcodeFrames,
         board: () => value("sc-module"),
-        extraArgs: glyphArgs,
+        scrollArgs: (text) => segcode("form", ...fieldPairs({ "scroll-text": text })).scrollArgs,
+        framesFileArgs: () => segcode("form", ...fieldPairs()).framesFileArgs,
+        frameMs: () => (asked ? asked.frameMs : described.limits.default_frame_ms),
+        framesFileName: () => asked.framesFileName,
+        download: (text, name) => download(text, name, "text/plain"),
         setDigits: (digits) => {
             byId("sc-digits").value = String(digits);
             runSegcode();
         },
     });
-    const glyphPanel = dravikGlyphPanel.open({ byId, tr, segcode });
-    const framesFile = () => frames.patterns().join("\n") + "\n";
-    const framesFileName = () => fileName(defaultName(), ".txt");
+    // A glyph drawn in its panel becomes a line of the glyphs' field; a character drawn again
+    // takes the place of its line.
+    const glyphPanel = dravikGlyphPanel.open({
+        byId, tr, segcode,
+        addGlyph: (character, line) => {
+            const field = byId("sc-glyphs");
+            const lines = field.value === "" ? [] : field.value.split("\n");
+            const at = lines.findIndex((l) => l.startsWith(character + "="));
+            if (at >= 0)
+                lines[at] = line;
+            else
+                lines.push(line);
+            field.value = lines.join("\n");
+            runSegcode();
+        },
+    });
     // The display the form describes: a board's own, or the kind and the digits typed (the
     // last good number while one is being typed).
     let editorDigits = 4;
     const digitsPlaceholder = byId("sc-digits").placeholder;
     const layOutDisplays = () => {
-        const board = value("sc-module") ? segcode("board", value("sc-module")) : null;
+        const answer = value("sc-module") ? segcode("board", value("sc-module")) : null;
+        const board = answer && !answer.error ? answer : null;
         const kind = board ? board.kind : value("sc-segments") || "7";
         const typed = Number(value("sc-digits"));
         if (value("sc-digits") === "")
             editorDigits = 4;
-        else if (/^[0-9]+$/.test(value("sc-digits")) && typed >= 1 && typed <= 255)
+        else if (/^[0-9]+$/.test(value("sc-digits")) && typed >= described.limits.digits.least &&
+                 typed <= described.limits.digits.most)
             editorDigits = typed;
         frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1);
         glyphPanel.layout(kind);
@@ -466,11 +395,6 @@
                 .replace("%1", kMostDrawnCharacters.toLocaleString(language));
         return "";
     };
-    // A lone surrogate (half a character, which a field may hold) reaches segcode as U+FFFD,
-    // and the command line shows that.
-    const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
-        : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD"));
-    const utf8Length = (text) => encoder.encode(text).length;
     let inputFile = { name: "", text: "" };
     let lastAsked = { args: "", input: undefined };
     const inputWhy = {
@@ -479,55 +403,29 @@
         glyphs: "Своих символов слишком много для командной строки: segcode читает их из файла символов на стандартном входе.",
     };
 
+    // A lone surrogate (half a character, which a field may hold) reaches segcode as U+FFFD
+    // (the bridge's rule), and the command line shows that.
     const runSegcode = () => {
         const command = value("sc-command");
-        const module = (command === "text" || command === "frames") && value("sc-module") !== "";
-        // A format the command does not write gives way to one it does.
-        const formats = formatsOf(command);
-        for (const choice of byId("sc-format").options)
-            choice.disabled = formats !== null && !formats.includes(choice.value);
-        if (byId("sc-format").selectedOptions[0].disabled)
-            byId("sc-format").value = formats[0];
-        const format = value("sc-format");
-        const among = (list, item) => list.split(" ").includes(item);
-        for (const row of form.querySelectorAll("[data-for], [data-not-for], [data-without-module], [data-for-format]")) {
-            const rule = row.dataset;
-            row.hidden = (rule.for !== undefined && !among(rule.for, command)) ||
-                (rule.notFor !== undefined && among(rule.notFor, command)) ||
-                (rule.withoutModule !== undefined && module) ||
-                (rule.forFormat !== undefined && !among(rule.forFormat, format));
-        }
-        const wiring = value("sc-wiring");
-        byId("sc-wiring-value").hidden = !(wiring === "--bits" || wiring === "--weights");
-
         layOutDisplays();
+        asked = segcode("form", ...fieldPairs());
+        // A format the command does not write gives way to one it does.
+        for (const choice of byId("sc-format").options)
+            choice.disabled = !asked.formats.includes(choice.value);
+        byId("sc-format").value = asked.format;
+        // Only the fields that take part in the command are shown.
+        for (const row of form.querySelectorAll("[data-field]"))
+            row.hidden = !asked.shown.includes(row.dataset.field);
+        byId("sc-wiring-value").hidden = !asked.shown.includes("wiring-value");
+        byId("sc-name").placeholder = asked.tableName;
         // Frames without a number of digits have the editor's four.
         byId("sc-digits").placeholder = command === "frames" ? "4" : digitsPlaceholder;
         if (command !== "frames")
             frames.pause();
-        // Which text, if any, goes to standard input; frames far too long for a line go there
-        // without the line being made first.
-        let via = null;
-        if (command === "frames" &&
-            frames.patterns().reduce((length, pattern) => length + pattern.length + 1, 0) > kFramesOnTheLine)
-            via = "frames";
-        else if (command === "text" && value("sc-text").length * 3 >= kArgumentBytes &&
-                 utf8Length(value("sc-text")) >= kArgumentBytes)
-            via = "text";
-        else if (value("sc-glyphs").length > kGlyphsOnTheLine && !["frames", "encode", "wirings", "modules"].includes(command))
-            via = "glyphs";
-        let args = segcodeArgs(format, via).map(wellFormed);
-        lastCommandLine = "segcode " + args.map(shellWord).join(" ");
-        if (command === "frames" && !via && lastCommandLine.length > kFramesOnTheLine) {
-            via = "frames";
-            args = segcodeArgs(format, via).map(wellFormed);
-        }
-        inputFile = !via ? { name: "", text: "" }
-            : via === "frames" ? { name: framesFileName(), text: framesFile() }
-            : via === "text" ? { name: "text.txt", text: wellFormed(value("sc-text")) + "\n" }
-            : { name: "glyphs.txt", text: wellFormed(value("sc-glyphs")) };
-        if (via)
-            lastCommandLine = "segcode " + args.map(shellWord).join(" ") + " < " + shellWord(inputFile.name);
+        const args = asked.args;
+        const via = asked.via;
+        lastCommandLine = asked.commandLine;
+        inputFile = { name: asked.inputName, text: asked.input };
         byId("sc-input-note").hidden = !via;
         byId("sc-input-why").textContent = via ? tr(inputWhy[via]) : "";
         const commandLine = byId("sc-commandline");
@@ -539,19 +437,17 @@
         const input = via ? inputFile.text : undefined;
         // The same command line again (a field's change event after its input events) is not
         // run again: it would make Copy and Download wait while they are clicked.
-        const asked = commandLine.dataset.args;
-        if (asked === lastAsked.args && input === lastAsked.input) {
+        const sameAsAsked = commandLine.dataset.args;
+        if (sameAsAsked === lastAsked.args && input === lastAsked.input) {
             keepInAddress();
             return;
         }
-        lastAsked = { args: asked, input };
+        lastAsked = { args: sameAsAsked, input };
         const refusal = refusalOf(args, input);
-        if (refusal) {
+        if (refusal)
             refuse(args, refusal);
-        } else {
-            const pictureArgs = drawn.has(command) ? segcodeArgs("svg", via).map(wellFormed) : null;
-            request(args, pictureArgs, input);
-        }
+        else
+            request(args, asked.pictureArgs, input);
         keepInAddress();
     };
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
@@ -597,20 +493,13 @@
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     };
-    // The download's name: the table's name where its field is shown, the command's own otherwise.
-    const defaultName = () => (!byId("sc-name").closest(".row").hidden && value("sc-name")) ||
-        { text: "display", table: "segment_codes", font: "font", glyphs: "glyphs", frames: "animation" }[value("sc-command")] ||
-        value("sc-command");
-    // At most 100 characters with its ending, whole characters only.
-    const fileName = (base, ending) => [...base].slice(0, 100 - ending.length).join("") + ending;
+    // The download's name and ending are segcode's form's answer.
     byId("sc-download").addEventListener("click", () => {
         const format = value("sc-format");
-        const extension = format === "c" && value("sc-storage") === "extern-definition" ? ".c"
-                        : sourceFormats.get(format) || { json: ".json", svg: ".svg" }[format] || ".txt";
-        download(lastOutput, fileName(defaultName(), extension), format === "svg" ? "image/svg+xml" : "text/plain");
+        download(lastOutput, asked.downloadName, format === "svg" ? "image/svg+xml" : "text/plain");
     });
-    byId("sc-download-picture").addEventListener("click", () => download(lastPicture, fileName(defaultName(), ".svg"), "image/svg+xml"));
-    byId("fr-download").addEventListener("click", () => download(framesFile(), framesFileName(), "text/plain"));
+    byId("sc-download-picture").addEventListener("click", () =>
+        download(lastPicture, asked.pictureName, "image/svg+xml"));
     byId("sc-download-input").addEventListener("click", () => download(inputFile.text, inputFile.name, "text/plain"));
     restoreFromAddress();
     window.addEventListener("hashchange", () => {

@@ -333,6 +333,21 @@ bool IsSourceFormat(Format format)
 
 std::span<const OptionRow> OptionRows() { return kOptions; }
 
+bool GoesWith(Option option, Format format)
+{
+    switch (option) {
+    case Option::Name:
+        return IsSourceFormat(format);
+    case Option::Storage:
+    case Option::Definition:
+        return format == Format::C;
+    case Option::Default:
+        return format == Format::Verilog || format == Format::Vhdl;
+    default:
+        return true;
+    }
+}
+
 std::vector<std::string> OptionRow::Choices() const
 {
     return rule.choices ? rule.choices() : std::vector<std::string>{};
@@ -397,18 +412,43 @@ std::string CommandNames()
     return names;
 }
 
-// The frames' own rules: one source besides the operands, and a pattern is a digit's whole
-// state, with nothing to align, reorder or light besides.
+// What one option rules out: a board fixes its chip, digits, their order and the colon; a
+// pattern is a digit's whole state, with nothing to align, reorder or light besides.
+struct Exclusion {
+    Option by;
+    std::vector<Option> options;
+    std::string_view why;
+};
+
+const std::array<Exclusion, 2> kExclusions{{
+    {Option::Module,
+     {Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Digits, Option::Reverse,
+      Option::DigitOrder, Option::Colon},
+     ": the module fixes it"},
+    {Option::Patterns,
+     {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon, Option::Glyph, Option::Glyphs,
+      Option::LowerCase},
+     ""},
+}};
+
+void CheckExclusions(const Options &o, Option by)
+{
+    if (!o.Has(by))
+        return;
+    for (const Exclusion &exclusion : kExclusions)
+        if (exclusion.by == by)
+            for (const Option option : exclusion.options)
+                if (o.Has(option))
+                    throw InputError(std::string(RowOf(option).name) + " does not go with " +
+                                     std::string(RowOf(by).name) + std::string(exclusion.why));
+}
+
+// The frames' own rules: one source besides the operands.
 void CheckFramesOptions(const Options &o)
 {
     if (o.Has(Option::FramesFile) && o.Has(Option::Scroll))
         throw InputError("--frames-file and --scroll exclude each other: give one");
-    if (!o.patterns)
-        return;
-    for (const Option option : {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon,
-                                Option::Glyph, Option::Glyphs, Option::LowerCase})
-        if (o.Has(option))
-            throw InputError(std::string(RowOf(option).name) + " does not go with --patterns");
+    CheckExclusions(o, Option::Patterns);
 }
 
 // The rules that concern several options at once.
@@ -419,24 +459,16 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--weights, --bits and --wiring exclude each other: give one");
     if (o.Has(Option::Reverse) && o.Has(Option::DigitOrder))
         throw InputError("--reverse and --digit-order exclude each other: give one");
-    if (o.Has(Option::Module)) {
-        // The board fixes its chip, digits, their order and the colon.
-        for (const Option option : {Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Digits,
-                                    Option::Reverse, Option::DigitOrder, Option::Colon})
-            if (o.Has(option))
-                throw InputError(std::string(RowOf(option).name) + " does not go with --module: the module fixes it");
-    }
-    if (!IsSourceFormat(o.format) && o.Has(Option::Name))
+    CheckExclusions(o, Option::Module);
+    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name))
         throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
-    if (o.format != Format::C) {
-        for (const Option option : {Option::Storage, Option::Definition})
-            if (o.Has(option))
-                throw InputError(std::string(RowOf(option).name) + " goes with --format c");
-    }
+    for (const Option option : {Option::Storage, Option::Definition})
+        if (!GoesWith(option, o.format) && o.Has(option))
+            throw InputError(std::string(RowOf(option).name) + " goes with --format c");
     const bool framesFromInput = o.framesFile == "-";
     if (framesFromInput + (o.glyphFile == "-") + (o.textFile == "-") > 1)
         throw InputError("standard input is read once: give - to one of --frames-file, --glyphs and --text-file");
-    if (o.Has(Option::Default) && o.format != Format::Verilog && o.format != Format::Vhdl)
+    if (o.Has(Option::Default) && !GoesWith(Option::Default, o.format))
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
@@ -533,6 +565,16 @@ error says what, nothing on standard output); 3 the output could not be written.
 )";
 
 } // namespace
+
+bool Excludes(Option by, Option option)
+{
+    for (const Exclusion &exclusion : kExclusions)
+        if (exclusion.by == by &&
+            std::find(exclusion.options.begin(), exclusion.options.end(), option) != exclusion.options.end())
+            return true;
+    return false;
+}
+
 
 namespace {
 

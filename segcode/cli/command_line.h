@@ -50,6 +50,11 @@ const OptionRow &RowOf(Option id);
 // The option's help as --help shows it (with what the formats and commands add).
 std::string OptionHelpText(const OptionRow &row);
 
+// Whether `by`, given, rules `option` out (--module rules out --wiring: the board fixes it).
+bool Excludes(Option by, Option option);
+// Whether an option goes with a format (--storage with c, --name with the source formats).
+bool GoesWith(Option option, Format format);
+
 // One output format: its name for --format, what it writes, its files' ending, and whether it
 // is source code (a named table).
 struct FormatRow {

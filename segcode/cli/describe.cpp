@@ -118,6 +118,14 @@ void WriteDescriptionJson(TextOut &out)
             entry += ", \"least\": " + std::to_string(row.rule.least) + ", \"most\": " + std::to_string(row.rule.most);
         if (row.rule.kind == ValueKind::File)
             entry += ", \"standard_input\": " + std::string(row.id == Option::Output ? "false" : "true");
+        std::vector<std::string> excludedBy, formats;
+        for (const OptionRow &other : OptionRows())
+            if (Excludes(other.id, row.id))
+                excludedBy.emplace_back(other.name);
+        for (const FormatRow &format : FormatRows())
+            if (GoesWith(row.id, format.id))
+                formats.emplace_back(format.name);
+        entry += ", \"excluded_by\": " + StringArray(excludedBy) + ", \"formats\": " + StringArray(formats);
         return entry + ", \"default\": " + StringOrNull(row.rule.defaultValue) +
                ", \"repeated\": " + (row.id == Option::Glyph ? "true" : "false") +
                ", \"commands\": " + StringArray(CommandsTaking(row.id)) +

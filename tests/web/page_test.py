@@ -997,6 +997,40 @@ class SegcodeOnThePage(PageTest):
         self.fill({"sc-range": "65-70"})
         wait_until(lambda: "range=65-70" in self.driver.execute_script("return location.hash"), "the address")
 
+    def test_the_forms_lists_are_segcodes_own(self):
+        described = json.loads(subprocess.run([str(SEGCODE), "describe"], capture_output=True, check=True).stdout)
+        options = lambda element_id: self.driver.execute_script(
+            "return [...arguments[0].options].map((o) => o.value)", self.el(element_id))
+        # The page puts text, the most used, first.
+        self.assertEqual(sorted(options("sc-command")), sorted(c["name"] for c in described["commands"]))
+        self.assertEqual(options("sc-module")[1:], [b["name"] for b in described["boards"]])
+        chips = [v[len("--wiring="):] for v in options("sc-wiring") if v.startswith("--wiring=")]
+        self.assertEqual(chips, list(dict.fromkeys(c["name"] for c in described["chips"])))
+        self.assertEqual(sorted(options("sc-format")), sorted(f["name"] for f in described["formats"]))
+        # Each command shows the fields of the options it takes, offers the formats it writes
+        # and names its own table.
+        taking = {o["name"]: set(o["commands"]) for o in described["options"]}
+        fields = {"segments": "--segments", "chars": "--chars", "range": "--range", "module": "--module",
+                  "digits": "--digits", "wiring": "--wiring", "active-low": "--active-low", "glyphs": "--glyph",
+                  "lower": "--lower-case"}
+        operands = {"text": "TEXT", "pattern": "PATTERN", "code": "CODE", "frames": "FRAME..."}
+        for command in described["commands"]:
+            with self.subTest(command=command["name"]):
+                self.choose("sc-command", command["name"])
+                self.segcode_done()
+                shown = set(self.driver.execute_script(
+                    "return [...document.querySelectorAll('#segcode-form [data-field]')]"
+                    ".filter((row) => !row.hidden).map((row) => row.dataset.field)"))
+                for field, option in fields.items():
+                    self.assertEqual(field in shown, command["name"] in taking[option], field)
+                for field, operand in operands.items():
+                    self.assertEqual(field in shown, command["operand"] == operand, field)
+                enabled = self.driver.execute_script(
+                    "return [...document.getElementById('sc-format').options].filter((o) => !o.disabled)"
+                    ".map((o) => o.value)")
+                self.assertEqual(sorted(enabled), sorted(command["formats"]))
+                self.assertEqual(self.el("sc-name").get_attribute("placeholder"), command["table_name"] or "")
+
     def test_download_is_named_from_shown_fields(self):
         self.fill({"sc-command": "table", "sc-name": "n" * 150})
         self.segcode_done()
@@ -1416,7 +1450,8 @@ if __name__ == "__main__":
     if AXE and not AXE.exists():
         sys.exit(f"{AXE} is missing: tools/test.sh installs it (npm ci in build/web-test-deps)")
     try:
-        unittest.main(argv=[sys.argv[0], "-v"])
+        # Any further arguments name the tests to run (SegcodeOnThePage.test_typical_job).
+        unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[5:])
     except WebDriverException as error:
         print(f"the browser failed: {error}")
         sys.exit(1)
