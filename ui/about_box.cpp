@@ -11,7 +11,11 @@
 #include "resources/program_icon.h"
 #include "ui/design_font.h"
 #include "ui/focus_ring.h"
+// uic's code names its form's parameter as the design names the form's global pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 #include "ui_about_box.h"
+#pragma GCC diagnostic pop
 
 TAboutBox *AboutBox = nullptr;
 

@@ -26,7 +26,11 @@
 #include "ui/frame_watch.h"
 #include "ui/segment_keys.h"
 #include "ui/single_line_paste.h"
+// uic's code names its form's parameter as the design names the form's global pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 #include "ui_main_window.h"
+#pragma GCC diagnostic pop
 
 TQuon *Quon = nullptr;
 

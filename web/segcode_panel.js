@@ -467,7 +467,7 @@
         try {
             await navigator.clipboard.writeText(text);
             status(tr("Скопировано."));
-        } catch (error) {
+        } catch {
             status(tr("Браузер не разрешил копирование: выделите вывод и скопируйте его."));
         }
     };

@@ -178,36 +178,44 @@ std::string TextOf(const Invocation &in)
     return text;
 }
 
+// The display text and frames light: a board (its kind, its chip's wiring), or the digits of
+// the options' kind and wiring.
+struct Display {
+    const Module *module = nullptr;
+    const DigitKind *kind = nullptr;
+    Wiring wiring;
+};
+
+Display DisplayOf(const Options &o)
+{
+    if (!o.module)
+        return {nullptr, o.kind, WiringOf(o)};
+    const Module &module = ModuleNamed(*o.module);
+    // The board's digits are of one kind: --segments may say so, never otherwise.
+    const DigitKind &kind = DigitKindNamed(module.kind);
+    if (o.Has(Option::Segments) && o.kind != &kind)
+        throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
+                         " digits, not " + std::string(o.kind->words));
+    Wiring wiring = WiringFromName(module.chip, kind);
+    wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
+    return {&module, &kind, wiring};
+}
+
 ExitStatus RunText(const Invocation &in, TextOut &out)
 {
     const std::string text = TextOf(in);
-    const bool picture = in.options.format == Format::Svg;
-    if (!in.options.module) {
-        const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
-        const Wiring wiring = WiringOf(in.options);
-        if (picture) {
-            WriteSvg(out, DisplayPicture(text, in.options.layout, glyphs, wiring));
-            return ExitStatus::Success;
-        }
-        WriteRows(in.options, DisplayRows(text, in.options.layout, glyphs, wiring), wiring,
-                  std::string(in.command->tableName), out);
+    const Options &o = in.options;
+    const Display display = DisplayOf(o);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    if (o.format == Format::Svg) {
+        WriteSvg(out, display.module ? ModulePicture(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
+                                     : DisplayPicture(text, o.layout, glyphs, display.wiring));
         return ExitStatus::Success;
     }
-    const Module &module = ModuleNamed(*in.options.module);
-    // The board's digits are of one kind: --segments may say so, never otherwise.
-    const DigitKind &kind = DigitKindNamed(module.kind);
-    if (in.options.Has(Option::Segments) && in.options.kind != &kind)
-        throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
-                         " digits, not " + std::string(in.options.kind->words));
-    const GlyphSet glyphs = GlyphsOf(in.options, kind);
-    Wiring wiring = WiringFromName(module.chip, kind);
-    wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
-    if (picture) {
-        WriteSvg(out, ModulePicture(text, in.options.layout.alignLeft, module, glyphs, wiring));
-        return ExitStatus::Success;
-    }
-    WriteRows(in.options, ModuleRows(text, in.options.layout.alignLeft, module, glyphs, wiring), wiring,
-              std::string(in.command->tableName), out, true);
+    const std::vector<Row> rows = display.module
+                                      ? ModuleRows(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
+                                      : DisplayRows(text, o.layout, glyphs, display.wiring);
+    WriteRows(o, rows, display.wiring, std::string(in.command->tableName), out, display.module != nullptr);
     return ExitStatus::Success;
 }
 
@@ -241,26 +249,6 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
-// The display the frames light: a board (its kind, its chip's wiring) or the options' digits.
-struct FramesDisplay {
-    const Module *module = nullptr;
-    const DigitKind *kind = nullptr;
-    Wiring wiring;
-};
-
-FramesDisplay FramesDisplayOf(const Options &o)
-{
-    if (!o.module)
-        return {nullptr, o.kind, WiringOf(o)};
-    const Module &module = ModuleNamed(*o.module);
-    const DigitKind &kind = DigitKindNamed(module.kind);
-    if (o.Has(Option::Segments) && o.kind != &kind)
-        throw InputError("the module " + std::string(module.name) + " has " + std::string(kind.words) +
-                         " digits, not " + std::string(o.kind->words));
-    Wiring wiring = WiringFromName(module.chip, kind);
-    wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
-    return {&module, &kind, wiring};
-}
 
 // The digits a colon follows, from the left.
 std::vector<std::size_t> SortedColons(const DisplayLayout &layout)
@@ -272,7 +260,7 @@ std::vector<std::size_t> SortedColons(const DisplayLayout &layout)
 
 // The frames' lines: the operands, the frames file's or the scrolled text's; exactly one. A
 // scrolled text's frames each light colons of their own, which `colonsOfEach` receives.
-std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisplay &display,
+std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &display,
                                           std::vector<std::vector<std::size_t>> &colonsOfEach)
 {
     const Options &o = in.options;
@@ -297,7 +285,7 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const FramesDisp
 }
 
 // Each frame as seen from the front; a pattern frame's digits from the left, as given.
-std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Options &o, const FramesDisplay &display,
+std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Options &o, const Display &display,
                                    const GlyphSet &glyphs)
 {
     std::vector<Picture> pictures;
@@ -318,7 +306,7 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
 }
 
 // The frames as source code in the language asked for, under their name.
-void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const FramesDisplay &display,
+void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const Display &display,
                        TextOut &out)
 {
     const Options &o = in.options;
@@ -353,7 +341,7 @@ void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, c
 ExitStatus RunFrames(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
-    const FramesDisplay display = FramesDisplayOf(o);
+    const Display display = DisplayOf(o);
     std::vector<std::vector<std::size_t>> colonsOfEach;
     const std::vector<std::string> lines = FrameSourceLines(in, display, colonsOfEach);
     const GlyphSet glyphs = GlyphsOf(o, *display.kind);

@@ -196,10 +196,15 @@ std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module 
     if (colonLit && module.colon.kind == ColonPlace::Kind::DigitPoint)
         LightPoint(digits[module.colon.index], ":", wiring);
 
+    return BoardBuffer(module, digits, colonLit);
+}
+
+std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit)
+{
     std::vector<Row> buffer;
     for (std::size_t p = 0; p < module.positions; ++p)
         buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
-    for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t k = 0; k < digits.size(); ++k)
         buffer[module.digitPosition[k]] = digits[k];
     if (module.colon.kind == ColonPlace::Kind::Position)
         buffer[module.colon.index] = {"", "", colonLit ? static_cast<std::int32_t>(module.colon.mask) : 0, "colon"};

@@ -65,6 +65,10 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
 std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                             const Wiring &wiring);
 
+// A board's buffer with its digits (from the left) at their places, its colon of its own lit
+// or not, every other position written 0.
+std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit);
+
 // An inclusive range of character codes.
 struct CodeRange {
     char32_t first = 32;

@@ -77,19 +77,6 @@ std::vector<Row> PatternRows(const std::string &line, std::size_t k, const Wirin
     }
 }
 
-// A board's digits at their places in its buffer; every other position written 0.
-std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits)
-{
-    std::vector<Row> buffer;
-    for (std::size_t p = 0; p < module.positions; ++p)
-        buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
-    if (module.colon.kind == ColonPlace::Kind::Position)
-        buffer[module.colon.index] = {"", "", 0, "colon"};
-    for (std::size_t d = 0; d < digits.size(); ++d)
-        buffer[module.digitPosition[d]] = digits[d];
-    return buffer;
-}
-
 } // namespace
 
 std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
@@ -104,7 +91,7 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
         if (patterns.size() != wanted)
             throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
                              " patterns, not one for each of the " + std::to_string(wanted) + " digits");
-        frames.push_back({lines[k], module ? BoardBuffer(*module, patterns) : patterns});
+        frames.push_back({lines[k], module ? BoardBuffer(*module, patterns, false) : patterns});
     }
     return frames;
 }

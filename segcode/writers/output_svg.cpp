@@ -246,8 +246,10 @@ void WriteSvg(TextOut &out, const Picture &picture)
         const int cellX = kMargin + static_cast<int>(k % kColumns) * kCellWidth;
         const int cellY = kMargin + static_cast<int>(k / kColumns) * kCellHeight;
         WriteDigit(out, digit, kind, cellX + 6, cellY + 4);
-        const char *kind = digit.missing ? " class=\"missing\"" : digit.approximation ? " class=\"approximation\"" : "";
-        out << "<text x=\"" << cellX + 32 << "\" y=\"" << cellY + kCellHeight - 12 << '"' << kind << '>'
+        const char *labelClass = digit.missing         ? " class=\"missing\""
+                                 : digit.approximation ? " class=\"approximation\""
+                                                       : "";
+        out << "<text x=\"" << cellX + 32 << "\" y=\"" << cellY + kCellHeight - 12 << '"' << labelClass << '>'
             << Escaped(digit.label) << "</text>\n";
     }
     out << "</svg>\n";

@@ -192,6 +192,8 @@ void WriteWiringsText(TextOut &out, const DigitKind *only)
             << named->note << '\n';
 }
 
+namespace {
+
 std::string ModuleColon(const Module &module)
 {
     switch (module.colon.kind) {
@@ -207,6 +209,8 @@ std::string ModuleColon(const Module &module)
     }
     return "none";
 }
+
+} // namespace
 
 void WriteModulesText(TextOut &out, const DigitKind *only)
 {

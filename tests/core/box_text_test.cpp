@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTextCase{"overlong_form_replaced", "'\xC0\xAF'", "'\uFFFD\uFFFD'"},
                       BoxTextCase{"overlong_u0080_in_three_bytes_replaced", "'\xE0\x82\x80'", "'\uFFFD\uFFFD\uFFFD'"},
                       BoxTextCase{"cut_sequence_at_the_end", "'\xE2\x82", "'\uFFFD\uFFFD."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"minus_two", -2, "-2", "0xFFFFFFFE", "0b1111111111111110", "0b11111111111111111111111111111110"},
         NotationCase{"int_min", INT32_MIN, "-2147483648", "0x80000000", "0b0000000000000000",
                      "0b10000000000000000000000000000000"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(NotationShape, HexKeepsFourToEightDigitsAndBinEighteenCharacters)
 {
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadBackCase{"bin_33_digits", "100000000000000000000000000000000", Notation::Bin, kRejected},
                       ReadBackCase{"bin_two", "0b102", Notation::Bin, kRejected},
                       ReadBackCase{"bin_prefix_only", "0b", Notation::Bin, kRejected}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ParseNotationMessage, NamesTheTextAsTyped)
 {

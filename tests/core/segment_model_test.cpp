@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"minus_one_sets_every_bit", {1, -1, 4, 8, 16, 32, 64, 128}, "abc", -1},
                       CodeCase{"int_min_pattern", {INT32_MIN, 2, 4, 8, 16, 32, 64, 128}, "ab", INT32_MIN | 2},
                       CodeCase{"above_16_bits", {1, 2, 4, 8, 16, 32, 64, 65536}, "h", 65536}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace
 

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"hex_all_ones", "$FFFFFFFF", -1}, Accepted{"hex_int_min", "$80000000", INT32_MIN},
                       Accepted{"hex_leading_zeros_do_not_count", "$0000000FF", 255},
                       Accepted{"hex_eight_digits_after_zeros", "0x0000FFFFFFFF", -1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 struct Rejected {
     const char *name;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "2",
                                                          3)},
                       Rejected{"markup", "<b>1</b>"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 class ApplyWeightsTest : public ::testing::Test {
 protected:

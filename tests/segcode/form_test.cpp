@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"bad_seven_segment_board_with_fourteen",
                  {{"text", "12"}, {"segments", "14"}, {"module", "HT16K33-4"}, {"format", "text"}},
                  {"text", "--segments", "14", "12", "--module", "HT16K33-4", "--format", "text"}}),
-    [](const ::testing::TestParamInfo<ArgsCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ArgsCase> &test) { return std::string(test.param.name); });
 
 TEST(Form, AFormatTheCommandDoesNotWriteGivesWayToItsDefault)
 {

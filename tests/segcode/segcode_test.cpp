@@ -839,7 +839,7 @@ INSTANTIATE_TEST_SUITE_P(
                "  {\"char\": \"B\", \"segments\": \"cdefg\", \"code\": 124, \"hex\": \"0x007C\", \"weights\": [1, 2, "
                "4, 8, 16, 32, 64, 128], \"active_low\": false}\n"
                "]\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Segcode, DefaultTableIsTheSixteenHexDigits)
 {
@@ -1173,7 +1173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"standard_input_twice",
                  {"text", "--text-file", "-", "--glyphs", "-"},
                  "standard input is read once: give - to one of --frames-file, --glyphs and --text-file"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Segcode, GlyphsDrawsEveryShapeWithItsCode)
 {

@@ -173,12 +173,16 @@ private:
 
 } // namespace
 
+namespace {
+
 // The offscreen platform warns on every raise(); a long run would drown in it.
 void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (!message.startsWith(QLatin1String("This plugin does not support")))
         std::fprintf(stderr, "%d: %s\n", int(type), qPrintable(message));
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
