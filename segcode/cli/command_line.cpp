@@ -575,7 +575,6 @@ bool Excludes(Option by, Option option)
     return false;
 }
 
-
 namespace {
 
 // The arguments sorted, before the command is known: operands, options with their values.

@@ -109,88 +109,26 @@ public:
 
     std::vector<std::string> Patterns() const { return Lines(fields_.Get("frames")); }
 
-    // The arguments for `format`; `via` names what goes to standard input instead.
+    // The arguments for `format`; `via` names what goes to standard input instead. An operand
+    // that looks like an option comes last, after "--", which ends the options.
     std::vector<std::string> Arguments(std::string_view format, std::string_view via) const
     {
         std::vector<std::string> args{std::string(command_->name)};
-        // A value that looks like an option is joined to its option's name.
-        const auto option = [&args](std::string_view name, const std::string &text) {
-            if (text.starts_with("-")) {
-                args.push_back(std::string(name) + "=" + text);
-            } else {
-                args.emplace_back(name);
-                args.push_back(text);
-            }
-        };
-        const auto field = [this](std::string_view name) { return fields_.Get(name); };
-        if (Takes(Option::Segments) && !field("segments").empty())
-            args.insert(args.end(), {"--segments", field("segments")});
-        // An operand that looks like an option comes last, after "--", which ends the options.
-        std::optional<std::string> operand;
-        if (command_->operand == "TEXT" && via != "text")
-            operand = field("text");
-        else if (command_->operand == "PATTERN")
-            operand = field("pattern");
-        else if (command_->operand == "CODE")
-            operand = field("code");
+        if (Takes(Option::Segments) && !Field("segments").empty())
+            args.insert(args.end(), {"--segments", Field("segments")});
+        const std::optional<std::string> operand = Operand(via);
         const bool operandLast = operand && operand->starts_with("-");
         if (operand && !operandLast)
             args.push_back(*operand);
-        if (command_->operand == "TEXT" && via == "text")
-            args.insert(args.end(), {"--text-file", "-"});
-        if (Takes(Option::Chars) && !field("chars").empty())
-            option("--chars", field("chars"));
-        if (Takes(Option::Range) && !field("range").empty())
-            option("--range", field("range"));
-        if (Takes(Option::Patterns)) {
-            args.emplace_back("--patterns");
-            if (via == "frames") {
-                args.insert(args.end(), {"--frames-file", "-"});
-            } else {
-                const std::vector<std::string> patterns = Patterns();
-                args.insert(args.end(), patterns.begin(), patterns.end());
-            }
-        }
-        if (!module_.empty())
-            args.insert(args.end(), {"--module", module_});
-        if (Uses(Option::Digits) && !field("digits").empty())
-            option("--digits", field("digits"));
-        if (Uses(Option::Reverse) && fields_.Checked("reverse"))
-            args.emplace_back("--reverse");
-        if (Uses(Option::DigitOrder) && !field("order").empty())
-            option("--digit-order", field("order"));
-        if (Uses(Option::Colon) && !field("colon").empty())
-            option("--colon", field("colon"));
-        if (Uses(Option::Wiring)) {
-            const std::string wiring = field("wiring");
-            if (wiring.starts_with("--wiring="))
-                args.insert(args.end(), {"--wiring", wiring.substr(9)});
-            else if (wiring == "--bits" || wiring == "--weights")
-                option(wiring, field("wiring-value"));
-        }
-        if (Uses(Option::ActiveLow) && fields_.Checked("active-low"))
-            args.emplace_back("--active-low");
-        if (Uses(Option::Align) && !field("align").empty())
-            args.insert(args.end(), {"--align", field("align")});
+        SourceArguments(args, via);
+        DisplayArguments(args);
         if (Uses(Option::Glyph)) {
             const std::vector<std::string> glyphs = GlyphArguments(via == "glyphs");
             args.insert(args.end(), glyphs.begin(), glyphs.end());
         }
-        if (Takes(Option::FrameMs) && !field("frame-ms").empty())
-            option("--frame-ms", field("frame-ms"));
-        args.insert(args.end(), {"--format", std::string(format)});
-        if (format == "c" && Takes(Option::Storage)) {
-            const std::string storage = field("storage");
-            if (storage == "extern-definition")
-                args.insert(args.end(), {"--storage", "extern", "--definition"});
-            else if (!storage.empty())
-                args.insert(args.end(), {"--storage", storage});
-        }
-        const bool decoder = format == "verilog" || format == "vhdl";
-        if (decoder && Takes(Option::Default) && !field("default").empty())
-            option("--default", field("default"));
-        if (Takes(Option::Name) && IsSourceName(format) && !field("name").empty())
-            option("--name", field("name"));
+        if (Takes(Option::FrameMs))
+            Valued(args, "--frame-ms", Field("frame-ms"));
+        FormatArguments(args, format);
         if (operandLast)
             args.insert(args.end(), {"--", *operand});
         return args;
@@ -237,6 +175,97 @@ public:
     }
 
 private:
+    std::string Field(std::string_view name) const { return fields_.Get(name); }
+
+    // A value that looks like an option is joined to its option's name.
+    static void Joined(std::vector<std::string> &args, std::string_view name, const std::string &text)
+    {
+        if (text.starts_with("-")) {
+            args.push_back(std::string(name) + "=" + text);
+        } else {
+            args.emplace_back(name);
+            args.push_back(text);
+        }
+    }
+
+    // The same, and nothing for an empty field: segcode's default then.
+    static void Valued(std::vector<std::string> &args, std::string_view name, const std::string &text)
+    {
+        if (!text.empty())
+            Joined(args, name, text);
+    }
+
+    std::optional<std::string> Operand(std::string_view via) const
+    {
+        if (command_->operand == "TEXT" && via != "text")
+            return Field("text");
+        if (command_->operand == "PATTERN")
+            return Field("pattern");
+        if (command_->operand == "CODE")
+            return Field("code");
+        return std::nullopt;
+    }
+
+    // Where the command's input comes from besides its operand: a text file, the table's
+    // characters, the font's codes, the frames.
+    void SourceArguments(std::vector<std::string> &args, std::string_view via) const
+    {
+        if (command_->operand == "TEXT" && via == "text")
+            args.insert(args.end(), {"--text-file", "-"});
+        if (Takes(Option::Chars))
+            Valued(args, "--chars", Field("chars"));
+        if (Takes(Option::Range))
+            Valued(args, "--range", Field("range"));
+        if (!Takes(Option::Patterns))
+            return;
+        args.emplace_back("--patterns");
+        if (via == "frames") {
+            args.insert(args.end(), {"--frames-file", "-"});
+            return;
+        }
+        const std::vector<std::string> patterns = Patterns();
+        args.insert(args.end(), patterns.begin(), patterns.end());
+    }
+
+    // The display: a board, or the digits, their order, the colon and the wiring.
+    void DisplayArguments(std::vector<std::string> &args) const
+    {
+        if (!module_.empty())
+            args.insert(args.end(), {"--module", module_});
+        if (Uses(Option::Digits))
+            Valued(args, "--digits", Field("digits"));
+        if (Uses(Option::Reverse) && fields_.Checked("reverse"))
+            args.emplace_back("--reverse");
+        if (Uses(Option::DigitOrder))
+            Valued(args, "--digit-order", Field("order"));
+        if (Uses(Option::Colon))
+            Valued(args, "--colon", Field("colon"));
+        const std::string wiring = Field("wiring");
+        if (Uses(Option::Wiring) && wiring.starts_with("--wiring="))
+            args.insert(args.end(), {"--wiring", wiring.substr(9)});
+        else if (Uses(Option::Wiring) && (wiring == "--bits" || wiring == "--weights"))
+            Joined(args, wiring, Field("wiring-value"));
+        if (Uses(Option::ActiveLow) && fields_.Checked("active-low"))
+            args.emplace_back("--active-low");
+        if (Uses(Option::Align) && !Field("align").empty())
+            args.insert(args.end(), {"--align", Field("align")});
+    }
+
+    // The format and what goes with it: the C table's storage, a decoder's default, the name.
+    void FormatArguments(std::vector<std::string> &args, std::string_view format) const
+    {
+        args.insert(args.end(), {"--format", std::string(format)});
+        const std::string storage = Field("storage");
+        if (format == "c" && Takes(Option::Storage) && storage == "extern-definition")
+            args.insert(args.end(), {"--storage", "extern", "--definition"});
+        else if (format == "c" && Takes(Option::Storage) && !storage.empty())
+            args.insert(args.end(), {"--storage", storage});
+        if ((format == "verilog" || format == "vhdl") && Takes(Option::Default))
+            Valued(args, "--default", Field("default"));
+        if (Takes(Option::Name) && IsSourceName(format))
+            Valued(args, "--name", Field("name"));
+    }
+
     static bool IsSourceName(std::string_view format)
     {
         for (const FormatRow &row : FormatRows())

@@ -249,7 +249,6 @@ ExitStatus RunGlyphs(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
-
 // The digits a colon follows, from the left.
 std::vector<std::size_t> SortedColons(const DisplayLayout &layout)
 {
@@ -306,8 +305,7 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
 }
 
 // The frames as source code in the language asked for, under their name.
-void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const Display &display,
-                       TextOut &out)
+void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, const Display &display, TextOut &out)
 {
     const Options &o = in.options;
     FramesTable table = FramesTableOf(frames, display.wiring, o.frameMs);
