@@ -139,7 +139,7 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 27> kOptions{{
+const std::array<OptionRow, 28> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -239,6 +239,15 @@ const std::array<OptionRow, 27> kOptions{{
      "the display board, such as HT16K33-4 or TM1637-6 (see segcode modules): its chip's wiring, and "
      "its whole buffer with each digit and the colon where the board has them",
      [](Options &o, std::string_view v, const Command &) { o.module = std::string(v); }, Choice(BoardNames)},
+    {Option::BoardFile, "--board-file", "FILE",
+     "a display board of one's own instead of --module: a JSON object as segcode describe lists "
+     "each board (its chip, buffer, digits and colon), from FILE (- for standard input)",
+     [](Options &o, std::string_view v, const Command &) {
+         if (v.empty())
+             throw InputError("--board-file needs a file name");
+         o.boardFile = std::string(v);
+     },
+     File()},
     {Option::Output, "--output", "FILE",
      "write to FILE instead of standard output, and only when the whole command succeeds (a build "
      "step's header stays as it was after an error)",
@@ -420,11 +429,15 @@ struct Exclusion {
     std::string_view why;
 };
 
-const std::array<Exclusion, 2> kExclusions{{
+const std::array<Exclusion, 3> kExclusions{{
     {Option::Module,
      {Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Digits, Option::Reverse,
       Option::DigitOrder, Option::Colon},
      ": the module fixes it"},
+    {Option::BoardFile,
+     {Option::Module, Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Digits, Option::Reverse,
+      Option::DigitOrder, Option::Colon},
+     ": the board fixes it"},
     {Option::Patterns,
      {Option::Scroll, Option::Align, Option::Reverse, Option::DigitOrder, Option::Colon, Option::Glyph, Option::Glyphs,
       Option::LowerCase},
@@ -460,6 +473,7 @@ void CheckCombinations(const Invocation &invocation)
     if (o.Has(Option::Reverse) && o.Has(Option::DigitOrder))
         throw InputError("--reverse and --digit-order exclude each other: give one");
     CheckExclusions(o, Option::Module);
+    CheckExclusions(o, Option::BoardFile);
     if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name))
         throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
     for (const Option option : {Option::Storage, Option::Definition})
@@ -468,6 +482,8 @@ void CheckCombinations(const Invocation &invocation)
     const bool framesFromInput = o.framesFile == "-";
     if (framesFromInput + (o.glyphFile == "-") + (o.textFile == "-") > 1)
         throw InputError("standard input is read once: give - to one of --frames-file, --glyphs and --text-file");
+    if (o.boardFile == "-" && framesFromInput + (o.glyphFile == "-") + (o.textFile == "-") > 0)
+        throw InputError("standard input is read once: --board-file - takes it, so give the other file by name");
     if (o.Has(Option::Default) && !GoesWith(Option::Default, o.format))
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)

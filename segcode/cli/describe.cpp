@@ -140,7 +140,8 @@ void WriteDescriptionJson(TextOut &out)
     out << "  ],\n  \"limits\": {\"frames\": " << kMostFrames << ", \"digits\": " << Range(1, kMostDigits)
         << ", \"frame_ms\": " << Range(kLeastFrameMs, kMostFrameMs) << ", \"default_frame_ms\": " << kDefaultFrameMs
         << ", \"glyph_file_bytes\": " << kMostGlyphFileBytes << ", \"text_file_bytes\": " << kMostTextFileBytes
-        << ", \"frames_file_bytes\": " << kMostFramesFileBytes << "},\n  \"digit_kinds\": [\n";
+        << ", \"board_file_bytes\": " << kMostBoardFileBytes << ", \"frames_file_bytes\": " << kMostFramesFileBytes
+        << "},\n  \"digit_kinds\": [\n";
     Lines(out, DigitKinds(), [](const DigitKind &kind) {
         std::vector<std::string> names;
         for (const SegmentPlace &segment : kind.segments)
@@ -149,9 +150,12 @@ void WriteDescriptionJson(TextOut &out)
                ", \"segments\": " + StringArray(names) + ", \"point\": " + JsonString(kind.PointName()) + "}";
     });
     out << "  ],\n  \"chips\": [\n";
-    Lines(out, NamedWirings(), [](const NamedWiring &chip) { return WiringJson(chip); });
+    Lines(out, NamedWirings(), [](const NamedWiring &chip) {
+        const std::string entry = WiringJson(chip);
+        return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) + "}";
+    });
     out << "  ],\n  \"boards\": [\n";
-    Lines(out, Modules(), [](const Module &board) { return ModuleJson(board); });
+    Lines(out, Modules(), [](const Module &board) { return BoardFileJson(board); });
     out << "  ]\n}\n";
 }
 

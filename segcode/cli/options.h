@@ -35,6 +35,7 @@ enum class Option {
     DigitOrder,
     Colon,
     Module,
+    BoardFile,
     Output,
     Name,
     Storage,
@@ -64,10 +65,11 @@ struct Options {
     std::optional<std::string> glyphFile; // "-": standard input
     bool lowerCase = false;
 
-    std::optional<std::string> chars;  // table
-    CodeRange range;                   // font
-    DisplayLayout layout;              // text: digits, alignment, digit order, colons
-    std::optional<std::string> module; // text and frames: a display board's whole buffer
+    std::optional<std::string> chars;     // table
+    CodeRange range;                      // font
+    DisplayLayout layout;                 // text: digits, alignment, digit order, colons
+    std::optional<std::string> module;    // text and frames: a display board's whole buffer
+    std::optional<std::string> boardFile; // the same for a board of one's own; "-": standard input
 
     std::optional<std::string> output; // a file instead of standard output
     std::optional<std::string> name;   // the source formats' table

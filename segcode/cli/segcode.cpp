@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "core/version.h"
 #include "segcode/cli/describe.h"
+#include "segcode/library/board_data.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
 #include "segcode/writers/output_c.h"
@@ -181,6 +183,7 @@ std::string TextOf(const Invocation &in)
 // The display text and frames light: a board (its kind, its chip's wiring), or the digits of
 // the options' kind and wiring.
 struct Display {
+    std::shared_ptr<const Module> file; // a board file's board
     const Module *module = nullptr;
     const DigitKind *kind = nullptr;
     Wiring wiring;
@@ -188,9 +191,13 @@ struct Display {
 
 Display DisplayOf(const Options &o)
 {
-    if (!o.module)
-        return {nullptr, o.kind, WiringOf(o)};
-    const Module &module = ModuleNamed(*o.module);
+    if (!o.module && !o.boardFile)
+        return {nullptr, nullptr, o.kind, WiringOf(o)};
+    std::shared_ptr<const Module> file;
+    if (o.boardFile)
+        file = std::make_shared<const Module>(
+            ReadBoardFile(ReadInput(*o.boardFile, o, "board file", kMostBoardFileBytes), *o.boardFile));
+    const Module &module = file ? *file : ModuleNamed(*o.module);
     // The board's digits are of one kind: --segments may say so, never otherwise.
     const DigitKind &kind = DigitKindNamed(module.kind);
     if (o.Has(Option::Segments) && o.kind != &kind)
@@ -198,7 +205,7 @@ Display DisplayOf(const Options &o)
                          " digits, not " + std::string(o.kind->words));
     Wiring wiring = WiringFromName(module.chip, kind);
     wiring.origin = "module " + std::string(module.name) + ", " + wiring.origin;
-    return {&module, &kind, wiring};
+    return {file, &module, &kind, wiring};
 }
 
 ExitStatus RunText(const Invocation &in, TextOut &out)
@@ -433,7 +440,7 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::TextFile, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
+                 O::Module, O::BoardFile, O::TextFile, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "the codes of one line of a multi-digit display, digit by digit from the left (TEXT may come from "
      "--text-file)",
@@ -455,8 +462,8 @@ const std::vector<Command> kCommands{
      "FRAME...",
      "1234",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name, O::Storage,
-                 O::Definition}),
+                 O::Module, O::BoardFile, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name,
+                 O::Storage, O::Definition}),
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",

@@ -19,6 +19,7 @@ inline constexpr int kMostFrameMs = 32767; // fits a signed 16-bit delay on ever
 inline constexpr int kDefaultFrameMs = 100;
 inline constexpr std::size_t kMostGlyphFileBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMostTextFileBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMostBoardFileBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMostFramesFileBytes = std::size_t{16} << 20; // far beyond kMostFrames lines
 
 } // namespace segcode

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,16 +21,18 @@ struct ColonPlace {
 };
 
 // A display board as sold: its driver chip, the buffer the chip's display memory is written
-// from, which buffer position holds each digit and where the colon is.
+// from, which buffer position holds each digit and where the colon is. The built-in boards are
+// data (segcode/library/boards.json), and a board file of one's own is the same.
 struct Module {
-    std::string_view name;
-    std::string_view chip;                  // a name of NamedWirings()
-    std::size_t positions;                  // the whole buffer, written in one go
+    std::string name;
+    std::string chip;                       // a name of NamedWirings()
+    std::size_t positions = 0;              // the whole buffer, written in one go
     std::vector<std::size_t> digitPosition; // the buffer position of each digit, from the left
     ColonPlace colon;
-    std::string_view otherPositions; // what the positions that hold no digit and no colon drive
-    std::string_view note;
-    std::string_view kind = "7"; // its digits' kind, a name of DigitKinds()
+    std::string otherPositions; // what the positions that hold no digit and no colon drive
+    std::string note;
+    std::string kind = "7"; // its digits' kind, a name of DigitKinds()
+    std::string source;     // the datasheet or driver library it follows
 };
 
 std::span<const Module> Modules();

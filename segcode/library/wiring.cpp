@@ -8,27 +8,11 @@
 
 #include "core/errors.h"
 #include "core/weight_entry.h"
+#include "segcode/library/board_data.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
 
 namespace segcode {
-
-namespace {
-
-// Bit orders as the chips' datasheets and the boards' driver libraries give them, most
-// significant bit first.
-constexpr std::array<NamedWiring, 7> kNamed{{
-    {"TM1637", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)"},
-    {"TM1638", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
-    {"TM1650", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point"},
-    {"HT16K33", "hgfedcba", "bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)"},
-    {"MAX7219", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
-    {"MAX7221", "habcdefg", "no-decode mode: bit 7 the point, bit 6 a ... bit 0 g"},
-    {"HT16K33", "dp m l k j i h g2 g1 f e d c b a",
-     "the quad alphanumeric backpack: bit 0 a ... bit 5 f, bits 6-7 g1 g2, bits 8-13 h ... m, bit 14 the point", "14"},
-}};
-
-} // namespace
 
 std::string WeightsText(std::span<const std::int32_t> weights)
 {
@@ -57,7 +41,9 @@ std::uint32_t UsedBits(const Wiring &wiring)
     return used;
 }
 
-std::span<const NamedWiring> NamedWirings() { return kNamed; }
+// Bit orders as the chips' datasheets and the boards' driver libraries give them, most
+// significant bit first: data, with the boards.
+std::span<const NamedWiring> NamedWirings() { return BuiltInBoards().chips; }
 
 Wiring WiringFromWeights(std::string_view list, const DigitKind &kind)
 {
@@ -110,7 +96,7 @@ Wiring WiringFromBits(std::string_view order, const DigitKind &kind)
 Wiring WiringFromName(std::string_view name, const DigitKind &kind)
 {
     const NamedWiring *other = nullptr;
-    for (const NamedWiring &named : kNamed) {
+    for (const NamedWiring &named : NamedWirings()) {
         if (!EqualIgnoringCase(named.name, name))
             continue;
         if (named.kind != kind.name) {

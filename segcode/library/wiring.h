@@ -27,10 +27,11 @@ Wiring DefaultWiring(const DigitKind &kind);
 
 // A display driver chip whose datasheet fixes which bit drives which segment.
 struct NamedWiring {
-    std::string_view name;
-    std::string_view bits; // segment names from the most significant bit down
-    std::string_view note;
-    std::string_view kind = "7";
+    std::string name;
+    std::string bits; // segment names from the most significant bit down
+    std::string note;
+    std::string kind = "7";
+    std::string source; // the datasheet or driver library
 };
 std::span<const NamedWiring> NamedWirings();
 

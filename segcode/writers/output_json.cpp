@@ -138,6 +138,14 @@ std::string ModuleJson(const Module &m)
            ", \"digit_positions\": [" + digits + "], \"colon\": " + colon + ", \"note\": " + JsonString(m.note) + "}";
 }
 
+std::string BoardFileJson(const Module &m)
+{
+    const std::string entry = ModuleJson(m);
+    const std::string tail = ", \"note\": " + JsonString(m.note) + "}";
+    return entry.substr(0, entry.size() - tail.size()) + ", \"other_positions\": " + JsonString(m.otherPositions) +
+           tail.substr(0, tail.size() - 1) + ", \"source\": " + JsonString(m.source) + "}";
+}
+
 void WriteWiringsJson(TextOut &out, const DigitKind *only)
 {
     out << "[\n";

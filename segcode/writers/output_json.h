@@ -36,6 +36,9 @@ void WriteModulesJson(TextOut &out, const DigitKind *only);
 // One entry of each of those lists, on one line.
 std::string WiringJson(const NamedWiring &chip);
 std::string ModuleJson(const Module &module);
+// A board as a board file holds it (and `segcode describe` lists it): its entry above with
+// what drives its other positions and its source.
+std::string BoardFileJson(const Module &module);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);

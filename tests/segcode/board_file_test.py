@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Kestrin
+# SPDX-License-Identifier: MIT
+"""A board file copied from `segcode describe` for any built-in board gives, byte for byte, what
+--module with that board gives, in every command that takes a board and every format; a bad
+board file is refused with one line naming the line and the field. Argument: the segcode
+program."""
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SEGCODE = sys.argv[1]
+
+
+def segcode(args, stdin=None):
+    return subprocess.run([SEGCODE] + args, capture_output=True, input=stdin, check=False)
+
+
+class BoardFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.described = json.loads(segcode(["describe"]).stdout)
+        cls.folder = tempfile.TemporaryDirectory()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def runs(self, board):
+        """Each command that takes a board, with what it shows on this one."""
+        digits = len(board["digit_positions"])
+        text = "12:34" if board["colon"] else "1.2"
+        taking = [c["name"] for c in self.described["commands"] if "--board-file" in c["options"]]
+        self.assertEqual(set(taking), {c["name"] for c in self.described["commands"] if "--module" in c["options"]})
+        for command in taking:
+            formats = next(c["formats"] for c in self.described["commands"] if c["name"] == command)
+            operands = {"text": [[text], ["8", "--align", "left"]],
+                        "frames": [["--scroll", text], ["--patterns", ",".join(["a"] * digits), "--frame-ms", "250"]]}
+            for operand in operands[command]:
+                for fmt in formats:
+                    yield [command] + operand + ["--format", fmt]
+
+    def test_a_described_board_is_a_board_file_for_the_same_bytes(self):
+        for board in self.described["boards"]:
+            path = pathlib.Path(self.folder.name, board["name"] + ".json")
+            path.write_text(json.dumps(board, indent=2, ensure_ascii=False), encoding="utf-8")
+            for args in self.runs(board):
+                with self.subTest(board=board["name"], args=args):
+                    built_in = segcode(args + ["--module", board["name"]])
+                    from_file = segcode(args + ["--board-file", str(path)])
+                    self.assertEqual(built_in.returncode, 0, built_in.stderr)
+                    self.assertEqual((from_file.returncode, from_file.stdout), (0, built_in.stdout), from_file.stderr)
+            # The same from standard input.
+            with self.subTest(board=board["name"], stdin=True):
+                piped = segcode(["text", "1", "--board-file", "-", "--format", "json"], path.read_bytes())
+                self.assertEqual(piped.stdout, segcode(["text", "1", "--module", board["name"], "--format", "json"]).stdout)
+
+    def test_a_bad_board_file_names_its_line_and_field(self):
+        good = '{"name": "MY-4",\n "segments": 7,\n "wiring": "TM1637",\n "positions": 4,\n "digit_positions": [0, 1, 2, 3]'
+        cases = [
+            ("not json", "{\n\n  name", "line 3: expected a field's name in double quotes"),
+            ("unknown field", good + ',\n "colour": "red"}', "line 6: unknown field 'colour' in a board"),
+            ("missing field", '{"name": "X", "segments": 7, "wiring": "TM1637", "positions": 4}',
+             'line 1: the field "digit_positions" is missing'),
+            ("position past the buffer", good.replace("2, 3]", "2, 4]") + "}",
+             'line 5: "digit_positions" takes a number from 0 to 3, not 4'),
+            ("a position twice", good.replace("2, 3]", "2, 2]") + "}", 'line 5: "digit_positions" names the position 2 twice'),
+            ("unknown chip", good.replace("TM1637", "TM9999") + "}",
+             'line 3: "wiring" names no chip of seven-segment digits'),
+            ("a chip of another kind", good.replace('"segments": 7', '"segments": 16') + "}",
+             'line 3: "wiring" names no chip of sixteen-segment digits'),
+            ("colon on no digit", good + ',\n "colon": {"digit_point": 4}}',
+             'line 6: "digit_point" takes a number from 0 to 3, not 4'),
+            ("colon on a digit's row", good.replace("positions\": 4", "positions\": 5") +
+             ',\n "colon": {"position": 3, "mask": 2}}', 'line 6: "position" is a digit\'s position'),
+            ("colon mask past the row", good.replace("positions\": 4", "positions\": 5") +
+             ',\n "colon": {"position": 4, "mask": 256}}', 'line 6: "mask" takes a number from 1 to 255, not 256'),
+            ("a fraction", good.replace('"positions": 4', '"positions": 4.5') + "}", "line 4: a whole number is needed"),
+            ("an invisible name", good.replace("MY-4", "MY\\u202e4") + "}", 'line 1: "name" holds an invisible character'),
+            ("not utf-8", good.encode("utf-8").replace(b"MY", b"M\xff") + b"}", "is not UTF-8 text"),
+            ("nested too deep", "[" * 100, "nested more than 64 deep"),
+            ("a list of boards", "[" + good + "}]", "line 1: a board must be an object, not an array"),
+        ]
+        for name, content, message in cases:
+            with self.subTest(name):
+                path = pathlib.Path(self.folder.name, "bad.json")
+                path.write_bytes(content if isinstance(content, bytes) else content.encode("utf-8"))
+                result = segcode(["text", "12", "--board-file", str(path)])
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                error = result.stderr.decode("utf-8")
+                self.assertEqual(error.count("\n"), 1, error)
+                self.assertIn(f"segcode: the board file '{path}' ", error)
+                self.assertIn(message, error)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
