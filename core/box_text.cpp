@@ -8,16 +8,6 @@
 
 namespace dravik {
 
-namespace {
-
-// The marks that embed, override or isolate a direction, and the invisible direction marks.
-bool IsBidiControl(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-} // namespace
-
 std::string BoxText(std::string_view message)
 {
     const std::string stopped = WithFullStop(message);
@@ -28,7 +18,7 @@ std::string BoxText(std::string_view message)
             shown += Utf8Of(0x2400 + c);
         } else if (c == 0x7F) {
             shown += Utf8Of(0x2421);
-        } else if (IsBidiControl(c)) {
+        } else if (IsInvisible(c)) {
             static constexpr char kHex[] = "0123456789ABCDEF";
             shown += "\u27E8U+";
             for (int shift = 12; shift >= 0; shift -= 4)

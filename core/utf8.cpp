@@ -3,6 +3,10 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace dravik {
 
 std::string Utf8Of(char32_t c)
@@ -56,6 +60,24 @@ char32_t NextCharacter(std::string_view text, std::size_t &at)
     }
     at += length;
     return c;
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsInvisible(char32_t c)
+{
+    // Unicode 15.0's Cf, Zl and Zp ranges, first and last code point.
+    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    if (IsControl(c))
+        return true;
+    return std::any_of(std::begin(kRanges), std::end(kRanges),
+                       [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
 } // namespace dravik

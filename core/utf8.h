@@ -17,4 +17,14 @@ std::string Utf8Of(char32_t codePoint);
 // and `at` then moves by that one byte only, so what follows is read afresh.
 char32_t NextCharacter(std::string_view text, std::size_t &at);
 
+// C0 and C1 control characters and DEL: never shown as they are.
+bool IsControl(char32_t codePoint);
+
+// Characters that are never shown as they are, by the error box, segcode's listings and
+// comments, and the page's command line alike: the controls, and Unicode's format characters
+// (Cf: the bidirectional controls, zero-width characters, tags …) and line and paragraph
+// separators (Zl, Zp), as of Unicode 15.0. Raw, they reorder, hide or break the text around
+// them.
+bool IsInvisible(char32_t codePoint);
+
 } // namespace dravik

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace dravik {
 
@@ -21,16 +22,19 @@ QString ErrorBoxText(const QString &message) { return QString::fromStdString(Box
 
 QString ShortenForBox(const QString &text)
 {
-    if (text.size() <= kBoxTextLimit)
-        return text;
-    // Keep both ends: the quoted text starts the message and its explanation ends it. Cut
-    // only between whole characters: no half surrogate pair, no accent without its letter.
-    const qsizetype keep = kBoxTextLimit / 2;
+    // Counted in characters as a reader sees them (grapheme clusters), as the page counts them:
+    // a cut never halves a surrogate pair or parts an accent from its letter.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(keep);
-    const qsizetype head = graphemes.isAtBoundary() ? keep : graphemes.toPreviousBoundary();
-    graphemes.setPosition(text.size() - keep);
-    const qsizetype tail = graphemes.isAtBoundary() ? text.size() - keep : graphemes.toNextBoundary();
+    std::vector<qsizetype> boundaries{0};
+    for (qsizetype at = graphemes.toNextBoundary(); at != -1; at = graphemes.toNextBoundary())
+        boundaries.push_back(at);
+    const auto count = static_cast<qsizetype>(boundaries.size()) - 1;
+    if (count <= kBoxTextLimit)
+        return text;
+    // Keep both ends: the quoted text starts the message and its explanation ends it.
+    const qsizetype keep = kBoxTextLimit / 2;
+    const qsizetype head = boundaries[static_cast<std::size_t>(keep)];
+    const qsizetype tail = boundaries[static_cast<std::size_t>(count - keep)];
     return text.left(head) + QChar(0x2026) + text.mid(tail);
 }
 

@@ -19,8 +19,9 @@ namespace dravik {
 // characters are shown as their symbols (a tab as U+2409).
 QString ErrorBoxText(const QString &message);
 
-// A box text longer than this is first cut in the middle, so that a huge typed text does not
-// stall the box's measuring; ElideForBox then fits it to the box.
+// A box text of more characters (grapheme clusters, as the page counts them) than this is first
+// cut in the middle, so that a huge typed text does not stall the box's measuring; ElideForBox
+// then fits it to the box.
 inline constexpr qsizetype kBoxTextLimit = 1000;
 QString ShortenForBox(const QString &text);
 

@@ -26,10 +26,8 @@ std::string Escaped(std::string_view character)
         return escape;
     }
     std::string text;
-    for (const char byte : character) {
-        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
-        text += escape;
-    }
+    for (const char byte : character)
+        text += ByteName(static_cast<unsigned char>(byte));
     return text;
 }
 

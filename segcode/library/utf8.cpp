@@ -12,20 +12,19 @@
 
 namespace segcode {
 
-namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-} // namespace
-
 std::string_view Utf8CharAt(std::string_view text, std::size_t at)
 {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t end = at + 1;
-    while (end < text.size() && end < at + length && IsContinuation(text[end]))
-        ++end;
+    // The core's reader: a well-formed character whole, any other byte alone.
+    std::size_t end = at;
+    dravik::NextCharacter(text, end);
     return text.substr(at, end - at);
+}
+
+std::string ByteName(unsigned char byte)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "\\x%02X", static_cast<unsigned>(byte));
+    return name;
 }
 
 std::optional<char32_t> CodePointOf(std::string_view character)
@@ -58,29 +57,11 @@ std::string CodePointName(char32_t c)
     return name;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&upper](char x, char y) { return upper(x) == upper(y); });
-}
-
-bool IsInvisible(char32_t c)
-{
-    // Unicode 15.0's Cf, Zl and Zp ranges, first and last code point.
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
-        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-        {0xE0020, 0xE007F},
-    };
-    if (IsControl(c))
-        return true;
-    return std::any_of(std::begin(kRanges), std::end(kRanges),
-                       [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
 std::string CharacterLabel(std::string_view characters)
@@ -95,7 +76,7 @@ std::string CharacterLabel(std::string_view characters)
             label += ch;
             continue;
         }
-        label += CodePointName(c ? *c : static_cast<unsigned char>(ch[0]));
+        label += c ? CodePointName(*c) : ByteName(static_cast<unsigned char>(ch[0]));
         named = true;
     }
     return named ? label : "'" + label + "'";

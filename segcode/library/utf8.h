@@ -28,20 +28,18 @@ using dravik::Utf8Of;
 // "U+0041": how listings name a code point that is not shown as it is.
 std::string CodePointName(char32_t codePoint);
 
-// C0 and C1 control characters and DEL: never shown as they are.
-bool IsControl(char32_t codePoint);
+// The controls and the invisible characters: the core's one list.
+using dravik::IsControl;
+using dravik::IsInvisible;
+
+// A byte that is no character as every message and listing names it: \xFF.
+std::string ByteName(unsigned char byte);
 
 // Equal but for the letter case of ASCII letters (chip and module names).
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
-// Characters that are never written into a listing or a C comment as they are: the controls,
-// and Unicode's format characters (Cf: the bidirectional controls, zero-width characters,
-// tags …) and line and paragraph separators (Zl, Zp), as of Unicode 15.0. Raw, they reorder
-// or hide the text around them in an editor, and compilers warn of the bidirectional ones.
-bool IsInvisible(char32_t codePoint);
-
 // A character (or a few) for a listing or a comment: 'X' as it is, or with every invisible
-// character (and any byte that is no character) named as U+XXXX and no quotes: U+202E.
+// character named as U+XXXX (and any byte that is no character as \xFF) and no quotes: U+202E.
 std::string CharacterLabel(std::string_view characters);
 
 } // namespace segcode

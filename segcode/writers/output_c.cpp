@@ -188,10 +188,7 @@ bool PgmspaceName(std::string_view name)
 
 void CheckCName(const std::string &name, Storage storage)
 {
-    const bool identifier = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
-                            std::all_of(name.begin(), name.end(),
-                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-    if (!identifier)
+    if (!IsPlainIdentifier(name))
         throw InputError(Quote(name) + " is not a C identifier");
     if (std::find(std::begin(kReserved), std::end(kReserved), name) != std::end(kReserved))
         throw InputError(Quote(name) + " is a keyword or a standard name in C or C++");

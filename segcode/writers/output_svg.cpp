@@ -114,7 +114,7 @@ std::string Escaped(std::string_view text)
         i += ch.size();
         const std::optional<char32_t> c = CodePointOf(ch);
         if (!c) {
-            escaped += "\uFFFD"; // no character at all
+            escaped += ByteName(static_cast<unsigned char>(ch[0])); // no character at all
         } else if (IsInvisible(*c) || *c == 0xFFFE || *c == 0xFFFF) {
             escaped += CodePointName(*c);
         } else if (ch == "&") {

@@ -33,6 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTextCase{"isolates_and_marks_named", "\u2067x\u2069\u200F",
                                   "\u27E8U+2067\u27E9x\u27E8U+2069\u27E9\u27E8U+200F\u27E9."},
                       BoxTextCase{"arabic_letter_mark_named", "a\u061Cb", "a\u27E8U+061C\u27E9b."},
+                      // Every other invisible character by name: the list segcode and the page use.
+                      BoxTextCase{"zero_width_space_named", "'16\u200B'", "'16\u27E8U+200B\u27E9'"},
+                      BoxTextCase{"line_separator_named", "'1\u20282'", "'1\u27E8U+2028\u27E92'"},
+                      BoxTextCase{"next_line_control_named", "'1\u00852'", "'1\u27E8U+0085\u27E92'"},
+                      BoxTextCase{"soft_hyphen_named", "'1\u00AD2'", "'1\u27E8U+00AD\u27E92'"},
                       BoxTextCase{"emoji_and_astral_kept", "'\U0001F600'", "'\U0001F600'"},
                       BoxTextCase{"stray_byte_replaced_not_merged", "'5\xffx'", "'5\uFFFDx'"},
                       BoxTextCase{"encoded_surrogate_replaced", "'\xED\xA0\x80x'", "'\uFFFD\uFFFD\uFFFDx'"},

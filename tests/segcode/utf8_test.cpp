@@ -17,6 +17,13 @@ TEST(Utf8, CharAtTakesWholeCharactersAndStrayBytesAlone)
     for (std::size_t i = 0; i < text.size(); i += segcode::Utf8CharAt(text, i).size())
         characters.emplace_back(segcode::Utf8CharAt(text, i));
     EXPECT_EQ(characters, (std::vector<std::string>{"a", "\u00E9", "\u20AC", "\U0001F600", "\x80", "z"}));
+    // The core's one rule: a byte that starts no well-formed character stands alone, so an
+    // overlong form or a cut sequence is no character, and what follows is read afresh.
+    const std::string bad = "\xC0\x80\xE2\x82z\xF8\x88";
+    characters.clear();
+    for (std::size_t i = 0; i < bad.size(); i += segcode::Utf8CharAt(bad, i).size())
+        characters.emplace_back(segcode::Utf8CharAt(bad, i));
+    EXPECT_EQ(characters, (std::vector<std::string>{"\xC0", "\x80", "\xE2", "\x82", "z", "\xF8", "\x88"}));
 }
 
 TEST(Utf8, OnlyWellFormedTextIsValid)
@@ -84,6 +91,8 @@ TEST(Utf8, LabelsNameWhatAnEditorWouldNotShow)
              Case{"tag", "\U000E0041", "U+E0041"},
              Case{"after_the_ranges", "\u2070", "'\u2070'"},
              Case{"astral_letter", "\U0001F600", "'\U0001F600'"},
+             // A byte that is no character as the error messages name it.
+             Case{"stray_byte", "\xFF", "\\xFF"},
          })
         EXPECT_EQ(segcode::CharacterLabel(c.characters), c.label) << c.name;
 }

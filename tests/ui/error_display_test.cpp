@@ -134,13 +134,17 @@ private slots:
         const QString a500(500, 'a'), b500(500, 'b');
         QTest::newRow("at the limit") << a500 + b500 << a500 + b500;
         QTest::newRow("one over") << a500 + "x" + b500 << a500 + QChar(0x2026) + b500;
+        // Characters as a reader counts them, as the page does: an emoji is one, two UTF-16 units.
         const QString emoji = QStringLiteral("\U0001F600");
-        QTest::newRow("no half emoji at the cut")
-            << QString(499, 'a') + emoji + QString(600, 'b') << QString(499, 'a') + QChar(0x2026) + QString(500, 'b');
-        // The end's cut falls between a letter and its combining accent: the accent goes with it.
-        const QString accented = QString(400, 'a') + QStringLiteral("e\u0301").repeated(310) + "z";
+        QTest::newRow("600 emoji are not cut") << emoji.repeated(600) << emoji.repeated(600);
+        QTest::newRow("an emoji is one character at the cut")
+            << QString(499, 'a') + emoji + QString(600, 'b')
+            << QString(499, 'a') + emoji + QChar(0x2026) + QString(500, 'b');
+        // A letter and its combining accent are one character, kept or cut together.
+        const QString accent = QStringLiteral("e\u0301");
+        const QString accented = QString(400, 'a') + accent.repeated(700) + "z";
         QTest::newRow("no accent without its letter")
-            << accented << accented.left(500) + QChar(0x2026) + accented.mid(522);
+            << accented << QString(400, 'a') + accent.repeated(100) + QChar(0x2026) + accent.repeated(499) + "z";
     }
     void longTextsAreShortenedInTheMiddle()
     {

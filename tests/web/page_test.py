@@ -229,6 +229,13 @@ class WindowJob(PageTest):
         shown = self.error_text()
         message = f"'{typed}' is not a valid integer value."
         self.assertEqual(shown, message[:500] + "\u2026" + message[-500:])
+        # Counted in characters as a reader sees them, as the window counts them: 600 emoji
+        # (1,200 UTF-16 units) are not cut.
+        self.el("ErrorOK").click()
+        emoji = "\U0001F600" * 600
+        self.driver.execute_script("arguments[0].value = arguments[1]", self.el("b"), emoji)
+        self.el("Button1").click()
+        self.assertEqual(self.error_text(), f"'{emoji}' is not a valid integer value.")
 
     def test_typed_text_is_shown_as_text(self):
         self.type_into("e", "<b>x</b>")
