@@ -376,6 +376,26 @@
         <translation>modules: the boards known</translation>
     </message>
     <message>
+        <source>Своя плата из файла (как её описывает segcode describe)</source>
+        <translation>A board of your own from a file (as segcode describe describes one)</translation>
+    </message>
+    <message>
+        <source>%1 (из файла)</source>
+        <translation>%1 (from a file)</translation>
+    </message>
+    <message>
+        <source>Файл платы больше %1 МиБ: столько segcode не читает.</source>
+        <translation>The board file is over %1 MiB: segcode reads no more.</translation>
+    </message>
+    <message>
+        <source>Файл платы — не текст UTF-8.</source>
+        <translation>The board file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Плата %1 загружена из файла %2.</source>
+        <translation>The board %1 is loaded from the file %2.</translation>
+    </message>
+    <message>
         <source>describe: всё, что segcode знает о себе</source>
         <translation>describe: all segcode knows of itself</translation>
     </message>

@@ -10,7 +10,7 @@
 #include "segcode/cli/describe.h"
 #include "segcode/cli/form.h"
 #include "segcode/cli/segcode.h"
-#include "segcode/library/glyphs.h"
+#include "segcode/library/board_data.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/modules.h"
 #include "segcode/writers/output_svg.h"
@@ -39,14 +39,20 @@ std::string SegcodeWithInput(const bridge::Arguments &args)
     return Answer(segcode::Run({args.begin() + 1, args.end()}, &args.front()));
 }
 
-// The definitions of a glyph file's text, by segcode's own rule for glyph files.
-std::string GlyphLines(const Arguments &args)
+// The same with files by name: [standard input given ("1" or ""), standard input, the number
+// of files, each file's name and text, then the arguments].
+std::string SegcodeWithFiles(const Arguments &args)
 {
-    std::vector<std::string> definitions;
-    const std::string text = Field(args, 0);
-    for (const segcode::GlyphLine &line : segcode::GlyphFileLines(text))
-        definitions.emplace_back(line.definition);
-    return Json(definitions);
+    const std::size_t count = args.size() >= 3 ? std::stoul("0" + Field(args, 2)) : 0;
+    if (args.size() < 3 + 2 * count)
+        return "{\"error\":\"segcodeWithFiles: too few texts\"}";
+    segcode::Files files;
+    for (std::size_t k = 0; k < count; ++k)
+        files.emplace_back(args[3 + 2 * k], args[4 + 2 * k]);
+    const bool input = Field(args, 0) == "1";
+    const std::string standardInput = Field(args, 1);
+    return Answer(segcode::Run({args.begin() + static_cast<std::ptrdiff_t>(3 + 2 * count), args.end()},
+                               input ? &standardInput : nullptr, &files));
 }
 
 // One digit of a kind ("7", "14", "16") as segcode's pictures draw it: {width, height (the box
@@ -77,6 +83,10 @@ std::string Form(const Arguments &args)
     for (std::size_t k = 0; k + 1 < args.size(); k += 2)
         fields.values[args[k]] = args[k + 1];
     const segcode::FormCommand c = segcode::CommandOfForm(fields);
+    std::string files = "[";
+    for (const auto &[name, text] : c.files)
+        files += (files.size() > 1 ? ",[" : "[") + Json(name) + "," + Json(text) + "]";
+    files += "]";
     return "{\"formats\":" + Json(c.formats) + ",\"format\":" + Json(c.format) + ",\"shown\":" + Json(c.shown) +
            ",\"args\":" + Json(c.args) + ",\"pictureArgs\":" + (c.pictureArgs.empty() ? "null" : Json(c.pictureArgs)) +
            ",\"commandLine\":" + Json(c.commandLine) + ",\"via\":" + (c.via.empty() ? "null" : Json(c.via)) +
@@ -84,7 +94,7 @@ std::string Form(const Arguments &args)
            ",\"downloadName\":" + Json(c.downloadName) + ",\"pictureName\":" + Json(c.pictureName) +
            ",\"tableName\":" + Json(c.tableName) + ",\"framesFileName\":" + Json(c.framesFileName) +
            ",\"scrollArgs\":" + Json(c.scrollArgs) + ",\"framesFileArgs\":" + Json(c.framesFileArgs) +
-           ",\"frameMs\":" + Json(c.frameMs) + "}";
+           ",\"frameMs\":" + Json(c.frameMs) + ",\"files\":" + files + "}";
 }
 
 // segcode describe's JSON, as it is.
@@ -95,23 +105,41 @@ std::string Describe(const Arguments &)
     return out.Text();
 }
 
-// A board's digits as the frames take them: {kind, digits, colonDigit (the digit whose point
-// drives the colon, or -1)}.
+// A board's digits as the frames take them: {name, kind, digits, colonDigit (the digit whose
+// point drives the colon, or -1)}.
+std::string BoardAnswer(const segcode::Module &module)
+{
+    const bool onAPoint = module.colon.kind == segcode::ColonPlace::Kind::DigitPoint;
+    return "{\"name\":" + Json(module.name) + ",\"kind\":" + Json(module.kind) +
+           ",\"digits\":" + Json(static_cast<int>(module.digitPosition.size())) +
+           ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) + "}";
+}
+
+// A built-in board, by name.
 std::string Board(const Arguments &args)
 try {
-    const segcode::Module &module = segcode::ModuleNamed(Field(args, 0));
-    const bool onAPoint = module.colon.kind == segcode::ColonPlace::Kind::DigitPoint;
-    return "{\"kind\":" + Json(module.kind) + ",\"digits\":" + Json(static_cast<int>(module.digitPosition.size())) +
-           ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) + "}";
+    return BoardAnswer(segcode::ModuleNamed(Field(args, 0)));
 } catch (const segcode::InputError &e) {
     return "{\"error\":" + Json(e.what()) + "}";
+}
+
+// A board file's board: [the file's name, its text].
+std::string BoardFile(const Arguments &args)
+try {
+    return BoardAnswer(segcode::ReadBoardFile(Field(args, 1), Field(args, 0)));
+} catch (const segcode::InputError &e) {
+    return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
 }
 
 } // namespace
 
 const std::vector<bridge::Entry> bridge::kFunctions{
-    {"segcode", Segcode},       {"segcodeWithInput", SegcodeWithInput},
-    {"glyphLines", GlyphLines}, {"digitShapes", DigitShapes},
-    {"board", Board},           {"form", Form},
+    {"segcode", Segcode},
+    {"segcodeWithInput", SegcodeWithInput},
+    {"segcodeWithFiles", SegcodeWithFiles},
+    {"digitShapes", DigitShapes},
+    {"board", Board},
+    {"boardFile", BoardFile},
+    {"form", Form},
     {"describe", Describe},
 };

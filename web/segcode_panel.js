@@ -31,6 +31,51 @@
     for (const name of new Set(described.chips.map((chip) => chip.name)))
         byId("sc-wiring").add(new Option(name, "--wiring=" + name), bitOrder);
     const value = (id) => byId(id).value;
+    // A board file of one's own, loaded in place of a built-in board: segcode reads it by its
+    // name, and the address keeps it.
+    const kLoadedBoard = "@board-file";
+    let loaded = null; // {name, text, board}
+    const loadBoard = (name, text) => {
+        const board = segcode("boardFile", name, text);
+        const note = byId("sc-board-note");
+        if (board.error) {
+            note.textContent = board.error;
+            note.lang = "en";
+            return false;
+        }
+        loaded = { name, text, board };
+        let option = byId("sc-module").querySelector(`option[value="${kLoadedBoard}"]`);
+        if (!option) {
+            option = new Option("", kLoadedBoard);
+            byId("sc-module").add(option);
+        }
+        option.textContent = tr("%1 (из файла)").replace("%1", () => board.name);
+        byId("sc-module").value = kLoadedBoard;
+        note.lang = "";
+        note.textContent = tr("Плата %1 загружена из файла %2.").replace("%1", () => board.name).replace("%2", () => name);
+        return true;
+    };
+    byId("sc-board-file").addEventListener("change", async (event) => {
+        const file = event.target.files[0];
+        event.target.value = "";
+        if (!file)
+            return;
+        const most = described.limits.board_file_bytes;
+        if (file.size > most) {
+            byId("sc-board-note").textContent = tr("Файл платы больше %1 МиБ: столько segcode не читает.")
+                .replace("%1", () => String(most / 1048576));
+            return;
+        }
+        let text;
+        try {
+            text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+        } catch {
+            byId("sc-board-note").textContent = tr("Файл платы — не текст UTF-8.");
+            return;
+        }
+        if (loadBoard(file.name, text))
+            runSegcode();
+    });
     // The form's fields as segcode's form reads them: by name, a check box "1" when checked;
     // the editor adds its frames and digits.
     const fieldPairs = (extra = {}) => {
@@ -39,6 +84,8 @@
             pairs.push(field.id.slice(3), field.type === "checkbox" ? (field.checked ? "1" : "") : field.value);
         pairs.push("frames", value("sc-command") === "frames" ? frames.patterns().join("\n") : "",
                    "editor-digits", String(editorDigits));
+        if (loaded && value("sc-module") === kLoadedBoard)
+            pairs.push("board-file", loaded.text, "board-file-name", loaded.name);
         for (const [name, text] of Object.entries(extra))
             pairs.push(name, text);
         return pairs;
@@ -173,7 +220,8 @@
         if (running === waiting)
             waiting = null;
         running.started = performance.now();
-        worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs, input: running.input });
+        worker.postMessage({ id: running.id, args: running.args, pictureArgs: running.pictureArgs, input: running.input,
+                             files: running.files });
     };
     const onMessage = (event) => {
         if (event.data.ready) {
@@ -213,8 +261,8 @@
         startWorker();
     };
     let newestShown = 0;
-    const request = (args, pictureArgs, input) => {
-        waiting = { id: ++lastId, args, pictureArgs, input };
+    const request = (args, pictureArgs, input, files) => {
+        waiting = { id: ++lastId, args, pictureArgs, input, files };
         newestShown = lastId;
         showBusy(true);
         if (running && !running.answered) {
@@ -256,7 +304,7 @@
         status(message);
     };
     const segcodeFrames = (args, input) => new Promise((answered) => {
-        queued.push({ id: ++lastId, args, pictureArgs: null, input, answered });
+        queued.push({ id: ++lastId, args, pictureArgs: null, input, files: asked ? asked.files : [], answered });
         send();
     });
     startWorker();
@@ -299,7 +347,8 @@
     let editorDigits = 4;
     const digitsPlaceholder = byId("sc-digits").placeholder;
     const layOutDisplays = () => {
-        const answer = value("sc-module") ? segcode("board", value("sc-module")) : null;
+        const answer = value("sc-module") === kLoadedBoard ? (loaded && loaded.board)
+            : value("sc-module") ? segcode("board", value("sc-module")) : null;
         const board = answer && !answer.error ? answer : null;
         const kind = board ? board.kind : value("sc-segments") || "7";
         const typed = Number(value("sc-digits"));
@@ -331,6 +380,10 @@
                 state.set(field.id.slice(3), field.type === "checkbox" ? (field.checked ? "1" : "0") : field.value);
         if (value("sc-command") === "frames" && frames.encoded())
             state.set("frames", frames.encoded());
+        if (loaded && value("sc-module") === kLoadedBoard) {
+            state.set("board", loaded.text);
+            state.set("board-name", loaded.name);
+        }
         return state.toString();
     };
     // Written a moment after the last change: browsers refuse an address renewed at every keystroke.
@@ -352,9 +405,12 @@
     const restoreFromAddress = () => {
         const state = new URLSearchParams(location.hash.slice(1));
         const unread = [];
+        // A loaded board first: the board list then offers it.
+        if (state.has("board") && !loadBoard(state.get("board-name") || "board.json", state.get("board")))
+            unread.push("board");
         for (const [name, text] of state) {
             const field = name !== "frames" && stateFields.find((f) => f.id === "sc-" + name);
-            if (name === "frames") {
+            if (name === "frames" || name === "board" || name === "board-name") {
                 continue;
             } else if (!field) {
                 unread.push(name);
@@ -438,16 +494,16 @@
         // The same command line again (a field's change event after its input events) is not
         // run again: it would make Copy and Download wait while they are clicked.
         const sameAsAsked = commandLine.dataset.args;
-        if (sameAsAsked === lastAsked.args && input === lastAsked.input) {
+        if (sameAsAsked === lastAsked.args && input === lastAsked.input && loaded === lastAsked.loaded) {
             keepInAddress();
             return;
         }
-        lastAsked = { args: sameAsAsked, input };
+        lastAsked = { args: sameAsAsked, input, loaded };
         const refusal = refusalOf(args, input);
         if (refusal)
             refuse(args, refusal);
         else
-            request(args, asked.pictureArgs, input);
+            request(args, asked.pictureArgs, input, asked.files);
         keepInAddress();
     };
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).

@@ -3,7 +3,7 @@
 // segcode for the page, in a worker: however long a command takes, the page stays usable.
 // The first message brings the compiled module; every further one a command line
 // (and the picture's, when there is one) with what segcode reads as its standard input, if
-// anything, answered with the outputs and the request's number.
+// anything, and the files it reads by name, answered with the outputs and the request's number.
 "use strict";
 
 const kLargestPictured = 256 * 1024; // characters of output
@@ -17,8 +17,13 @@ onmessage = async (event) => {
         postMessage({ ready: true });
         return;
     }
-    const run = (args) => (request.input === undefined ? segcode("segcode", ...args)
-                                                       : segcode("segcodeWithInput", request.input, ...args));
+    // A board file the page loaded is read by its name.
+    const files = request.files || [];
+    const run = (args) => (files.length
+        ? segcode("segcodeWithFiles", request.input === undefined ? "" : "1", request.input || "", String(files.length),
+                  ...files.flat(), ...args)
+        : request.input === undefined ? segcode("segcode", ...args)
+            : segcode("segcodeWithInput", request.input, ...args));
     const start = performance.now();
     const result = run(request.args);
     const elapsed = performance.now() - start; // what segcode itself took, for the benchmark

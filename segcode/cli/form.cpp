@@ -84,7 +84,13 @@ public:
         for (const FormatRow &row : FormatRows())
             if (row.name == format_)
                 formatId_ = row.id;
-        module_ = Takes(Option::Module) ? fields.Get("module") : "";
+        if (Takes(Option::BoardFile) && !fields.Get("board-file").empty()) {
+            // The name the command line shows, never standard input's.
+            const std::string name = fields.Get("board-file-name");
+            boardFile_ = name.empty() || name == "-" ? "board.json" : name;
+        } else if (Takes(Option::Module)) {
+            module_ = fields.Get("module");
+        }
     }
 
     const Command &command() const { return *command_; }
@@ -92,6 +98,8 @@ public:
     const std::string &format() const { return format_; }
     Format formatId() const { return formatId_; }
     const std::string &module() const { return module_; }
+    const std::string &boardFile() const { return boardFile_; }
+    bool Board() const { return !module_.empty() || !boardFile_.empty(); }
 
     bool Takes(Option option) const
     {
@@ -103,6 +111,7 @@ public:
     bool Uses(Option option, bool forTheScroll = false) const
     {
         return Takes(option) && !(!module_.empty() && Excludes(Option::Module, option)) &&
+               !(!boardFile_.empty() && Excludes(Option::BoardFile, option)) &&
                !(!forTheScroll && Takes(Option::Patterns) && Excludes(Option::Patterns, option)) &&
                GoesWith(option, formatId_);
     }
@@ -162,6 +171,11 @@ public:
     {
         if (!module_.empty())
             return {"--module", module_};
+        std::vector<std::string> args;
+        if (!boardFile_.empty())
+            Joined(args, "--board-file", boardFile_);
+        if (!args.empty())
+            return args;
         const std::string kind = fields_.Get("segments");
         return {"--segments", kind.empty() ? "7" : kind};
     }
@@ -232,6 +246,8 @@ private:
     {
         if (!module_.empty())
             args.insert(args.end(), {"--module", module_});
+        if (!boardFile_.empty())
+            Joined(args, "--board-file", boardFile_);
         if (Uses(Option::Digits))
             Valued(args, "--digits", Field("digits"));
         if (Uses(Option::Reverse) && fields_.Checked("reverse"))
@@ -280,6 +296,7 @@ private:
     std::string format_;
     Format formatId_ = Format::Text;
     std::string module_;
+    std::string boardFile_;
 };
 
 std::string CommandLine(const std::vector<std::string> &args)
@@ -435,8 +452,10 @@ FormCommand CommandOfForm(const FormFields &fields)
     const std::vector<std::string> glyphs = form.GlyphArguments(false);
     answer.scrollArgs.insert(answer.scrollArgs.end(), glyphs.begin(), glyphs.end());
     answer.scrollArgs.insert(answer.scrollArgs.end(), {"--format", "json"});
-    if (form.module().empty())
+    if (!form.Board())
         answer.scrollArgs.insert(answer.scrollArgs.end(), {"--digits", fields.Get("editor-digits")});
+    if (!form.boardFile().empty())
+        answer.files.emplace_back(form.boardFile(), fields.Get("board-file"));
     answer.framesFileArgs = {"frames", "--patterns", "--frames-file", "-"};
     answer.framesFileArgs.insert(answer.framesFileArgs.end(), display.begin(), display.end());
     answer.framesFileArgs.insert(answer.framesFileArgs.end(), {"--format", "json"});

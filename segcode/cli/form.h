@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace segcode {
@@ -18,8 +19,9 @@ namespace segcode {
 // digits, align, order, reverse, colon, wiring ("--wiring=NAME", "--bits", "--weights" or
 // empty), wiring-value, active-low, lower, glyphs (the glyph file's text), frame-ms, format,
 // storage ("", progmem, extern, extern-definition), default, name; a check box is "1" when
-// checked. The animation editor adds frames (one --patterns pattern a frame, a line each),
-// editor-digits (the digits it shows) and scroll-text.
+// checked; board-file and board-file-name, a board file loaded in place of a module. The
+// animation editor adds frames (one --patterns pattern a frame, a line each), editor-digits
+// (the digits it shows) and scroll-text.
 struct FormFields {
     std::map<std::string, std::string, std::less<>> values;
     std::string Get(std::string_view name) const;
@@ -42,6 +44,7 @@ struct FormCommand {
     std::vector<std::string> scrollArgs;     // the frames of scroll-text as JSON, for the editor
     std::vector<std::string> framesFileArgs; // a frames file's frames as JSON, the file on standard input
     int frameMs = 0;                         // the time of a frame the editor plays
+    std::vector<std::pair<std::string, std::string>> files; // what the runs read by name: a board file
 };
 
 FormCommand CommandOfForm(const FormFields &fields);

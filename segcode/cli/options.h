@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "segcode/library/codes.h"
@@ -87,6 +88,8 @@ struct Options {
     // What "-" reads instead of the process's standard input, where the caller gives it (the
     // web page, which has none).
     const std::string *standardInput = nullptr;
+    // The same for files by name: what the caller hands over instead of a file system.
+    const std::vector<std::pair<std::string, std::string>> *files = nullptr;
 
     bool Has(Option option) const { return given.count(option) != 0; }
 };

@@ -47,6 +47,15 @@ std::string ReadInput(const std::string &path, const Options &o, std::string_vie
             throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
         return *o.standardInput;
     }
+    if (o.files && !standardInput) {
+        for (const auto &[named, content] : *o.files) {
+            if (named != path)
+                continue;
+            if (content.size() > largest)
+                throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
+            return content;
+        }
+    }
     // C's files, not streams: the web page links this too.
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file)
@@ -512,7 +521,7 @@ const std::vector<Command> kCommands{
 
 std::span<const Command> Commands() { return kCommands; }
 
-Outcome Run(const std::vector<std::string> &args, const std::string *standardInput)
+Outcome Run(const std::vector<std::string> &args, const std::string *standardInput, const Files *files)
 {
     TextOut buffer; // handed on only when the whole command succeeds
     Outcome outcome;
@@ -522,6 +531,7 @@ Outcome Run(const std::vector<std::string> &args, const std::string *standardInp
                 throw InputError("argument " + std::to_string(i + 1) + " is not UTF-8 text: " + Quote(args[i]));
         ParsedLine line = ParseCommandLine(args);
         line.invocation.options.standardInput = standardInput;
+        line.invocation.options.files = files;
         switch (line.action) {
         case ParsedLine::Action::Help:
             buffer << HelpText(line.invocation.command);

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "segcode/cli/command_line.h"
@@ -21,10 +22,14 @@ struct Outcome {
     std::optional<std::string> outputFile;
 };
 
+// Files by name and content, for a caller without a file system.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
 // Runs one segcode command line (without the program name). The file "-" (of --frames-file,
-// --glyphs or --text-file) is read from `standardInput` where one is given (the web page has no
-// standard input), else from stdin.
-Outcome Run(const std::vector<std::string> &args, const std::string *standardInput = nullptr);
+// --glyphs, --text-file or --board-file) is read from `standardInput` where one is given (the
+// web page has no standard input), else from stdin; a file named in `files` is read from there.
+Outcome Run(const std::vector<std::string> &args, const std::string *standardInput = nullptr,
+            const Files *files = nullptr);
 
 // Hands an outcome on as the program does: the output to the --output file or to `out`, the
 // error to `err`. Returns the exit status, WriteFailed when the file could not be written.

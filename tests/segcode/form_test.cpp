@@ -5,6 +5,7 @@
 // line a shell reads, what goes through standard input and the files' names out.
 
 #include "segcode/cli/form.h"
+#include "segcode/cli/segcode.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,36 @@ TEST(Form, TheEditorsRunsAreTheFormsDisplay)
     } times[] = {{"", 100}, {"1", 1}, {"32767", 32767}, {"32768", 100}, {"0", 100}, {" 5", 100}, {"1e2", 100}};
     for (const Case &c : times)
         EXPECT_EQ(CommandOfForm(Form({{"command", "frames"}, {"frame-ms", c.typed}})).frameMs, c.ms) << c.typed;
+}
+
+TEST(Form, ABoardFileStandsInForTheModuleAndIsReadByItsName)
+{
+    const std::string board = R"({"name": "MY-4", "segments": 7, "wiring": "TM1637", "positions": 4,
+        "digit_positions": [3, 2, 1, 0]})";
+    const FormCommand text = CommandOfForm(Form({{"text", "12"},
+                                                 {"module", "TM1637-6"},
+                                                 {"wiring", "--wiring=MAX7219"},
+                                                 {"board-file", board},
+                                                 {"board-file-name", "my board.json"}}));
+    EXPECT_EQ(text.args, (std::vector<std::string>{"text", "12", "--board-file", "my board.json", "--format", "c"}));
+    EXPECT_EQ(text.commandLine, "segcode text 12 --board-file 'my board.json' --format c");
+    EXPECT_EQ(text.files, (std::vector<std::pair<std::string, std::string>>{{"my board.json", board}}));
+    const std::vector<std::string> shown = text.shown;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "wiring"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "module"), shown.end());
+    // Its name is never standard input's, and a name like an option is joined to it.
+    EXPECT_EQ(CommandOfForm(Form({{"board-file", board}, {"board-file-name", "-"}})).files.front().first, "board.json");
+    const FormCommand dashed = CommandOfForm(
+        Form({{"command", "frames"}, {"board-file", board}, {"board-file-name", "-x.json"}, {"scroll-text", "AB"}}));
+    EXPECT_EQ(dashed.scrollArgs,
+              (std::vector<std::string>{"frames", "--scroll=AB", "--board-file=-x.json", "--format", "json"}));
+    // A command that takes no board reads no file.
+    EXPECT_TRUE(CommandOfForm(Form({{"command", "table"}, {"board-file", board}})).files.empty());
+    // What the form means runs: segcode reads the board by that name (its digits right to left).
+    const segcode::Files files = text.files;
+    const std::string out = segcode::Run(text.args, nullptr, &files).out;
+    EXPECT_NE(out.find("module MY-4, TM1637"), std::string::npos) << out;
+    EXPECT_NE(out.find("0x5B, /* '2' abdeg */\n    0x06, /* '1' bc */\n    0x00"), std::string::npos) << out;
 }
 
 TEST(ShellWord, QuotesOnlyWhatAShellWouldReadOtherwise)

@@ -163,6 +163,13 @@ class PageTest(unittest.TestCase):
         copied = wait_until(lambda: self.driver.execute_script("return window.copied"), "the copy")
         self.assertEqual(copied.encode("utf-8"), program.stdout)
 
+    def reloaded(self):
+        try:
+            return self.driver.execute_script(
+                "return !window.before && document.body !== null && document.body.dataset.ready === 'true'")
+        except (WebDriverException, firefox_bidi.BidiError):
+            return False  # the page is between its two documents
+
     def segcode_done(self):
         """Waits for segcode's answer to what the form now holds."""
         wait_until(lambda: self.driver.execute_script(
@@ -1038,6 +1045,44 @@ class SegcodeOnThePage(PageTest):
                 self.assertEqual(sorted(enabled), sorted(command["formats"]))
                 self.assertEqual(self.el("sc-name").get_attribute("placeholder"), command["table_name"] or "")
 
+    def upload(self, element_id, path):
+        if ENGINE == "chromium":
+            self.el(element_id).send_keys(str(path))
+        else:
+            self.el(element_id).set_files([str(path)])
+
+    def test_a_board_file_of_ones_own(self):
+        described = json.loads(subprocess.run([str(SEGCODE), "describe"], capture_output=True, check=True).stdout)
+        board = dict(next(b for b in described["boards"] if b["name"] == "TM1637-6"), name="MY-6")
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder, "my board.json")
+            path.write_text(json.dumps(board, indent=1), encoding="utf-8")
+            self.fill({"sc-text": "123456"})
+            self.upload("sc-board-file", path)
+            wait_until(lambda: "MY-6" in self.el("sc-board-note").get_property("textContent"), "the board loaded")
+            self.segcode_done()
+            args = json.loads(self.el("sc-commandline").get_attribute("data-args"))
+            self.assertEqual(args, ["text", "123456", "--board-file", "my board.json", "--format", "c"])
+            # The line shown runs as it is beside the file, for the program's own bytes.
+            shown = self.el("sc-commandline").get_property("textContent")
+            program = subprocess.run(["/bin/bash", "-c", f'segcode() {{ "{SEGCODE}" "$@"; }}; ' + shown], cwd=folder,
+                                     capture_output=True, check=True)
+            self.assertEqual(self.el("sc-output").get_property("textContent").encode("utf-8"), program.stdout)
+            self.assertIn(b"module MY-6", program.stdout)
+            # The board stays across a reload, from the address.
+            wait_until(lambda: "board=" in self.driver.execute_script("return location.hash"), "the address")
+            self.driver.execute_script("window.before = true; location.reload()")
+            wait_until(self.reloaded, "the page reloaded and ready")
+            self.segcode_done()
+            self.assertEqual(json.loads(self.el("sc-commandline").get_attribute("data-args")), args)
+            self.assertEqual(self.el("sc-output").get_property("textContent").encode("utf-8"), program.stdout)
+            # A bad file says what segcode says, and the board chosen stays.
+            path.write_text('{"name": "X",\n "segments": 7, "wiring": "TM9999"}', encoding="utf-8")
+            self.upload("sc-board-file", path)
+            wait_until(lambda: "line 2" in self.el("sc-board-note").get_property("textContent"), "the error")
+            self.assertIn('"wiring" names no chip', self.el("sc-board-note").get_property("textContent"))
+            self.assertEqual(json.loads(self.el("sc-commandline").get_attribute("data-args")), args)
+
     def test_download_is_named_from_shown_fields(self):
         self.fill({"sc-command": "table", "sc-name": "n" * 150})
         self.segcode_done()
@@ -1254,13 +1299,6 @@ class FramesEditor(PageTest):
         self.el("fr-scroll").click()
         wait_until(lambda: "segcode:" in self.el("fr-status").get_property("textContent"), "segcode's message")
         self.assertEqual(len(self.frame_list()), 7)
-
-    def reloaded(self):
-        try:
-            return self.driver.execute_script(
-                "return !window.before && document.body !== null && document.body.dataset.ready === 'true'")
-        except (WebDriverException, firefox_bidi.BidiError):
-            return False  # the page is between its two documents
 
     def test_state_is_kept_in_the_address(self):
         self.choose("sc-segments", "14")
