@@ -3,8 +3,10 @@
 // The JavaScript lint, run by the suite (style_eslint) with the eslint that tests/web/npm locks,
 // installed in the build folder: DRAVIK_NPM_DEPS names its node_modules.
 import { createRequire } from "node:module";
+import path from "node:path";
 
-const require = createRequire(process.env.DRAVIK_NPM_DEPS ? process.env.DRAVIK_NPM_DEPS + "/" : import.meta.url);
+const deps = process.env.DRAVIK_NPM_DEPS;
+const require = createRequire(deps ? path.resolve(deps) + "/" : import.meta.url);
 const js = require("@eslint/js");
 const globals = require("globals");
 
