@@ -110,8 +110,11 @@
     const pictureWords = (picture, args) => {
         const command = args[0];
         const after = (name) => args[args.indexOf(name) + 1];
-        const title = command === "text" && args.includes("--module")
-            ? tr("Плата %2, зажжённая для «%1»").replace("%2", after("--module")) : {
+        // A board's name: a built-in one's, or the loaded board file's.
+        const boardName = args.includes("--module") ? after("--module")
+            : loaded && args.some((arg) => arg.startsWith("--board-file")) ? loaded.board.name : "";
+        const title = command === "text" && boardName
+            ? tr("Плата %2, зажжённая для «%1»").replace("%2", () => boardName) : {
                 text: tr("Индикатор, зажжённый для «%1»"), table: tr("Символы «%1»"),
                 font: tr("Шрифт кодов с %1 по %2"), glyphs: tr("Все символы"),
             }[command] || "";

@@ -52,48 +52,21 @@ std::string Listed(const std::vector<std::string> &items, std::string_view last 
     return text;
 }
 
-// The commands that write a format, in the order help lists them.
-std::vector<std::string> CommandsWriting(Format format)
+// Each row's name once, in order: a chip may serve several kinds of digit.
+template <typename Rows>
+std::vector<std::string> NamesOf(const Rows &rows)
 {
     std::vector<std::string> names;
-    for (const Command &command : Commands())
-        if (Writes(command, format))
-            names.emplace_back(command.name);
+    for (const auto &row : rows)
+        if (std::find(names.begin(), names.end(), row.name) == names.end())
+            names.emplace_back(row.name);
     return names;
 }
 
-std::vector<std::string> KindNames()
-{
-    std::vector<std::string> names;
-    for (const DigitKind &kind : DigitKinds())
-        names.emplace_back(kind.name);
-    return names;
-}
-
-std::vector<std::string> ChipNames()
-{
-    std::vector<std::string> names;
-    for (const NamedWiring &chip : NamedWirings()) // a chip may serve several kinds of digit
-        if (std::find(names.begin(), names.end(), chip.name) == names.end())
-            names.emplace_back(chip.name);
-    return names;
-}
-
-std::vector<std::string> BoardNames()
-{
-    std::vector<std::string> names;
-    for (const Module &board : Modules())
-        names.emplace_back(board.name);
-    return names;
-}
-
-std::vector<std::string> FormatNames()
-{
-    std::vector<std::string> names;
-    for (const FormatRow &format : kFormats)
-        names.emplace_back(format.name);
-    return names;
-}
+std::vector<std::string> KindNames() { return NamesOf(DigitKinds()); }
+std::vector<std::string> ChipNames() { return NamesOf(NamedWirings()); }
+std::vector<std::string> BoardNames() { return NamesOf(Modules()); }
+std::vector<std::string> FormatNames() { return NamesOf(kFormats); }
 
 constexpr ValueRule Flag() { return {ValueKind::Flag, nullptr, 0, 0, {}}; }
 constexpr ValueRule File() { return {ValueKind::File, nullptr, 0, 0, {}}; }
@@ -323,6 +296,24 @@ const std::array<OptionRow, 28> kOptions{{
 } // namespace
 
 std::span<const FormatRow> FormatRows() { return kFormats; }
+
+std::vector<std::string> CommandsWriting(Format format)
+{
+    std::vector<std::string> names;
+    for (const Command &command : Commands())
+        if (Writes(command, format))
+            names.emplace_back(command.name);
+    return names;
+}
+
+std::vector<std::string> CommandsTaking(Option option)
+{
+    std::vector<std::string> names;
+    for (const Command &command : Commands())
+        if (std::find(command.options.begin(), command.options.end(), option) != command.options.end())
+            names.emplace_back(command.name);
+    return names;
+}
 
 std::string_view FormatNamed(Format format)
 {

@@ -66,6 +66,9 @@ struct FormatRow {
 };
 
 std::span<const FormatRow> FormatRows();
+// The commands, in the order help lists them, that write a format or take an option.
+std::vector<std::string> CommandsWriting(Format format);
+std::vector<std::string> CommandsTaking(Option option);
 std::string_view FormatNamed(Format format);
 bool IsSourceFormat(Format format);
 

@@ -58,26 +58,6 @@ std::vector<std::string> FormatNames(const Command &command)
     return names;
 }
 
-std::vector<std::string> CommandsTaking(Option option)
-{
-    std::vector<std::string> names;
-    for (const Command &command : Commands())
-        for (const Option taken : command.options)
-            if (taken == option)
-                names.emplace_back(command.name);
-    return names;
-}
-
-std::vector<std::string> CommandsWriting(Format format)
-{
-    std::vector<std::string> names;
-    for (const Command &command : Commands())
-        for (const Format written : command.formats)
-            if (written == format)
-                names.emplace_back(command.name);
-    return names;
-}
-
 // A list of JSON values, one a line, indented.
 template <typename Items, typename Write>
 void Lines(TextOut &out, const Items &items, Write write)
