@@ -111,7 +111,7 @@ std::string BoardAnswer(const segcode::Module &module)
 {
     const bool onAPoint = module.colon.kind == segcode::ColonPlace::Kind::DigitPoint;
     return "{\"name\":" + Json(module.name) + ",\"kind\":" + Json(module.kind) +
-           ",\"digits\":" + Json(static_cast<int>(module.digitPosition.size())) +
+           ",\"digits\":" + Json(static_cast<int>(module.Digits())) +
            ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) + "}";
 }
 

@@ -290,7 +290,7 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &d
         const std::vector<std::size_t> gaps = display.module ? ColonGaps(*display.module) : SortedColons(o.layout);
         std::vector<std::string> lines;
         for (ScrolledLine &scrolled :
-             ScrollLines(*o.scroll, display.module ? display.module->digitPosition.size() : o.layout.digits, gaps)) {
+             ScrollLines(*o.scroll, display.module ? display.module->Digits() : o.layout.digits, gaps)) {
             lines.push_back(std::move(scrolled.line));
             colonsOfEach.push_back(std::move(scrolled.colons));
         }
@@ -312,9 +312,8 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
             continue;
         }
         Picture picture{Picture::Kind::Display, {}, {}, display.kind};
-        const std::size_t digits = display.module ? display.module->digitPosition.size() : frame.rows.size();
-        for (std::size_t d = 0; d < digits; ++d)
-            picture.digits.push_back({frame.rows[display.module ? display.module->digitPosition[d] : d].segments, ""});
+        for (const Row &digit : display.module ? frame.digits : frame.rows)
+            picture.digits.push_back({digit.segments, ""});
         pictures.push_back(picture);
     }
     return pictures;

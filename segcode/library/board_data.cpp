@@ -121,6 +121,88 @@ std::vector<std::size_t> DigitPositions(const JsonValue &board, std::size_t posi
     return digits;
 }
 
+// The bits one position of a board's buffer lights for its mapped segments.
+std::uint32_t MappedBits(const Module &module, std::size_t position)
+{
+    std::uint32_t bits = 0;
+    for (const auto &digit : module.segmentBits)
+        for (const auto &[segment, place] : digit)
+            if (place.position == position)
+                bits |= std::uint32_t{1} << place.bit;
+    return bits;
+}
+
+using SegmentMap = std::vector<std::vector<std::pair<std::size_t, BitPlace>>>;
+
+// One digit's {segment name: [position, bit]}, each bit of the buffer used once.
+std::vector<std::pair<std::size_t, BitPlace>> DigitBits(const JsonValue &digit, const DigitKind &kind,
+                                                        std::size_t positions, std::uint32_t usedBits,
+                                                        std::set<std::pair<std::size_t, unsigned>> &taken)
+{
+    if (digit.type != JsonValue::Type::Object)
+        Bad(digit, "segment_bits",
+            "holds a digit as {segment: [position, bit]}, not " + std::string(JsonTypeName(digit.type)));
+    std::vector<std::pair<std::size_t, BitPlace>> places;
+    for (const auto &[name, place] : digit.members) {
+        const NamesRead read = ReadNames(kind, name);
+        if (read.order.size() != 1 || !read.unknown.empty())
+            Bad(place, "segment_bits",
+                "names no segment of " + std::string(kind.words) + " digits: " + Quote(name) + " (" + kind.NameList() +
+                    ")");
+        if (place.type != JsonValue::Type::Array || place.items.size() != 2)
+            Bad(place, "segment_bits", "gives a segment's place as [position, bit]");
+        const auto position = static_cast<std::size_t>(
+            Whole(place.items[0], "segment_bits", 0, static_cast<std::int64_t>(positions) - 1));
+        const auto bit = static_cast<unsigned>(Whole(place.items[1], "segment_bits", 0, 31));
+        if (((usedBits >> bit) & 1) == 0)
+            Bad(place, "segment_bits", "names bit " + std::to_string(bit) + ", which the chip's rows do not have");
+        if (!taken.insert({position, bit}).second)
+            Bad(place, "segment_bits",
+                "lights bit " + std::to_string(bit) + " of position " + std::to_string(position) + " twice");
+        places.push_back({read.order.front(), {position, bit}});
+    }
+    return places;
+}
+
+// "segment_bits": for each digit from the left, where each of its segments lights.
+SegmentMap SegmentBits(const JsonValue &list, const DigitKind &kind, std::size_t positions, std::uint32_t usedBits)
+{
+    if (list.type != JsonValue::Type::Array || list.items.empty() || list.items.size() > 255)
+        Bad(list, "segment_bits", "must be an array of 1 to 255 digits, each {segment: [position, bit]}");
+    SegmentMap digits;
+    std::set<std::pair<std::size_t, unsigned>> taken;
+    for (const JsonValue &digit : list.items)
+        digits.push_back(DigitBits(digit, kind, positions, usedBits, taken));
+    return digits;
+}
+
+// "fixed": [[position, value]], positions written so whatever is lit (a digit-select byte).
+std::vector<std::pair<std::size_t, std::uint32_t>> FixedOf(const JsonValue &board, const Module &module,
+                                                           std::uint32_t usedBits)
+{
+    const JsonValue *list = board.Member("fixed");
+    if (!list)
+        return {};
+    if (list->type != JsonValue::Type::Array)
+        Bad(*list, "fixed", "must be an array of [position, value]");
+    std::vector<std::pair<std::size_t, std::uint32_t>> fixed;
+    for (const JsonValue &item : list->items) {
+        if (item.type != JsonValue::Type::Array || item.items.size() != 2)
+            Bad(item, "fixed", "gives each position as [position, value]");
+        const auto position =
+            static_cast<std::size_t>(Whole(item.items[0], "fixed", 0, static_cast<std::int64_t>(module.positions) - 1));
+        const auto value = static_cast<std::uint32_t>(Whole(item.items[1], "fixed", 0, usedBits));
+        const bool digit =
+            std::find(module.digitPosition.begin(), module.digitPosition.end(), position) != module.digitPosition.end();
+        const bool twice = std::any_of(fixed.begin(), fixed.end(), [&](const auto &f) { return f.first == position; });
+        if (digit || twice || (value & MappedBits(module, position)) != 0)
+            Bad(item, "fixed",
+                "writes position " + std::to_string(position) + ", which a digit or another fixed value writes too");
+        fixed.emplace_back(position, value);
+    }
+    return fixed;
+}
+
 ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t usedBits)
 {
     const JsonValue *colon = board.Member("colon");
@@ -130,10 +212,10 @@ ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t u
     if (const JsonValue *point = colon->Member("digit_point")) {
         if (colon->members.size() != 1)
             Bad(*colon, "colon", "is a digit's point or a position with its mask, not both");
-        return {ColonPlace::Kind::DigitPoint,
-                static_cast<std::size_t>(
-                    Whole(*point, "digit_point", 0, static_cast<std::int64_t>(module.digitPosition.size()) - 1)),
-                0};
+        return {
+            ColonPlace::Kind::DigitPoint,
+            static_cast<std::size_t>(Whole(*point, "digit_point", 0, static_cast<std::int64_t>(module.Digits()) - 1)),
+            0};
     }
     const JsonValue &position = Required(*colon, "position");
     const auto at =
@@ -143,6 +225,8 @@ ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t u
     const auto mask = static_cast<std::uint32_t>(Whole(Required(*colon, "mask"), "mask", 1, usedBits));
     if ((mask & ~usedBits) != 0)
         Bad(*colon->Member("mask"), "mask", "lights bits the chip's rows do not have");
+    if ((mask & MappedBits(module, at)) != 0)
+        Bad(*colon->Member("mask"), "mask", "lights bits a digit's segments light");
     return {ColonPlace::Kind::Position, at, mask};
 }
 
@@ -181,9 +265,9 @@ const BoardData &BuiltInBoards()
 
 Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
 {
-    CheckFields(
-        board, "a board",
-        {"name", "segments", "wiring", "positions", "digit_positions", "colon", "other_positions", "note", "source"});
+    CheckFields(board, "a board",
+                {"name", "segments", "wiring", "positions", "digit_positions", "segment_bits", "fixed", "active_low",
+                 "colon", "other_positions", "note", "source"});
     Module module;
     module.name = Text(board, "name", true);
     if (module.name.empty() || module.name.size() > 64)
@@ -193,10 +277,25 @@ Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
     const NamedWiring &chip = ChipOf(board, kind, chips);
     module.chip = chip.name;
     module.positions = static_cast<std::size_t>(Whole(Required(board, "positions"), "positions", 1, kMostPositions));
-    module.digitPosition = DigitPositions(board, module.positions);
     std::uint32_t usedBits = 0;
     for (const std::int32_t weight : WiringFromBits(chip.bits, kind).weights)
         usedBits |= static_cast<std::uint32_t>(weight);
+    // Each digit a row, or each segment a bit of the board's own map.
+    const JsonValue *map = board.Member("segment_bits");
+    if (map && board.Member("digit_positions"))
+        Bad(*map, "segment_bits", "and \"digit_positions\" exclude each other: give one");
+    if (map)
+        module.segmentBits = SegmentBits(*map, kind, module.positions, usedBits);
+    else
+        module.digitPosition = DigitPositions(board, module.positions);
+    if (const JsonValue *low = board.Member("active_low")) {
+        if (low->type != JsonValue::Type::Boolean)
+            Bad(*low, "active_low", "must be true or false");
+        if (!map && low->boolean)
+            Bad(*low, "active_low", "goes with \"segment_bits\": a digit's row has its chip's polarity");
+        module.activeLow = low->boolean;
+    }
+    module.fixed = FixedOf(board, module, usedBits);
     module.colon = ColonOf(board, module, usedBits);
     module.otherPositions = Text(board, "other_positions", false);
     module.note = Text(board, "note", false);

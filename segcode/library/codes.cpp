@@ -175,8 +175,8 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
     return ordered;
 }
 
-std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
-                            const Wiring &wiring)
+BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                         const Wiring &wiring)
 {
     std::vector<std::size_t> colonsAt;
     std::vector<Row> digits = Digits(text, glyphs, wiring, &colonsAt);
@@ -186,7 +186,7 @@ std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module 
     if (colonsAt.size() > 1)
         throw InputError(Quote(text) + " has " + std::to_string(colonsAt.size()) + " ':' but the module " +
                          std::string(module.name) + " has one colon");
-    const std::size_t count = module.digitPosition.size();
+    const std::size_t count = module.Digits();
     if (digits.size() > count)
         throw InputError(Quote(text) + " needs " + std::to_string(digits.size()) + " digits, the module " +
                          std::string(module.name) + " has " + std::to_string(count));
@@ -195,12 +195,55 @@ std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module 
     const bool colonLit = !colonsAt.empty();
     if (colonLit && module.colon.kind == ColonPlace::Kind::DigitPoint)
         LightPoint(digits[module.colon.index], ":", wiring);
-
-    return BoardBuffer(module, digits, colonLit);
+    return {digits, colonLit};
 }
+
+std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                            const Wiring &wiring)
+{
+    const BoardDigits board = ModuleDigits(text, alignLeft, module, glyphs, wiring);
+    return BoardBuffer(module, board.digits, board.colonLit);
+}
+
+namespace {
+
+// A board that maps each segment to a bit: every position's code made of the bits its digits
+// light there (or leave dark, for active low), its fixed value and the colon's bits.
+std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit)
+{
+    const DigitKind &kind = DigitKindNamed(module.kind);
+    std::vector<std::uint32_t> used(module.positions, 0), lit(module.positions, 0), fixed(module.positions, 0);
+    std::vector<std::string> label(module.positions, module.otherPositions.empty() ? "unused" : module.otherPositions);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        const SegmentSet on = kind.Parse(digits[d].segments).value_or(0);
+        for (const auto &[segment, place] : module.segmentBits[d]) {
+            used[place.position] |= std::uint32_t{1} << place.bit;
+            if ((on >> segment) & 1)
+                lit[place.position] |= std::uint32_t{1} << place.bit;
+            label[place.position] = "segs"; // the digits' segments, short for the listing's column
+        }
+    }
+    for (const auto &[position, value] : module.fixed) {
+        fixed[position] = value;
+        if (label[position] != "segs")
+            label[position] = "fixed";
+    }
+    std::vector<Row> buffer;
+    for (std::size_t p = 0; p < module.positions; ++p) {
+        const std::uint32_t segments = module.activeLow ? used[p] & ~lit[p] : lit[p];
+        buffer.push_back({"", "", static_cast<std::int32_t>(fixed[p] | segments), label[p]});
+    }
+    if (module.colon.kind == ColonPlace::Kind::Position && colonLit)
+        buffer[module.colon.index].code |= static_cast<std::int32_t>(module.colon.mask);
+    return buffer;
+}
+
+} // namespace
 
 std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit)
 {
+    if (!module.segmentBits.empty())
+        return MappedBuffer(module, digits, colonLit);
     std::vector<Row> buffer;
     for (std::size_t p = 0; p < module.positions; ++p)
         buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
@@ -208,6 +251,8 @@ std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digit
         buffer[module.digitPosition[k]] = digits[k];
     if (module.colon.kind == ColonPlace::Kind::Position)
         buffer[module.colon.index] = {"", "", colonLit ? static_cast<std::int32_t>(module.colon.mask) : 0, "colon"};
+    for (const auto &[position, value] : module.fixed)
+        buffer[position] = {"", "", static_cast<std::int32_t>(value), "fixed"};
     return buffer;
 }
 

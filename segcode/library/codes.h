@@ -65,8 +65,18 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
 std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                             const Wiring &wiring);
 
-// A board's buffer with its digits (from the left) at their places, its colon of its own lit
-// or not, every other position written 0.
+// A board's digits for one line of text, from the left (blanks padding as aligned, a digit's
+// point lit for a ":" where the colon is one), and whether the text lights a colon of its own.
+struct BoardDigits {
+    std::vector<Row> digits;
+    bool colonLit = false;
+};
+BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
+                         const Wiring &wiring);
+
+// A board's buffer with its digits (from the left) in it, its colon of its own lit or not:
+// each digit's row at its position, or its segments' bits where the board maps them; every
+// other position written 0 (or its fixed value).
 std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit);
 
 // An inclusive range of character codes.

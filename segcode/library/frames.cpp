@@ -46,8 +46,12 @@ std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const Displ
         if (colonsOfEach)
             frameLayout.colons = (*colonsOfEach)[k];
         try {
-            frames.push_back({lines[k], module ? ModuleRows(lines[k], layout.alignLeft, *module, glyphs, wiring)
-                                               : DisplayRows(lines[k], frameLayout, glyphs, wiring)});
+            if (module) {
+                const BoardDigits board = ModuleDigits(lines[k], layout.alignLeft, *module, glyphs, wiring);
+                frames.push_back({lines[k], BoardBuffer(*module, board.digits, board.colonLit), board.digits});
+            } else {
+                frames.push_back({lines[k], DisplayRows(lines[k], frameLayout, glyphs, wiring)});
+            }
         } catch (const InputError &e) {
             throw InputError(FrameName(k) + ": " + e.what());
         }
@@ -83,7 +87,7 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
                                  const Wiring &wiring)
 {
     CheckCount(lines.size());
-    const std::size_t count = module ? module->digitPosition.size() : digits;
+    const std::size_t count = module ? module->Digits() : digits;
     std::vector<Frame> frames;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::vector<Row> patterns = PatternRows(lines[k], k, wiring);
@@ -91,7 +95,10 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
         if (patterns.size() != wanted)
             throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
                              " patterns, not one for each of the " + std::to_string(wanted) + " digits");
-        frames.push_back({lines[k], module ? BoardBuffer(*module, patterns, false) : patterns});
+        if (module)
+            frames.push_back({lines[k], BoardBuffer(*module, patterns, false), patterns});
+        else
+            frames.push_back({lines[k], patterns});
     }
     return frames;
 }
@@ -102,7 +109,10 @@ std::vector<std::size_t> ColonGaps(const Module &module)
         return {module.colon.index};
     if (module.colon.kind != ColonPlace::Kind::Position)
         return {};
-    // A colon of its own follows the digits written before it.
+    // A colon of its own follows the digits written before it; on a board that maps its
+    // segments, the middle digit, as its picture draws it.
+    if (!module.segmentBits.empty())
+        return module.Digits() >= 2 ? std::vector<std::size_t>{module.Digits() / 2 - 1} : std::vector<std::size_t>{};
     std::size_t before = 0;
     for (const std::size_t position : module.digitPosition)
         before += position < module.colon.index;

@@ -18,6 +18,7 @@ namespace segcode {
 struct Frame {
     std::string source;
     std::vector<Row> rows;
+    std::vector<Row> digits = {}; // on a board: its digits from the left, before they fill its buffer
 };
 
 // How the frames light the display: the lines as `text` reads its TEXT, the layout or the board

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace segcode {
@@ -23,6 +24,12 @@ struct ColonPlace {
 // A display board as sold: its driver chip, the buffer the chip's display memory is written
 // from, which buffer position holds each digit and where the colon is. The built-in boards are
 // data (segcode/library/boards.json), and a board file of one's own is the same.
+// One segment's place in a board's buffer: a bit of a position.
+struct BitPlace {
+    std::size_t position = 0;
+    unsigned bit = 0;
+};
+
 struct Module {
     std::string name;
     std::string chip;                       // a name of NamedWirings()
@@ -33,6 +40,16 @@ struct Module {
     std::string note;
     std::string kind = "7"; // its digits' kind, a name of DigitKinds()
     std::string source;     // the datasheet or driver library it follows
+
+    // A board whose digits are not a row each (a byte holding one segment of every digit, an
+    // LCD's address-and-bit map, a multiplexed board): for each digit from the left, where each
+    // of its segments (by index in its kind) lights. Empty: the digit is the row at its
+    // digitPosition, coded by the chip's wiring.
+    std::vector<std::vector<std::pair<std::size_t, BitPlace>>> segmentBits;
+    std::vector<std::pair<std::size_t, std::uint32_t>> fixed; // positions written so whatever is lit
+    bool activeLow = false;                                   // a mapped segment lights with its bit 0
+
+    std::size_t Digits() const { return segmentBits.empty() ? digitPosition.size() : segmentBits.size(); }
 };
 
 std::span<const Module> Modules();

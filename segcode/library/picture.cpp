@@ -46,13 +46,13 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
 Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                       const Wiring &wiring)
 {
-    const std::vector<Row> buffer = ModuleRows(text, alignLeft, module, glyphs, wiring);
+    const BoardDigits board = ModuleDigits(text, alignLeft, module, glyphs, wiring);
     Picture picture{Picture::Kind::Display,
                     "The " + std::string(module.name) + " board lit for " + InQuotes(text),
                     {},
                     wiring.kind};
-    for (const std::size_t position : module.digitPosition)
-        picture.digits.push_back(DigitOf(buffer[position]));
+    for (const Row &digit : board.digits)
+        picture.digits.push_back(DigitOf(digit));
     switch (module.colon.kind) {
     case ColonPlace::Kind::DigitPoint: {
         PictureDigit &digit = picture.digits[module.colon.index];
@@ -62,7 +62,7 @@ Picture ModulePicture(std::string_view text, bool alignLeft, const Module &modul
     case ColonPlace::Kind::Position: {
         PictureDigit &digit = picture.digits[picture.digits.size() / 2 - 1];
         digit.colonAfter = true;
-        digit.colonLit = buffer[module.colon.index].code != 0;
+        digit.colonLit = board.colonLit;
         break;
     }
     case ColonPlace::Kind::None:

@@ -138,11 +138,43 @@ std::string ModuleJson(const Module &m)
            ", \"digit_positions\": [" + digits + "], \"colon\": " + colon + ", \"note\": " + JsonString(m.note) + "}";
 }
 
+namespace {
+
+std::string SegmentBitsJson(const Module &m)
+{
+    const DigitKind &kind = DigitKindNamed(m.kind);
+    std::string fields = ", \"segment_bits\": [";
+    for (std::size_t d = 0; d < m.segmentBits.size(); ++d) {
+        fields += d ? ", {" : "{";
+        for (std::size_t k = 0; k < m.segmentBits[d].size(); ++k) {
+            const auto &[segment, place] = m.segmentBits[d][k];
+            fields += (k ? ", " : "") + JsonString(kind.segments[segment].name) + ": [" +
+                      std::to_string(place.position) + ", " + std::to_string(place.bit) + "]";
+        }
+        fields += "}";
+    }
+    return fields + "], \"active_low\": " + (m.activeLow ? "true" : "false");
+}
+
+std::string FixedJson(const Module &m)
+{
+    std::string fields = ", \"fixed\": [";
+    for (std::size_t k = 0; k < m.fixed.size(); ++k)
+        fields += (k ? ", [" : "[") + std::to_string(m.fixed[k].first) + ", " + std::to_string(m.fixed[k].second) + "]";
+    return fields + "]";
+}
+
+} // namespace
+
 std::string BoardFileJson(const Module &m)
 {
-    const std::string entry = ModuleJson(m);
+    std::string entry = ModuleJson(m);
+    const std::string noPositions = ", \"digit_positions\": []";
+    if (!m.segmentBits.empty()) // a map in place of the digits' positions
+        entry.replace(entry.find(noPositions), noPositions.size(), "");
     const std::string tail = ", \"note\": " + JsonString(m.note) + "}";
-    return entry.substr(0, entry.size() - tail.size()) + ", \"other_positions\": " + JsonString(m.otherPositions) +
+    return entry.substr(0, entry.size() - tail.size()) + (m.segmentBits.empty() ? "" : SegmentBitsJson(m)) +
+           (m.fixed.empty() ? "" : FixedJson(m)) + ", \"other_positions\": " + JsonString(m.otherPositions) +
            tail.substr(0, tail.size() - 1) + ", \"source\": " + JsonString(m.source) + "}";
 }
 

@@ -58,6 +58,57 @@ class BoardFiles(unittest.TestCase):
                 piped = segcode(["text", "1", "--board-file", "-", "--format", "json"], path.read_bytes())
                 self.assertEqual(piped.stdout, segcode(["text", "1", "--module", board["name"], "--format", "json"]).stdout)
 
+    def mapped_boards(self):
+        """A board whose every even address holds one segment of all eight digits (a common-anode
+        TM1638 board), and a multiplexed one: each digit's segment byte, active low, then its
+        select byte."""
+        names = "abcdefgh"
+        transposed = {"name": "CA-8", "segments": 7, "wiring": "TM1638", "positions": 16,
+                      "segment_bits": [{s: [2 * k, d] for k, s in enumerate(names)} for d in range(8)],
+                      "other_positions": "LED"}
+        multiplexed = {"name": "MUX-4", "segments": 7, "wiring": "TM1637", "positions": 8,
+                       "segment_bits": [{s: [2 * d, k] for k, s in enumerate(names)} for d in range(4)],
+                       "active_low": True, "fixed": [[2 * d + 1, 1 << d] for d in range(4)],
+                       "colon": {"digit_point": 1}}
+        return [(transposed, "8.1234567"), (multiplexed, "12:34")]
+
+    def expected_buffer(self, board, text):
+        """The buffer worked out here from the digits segcode lights for the text."""
+        digits = len(board["segment_bits"])
+        colon = ["--colon", str(board["colon"]["digit_point"])] if board.get("colon") else []
+        rows = json.loads(segcode(["text", text, "--digits", str(digits), "--format", "json"] + colon).stdout)
+        buffer = [0] * board["positions"]
+        used = [0] * board["positions"]
+        for digit, row in zip(board["segment_bits"], rows):
+            for segment, (position, bit) in digit.items():
+                used[position] |= 1 << bit
+                if segment in row["segments"]:
+                    buffer[position] |= 1 << bit
+        if board.get("active_low"):
+            buffer = [u & ~b for u, b in zip(used, buffer)]
+        for position, value in board.get("fixed", []):
+            buffer[position] |= value
+        return buffer
+
+    def test_a_board_that_maps_its_segments(self):
+        for board, text in self.mapped_boards():
+            with self.subTest(board=board["name"]):
+                path = pathlib.Path(self.folder.name, board["name"] + ".json")
+                path.write_text(json.dumps(board), encoding="utf-8")
+                shown = segcode(["text", text, "--board-file", str(path), "--format", "json"])
+                self.assertEqual(shown.returncode, 0, shown.stderr)
+                self.assertEqual([row["code"] for row in json.loads(shown.stdout)], self.expected_buffer(board, text))
+                # The frame where the scrolled text stands whole is that buffer, and every format
+                # of every command writes it.
+                frames = json.loads(segcode(["frames", "--scroll", text, "--board-file", str(path), "--format",
+                                             "json"]).stdout)["frames"]
+                self.assertIn(self.expected_buffer(board, text), [f["codes"] for f in frames])
+                for command in (["text", text], ["frames", "--scroll", text],
+                                ["frames", "--patterns", ",".join(["bc"] * len(board["segment_bits"]))]):
+                    for fmt in ("text", "c", "python", "rust", "verilog", "vhdl", "svg"):
+                        run = segcode(command + ["--board-file", str(path), "--format", fmt])
+                        self.assertEqual(run.returncode, 0, (command, fmt, run.stderr))
+
     def test_a_bad_board_file_names_its_line_and_field(self):
         good = '{"name": "MY-4",\n "segments": 7,\n "wiring": "TM1637",\n "positions": 4,\n "digit_positions": [0, 1, 2, 3]'
         cases = [
@@ -83,6 +134,16 @@ class BoardFiles(unittest.TestCase):
             ("not utf-8", good.encode("utf-8").replace(b"MY", b"M\xff") + b"}", "is not UTF-8 text"),
             ("nested too deep", "[" * 100, "nested more than 64 deep"),
             ("a list of boards", "[" + good + "}]", "line 1: a board must be an object, not an array"),
+            ("a map and positions", good + ',\n "segment_bits": [{"a": [0, 0]}]}',
+             'line 6: "segment_bits" and "digit_positions" exclude each other'),
+            ("a bit twice", good.replace('"digit_positions": [0, 1, 2, 3]', '"segment_bits": [{"a": [0, 0]},\n {"b": [0, 0]}]') + "}",
+             'line 6: "segment_bits" lights bit 0 of position 0 twice'),
+            ("no such segment", good.replace('"digit_positions": [0, 1, 2, 3]', '"segment_bits": [{"q": [0, 0]}]') + "}",
+             'line 5: "segment_bits" names no segment of seven-segment digits'),
+            ("a bit past the row", good.replace('"digit_positions": [0, 1, 2, 3]', '"segment_bits": [{"a": [0, 8]}]') + "}",
+             'line 5: "segment_bits" names bit 8, which the chip\'s rows do not have'),
+            ("active low on rows", good + ',\n "active_low": true}', 'line 6: "active_low" goes with "segment_bits"'),
+            ("fixed over a digit", good + ',\n "fixed": [[2, 1]]}', 'line 6: "fixed" writes position 2'),
         ]
         for name, content, message in cases:
             with self.subTest(name):
