@@ -203,6 +203,43 @@ std::vector<std::pair<std::size_t, std::uint32_t>> FixedOf(const JsonValue &boar
     return fixed;
 }
 
+// "marks": {name: [position, bit]}, each on a bit nothing else of the board lights.
+std::vector<std::pair<std::string, BitPlace>> MarksOf(const JsonValue &board, const Module &module,
+                                                      std::uint32_t usedBits)
+{
+    const JsonValue *marks = board.Member("marks");
+    if (!marks)
+        return {};
+    if (marks->type != JsonValue::Type::Object)
+        Bad(*marks, "marks", "must be an object of named segments, {name: [position, bit]}");
+    std::vector<std::pair<std::string, BitPlace>> named;
+    for (const auto &[name, place] : marks->members) {
+        if (name.empty() || name.size() > 32 || name.find_first_of("=,\n") != std::string::npos)
+            Bad(place, "marks", "names a mark " + Quote(name) + ": 1 to 32 bytes, no '=' or ','");
+        if (place.type != JsonValue::Type::Array || place.items.size() != 2)
+            Bad(place, "marks", "gives a mark's place as [position, bit]");
+        const auto position = static_cast<std::size_t>(
+            Whole(place.items[0], "marks", 0, static_cast<std::int64_t>(module.positions) - 1));
+        const auto bit = static_cast<unsigned>(Whole(place.items[1], "marks", 0, 31));
+        const std::uint32_t mask = std::uint32_t{1} << bit;
+        const bool digitRow =
+            std::find(module.digitPosition.begin(), module.digitPosition.end(), position) != module.digitPosition.end();
+        const bool colon = module.colon.kind == ColonPlace::Kind::Position && module.colon.index == position &&
+                           (module.colon.mask & mask) != 0;
+        const bool fixed = std::any_of(module.fixed.begin(), module.fixed.end(),
+                                       [&](const auto &f) { return f.first == position && (f.second & mask) != 0; });
+        const bool twice = std::any_of(named.begin(), named.end(), [&](const auto &m) {
+            return m.second.position == position && m.second.bit == bit;
+        });
+        if ((usedBits & mask) == 0 || digitRow || colon || fixed || twice || (MappedBits(module, position) & mask))
+            Bad(place, "marks",
+                "puts " + Quote(name) + " on bit " + std::to_string(bit) + " of position " + std::to_string(position) +
+                    ", which the chip's rows do not have or something else lights");
+        named.push_back({name, {position, bit}});
+    }
+    return named;
+}
+
 ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t usedBits)
 {
     const JsonValue *colon = board.Member("colon");
@@ -267,7 +304,7 @@ Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
 {
     CheckFields(board, "a board",
                 {"name", "segments", "wiring", "positions", "digit_positions", "segment_bits", "fixed", "active_low",
-                 "colon", "other_positions", "note", "source"});
+                 "colon", "marks", "other_positions", "note", "source"});
     Module module;
     module.name = Text(board, "name", true);
     if (module.name.empty() || module.name.size() > 64)
@@ -297,6 +334,7 @@ Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
     }
     module.fixed = FixedOf(board, module, usedBits);
     module.colon = ColonOf(board, module, usedBits);
+    module.marks = MarksOf(board, module, usedBits);
     module.otherPositions = Text(board, "other_positions", false);
     module.note = Text(board, "note", false);
     module.source = Text(board, "source", false);

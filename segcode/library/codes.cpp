@@ -228,6 +228,11 @@ std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digi
         if (label[position] != "segs")
             label[position] = "fixed";
     }
+    for (const auto &[name, place] : module.marks) { // dark, as a lit segment's neighbours
+        used[place.position] |= std::uint32_t{1} << place.bit;
+        if (label[place.position] == "unused" || label[place.position] == module.otherPositions)
+            label[place.position] = "marks";
+    }
     std::vector<Row> buffer;
     for (std::size_t p = 0; p < module.positions; ++p) {
         const std::uint32_t segments = module.activeLow ? used[p] & ~lit[p] : lit[p];
@@ -253,6 +258,9 @@ std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digit
         buffer[module.colon.index] = {"", "", colonLit ? static_cast<std::int32_t>(module.colon.mask) : 0, "colon"};
     for (const auto &[position, value] : module.fixed)
         buffer[position] = {"", "", static_cast<std::int32_t>(value), "fixed"};
+    for (const auto &[name, place] : module.marks) // written dark
+        if (buffer[place.position].indicator != "colon")
+            buffer[place.position].indicator = "marks";
     return buffer;
 }
 

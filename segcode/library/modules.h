@@ -48,6 +48,9 @@ struct Module {
     std::vector<std::vector<std::pair<std::size_t, BitPlace>>> segmentBits;
     std::vector<std::pair<std::size_t, std::uint32_t>> fixed; // positions written so whatever is lit
     bool activeLow = false;                                   // a mapped segment lights with its bit 0
+    // Named extra segments beside the digits and the colon (an LCD's icons, a backpack's dots),
+    // each at a bit of its own: written dark.
+    std::vector<std::pair<std::string, BitPlace>> marks;
 
     std::size_t Digits() const { return segmentBits.empty() ? digitPosition.size() : segmentBits.size(); }
 };

@@ -164,6 +164,15 @@ std::string FixedJson(const Module &m)
     return fields + "]";
 }
 
+std::string MarksJson(const Module &m)
+{
+    std::string fields = ", \"marks\": {";
+    for (std::size_t k = 0; k < m.marks.size(); ++k)
+        fields += (k ? ", " : "") + JsonString(m.marks[k].first) + ": [" + std::to_string(m.marks[k].second.position) +
+                  ", " + std::to_string(m.marks[k].second.bit) + "]";
+    return fields + "}";
+}
+
 } // namespace
 
 std::string BoardFileJson(const Module &m)
@@ -174,8 +183,9 @@ std::string BoardFileJson(const Module &m)
         entry.replace(entry.find(noPositions), noPositions.size(), "");
     const std::string tail = ", \"note\": " + JsonString(m.note) + "}";
     return entry.substr(0, entry.size() - tail.size()) + (m.segmentBits.empty() ? "" : SegmentBitsJson(m)) +
-           (m.fixed.empty() ? "" : FixedJson(m)) + ", \"other_positions\": " + JsonString(m.otherPositions) +
-           tail.substr(0, tail.size() - 1) + ", \"source\": " + JsonString(m.source) + "}";
+           (m.fixed.empty() ? "" : FixedJson(m)) + (m.marks.empty() ? "" : MarksJson(m)) +
+           ", \"other_positions\": " + JsonString(m.otherPositions) + tail.substr(0, tail.size() - 1) +
+           ", \"source\": " + JsonString(m.source) + "}";
 }
 
 void WriteWiringsJson(TextOut &out, const DigitKind *only)
