@@ -118,18 +118,17 @@ void WriteSource(const Options &o, CodeTable table, const std::string &defaultNa
     }
 }
 
-// The rows of table and text, in the format asked for; `positions` for a module's buffer.
+// The rows of table and text, in the format asked for; `board` for its buffer, whose rows have
+// the board's width whatever this text lights.
 void WriteRows(const Options &o, const std::vector<Row> &rows, const Wiring &wiring, const std::string &defaultName,
-               TextOut &out, bool positions = false)
+               TextOut &out, const Module *board = nullptr)
 {
     if (o.format == Format::Text)
-        WriteRowsText(out, rows, positions);
+        WriteRowsText(out, rows, board != nullptr);
     else if (o.format == Format::Json)
-        WriteRowsJson(out, rows, wiring, positions);
+        WriteRowsJson(out, rows, wiring, board != nullptr);
     else
-        // A board's buffer holds rows of its chip's width, whatever this text lights.
-        WriteSource(o, {{}, EntriesOf(rows), wiring, std::nullopt, "", positions ? CodeWidth(wiring) : 0}, defaultName,
-                    out);
+        WriteSource(o, {{}, EntriesOf(rows), wiring, std::nullopt, "", board ? board->rowBits : 0u}, defaultName, out);
 }
 
 ExitStatus RunEncode(const Invocation &in, TextOut &out)
@@ -231,7 +230,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     const std::vector<Row> rows = display.module
                                       ? ModuleRows(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
                                       : DisplayRows(text, o.layout, glyphs, display.wiring);
-    WriteRows(o, rows, display.wiring, std::string(in.command->tableName), out, display.module != nullptr);
+    WriteRows(o, rows, display.wiring, std::string(in.command->tableName), out, display.module);
     return ExitStatus::Success;
 }
 
@@ -325,7 +324,7 @@ void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, c
     const Options &o = in.options;
     FramesTable table = FramesTableOf(frames, display.wiring, o.frameMs);
     if (display.module)
-        table.leastBits = CodeWidth(display.wiring);
+        table.leastBits = display.module->rowBits;
     table.name = o.name.value_or(std::string(in.command->tableName));
     switch (o.format) {
     case Format::Python:

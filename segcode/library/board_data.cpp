@@ -4,6 +4,7 @@
 #include "segcode/library/board_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include "segcode/library/digit_kind.h"
@@ -303,8 +304,8 @@ const BoardData &BuiltInBoards()
 Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
 {
     CheckFields(board, "a board",
-                {"name", "segments", "wiring", "positions", "digit_positions", "segment_bits", "fixed", "active_low",
-                 "colon", "marks", "other_positions", "note", "source"});
+                {"name", "segments", "wiring", "positions", "row_bits", "digit_positions", "segment_bits", "fixed",
+                 "active_low", "colon", "marks", "other_positions", "note", "source"});
     Module module;
     module.name = Text(board, "name", true);
     if (module.name.empty() || module.name.size() > 64)
@@ -317,6 +318,17 @@ Module ReadBoard(const JsonValue &board, std::span<const NamedWiring> chips)
     std::uint32_t usedBits = 0;
     for (const std::int32_t weight : WiringFromBits(chip.bits, kind).weights)
         usedBits |= static_cast<std::uint32_t>(weight);
+    // The rows' width: the chip's, or wider where the board's driver writes wider rows.
+    const unsigned chipBits = static_cast<unsigned>(std::bit_width(usedBits));
+    module.rowBits = chipBits <= 8 ? 8 : chipBits <= 16 ? 16 : 32;
+    if (const JsonValue *rowBits = board.Member("row_bits")) {
+        const auto bits = Whole(*rowBits, "row_bits", 8, 32);
+        if ((bits != 8 && bits != 16 && bits != 32) || bits < module.rowBits)
+            Bad(*rowBits, "row_bits",
+                "takes 8, 16 or 32, at least the chip's " + std::to_string(module.rowBits) + ", not " +
+                    std::to_string(bits));
+        module.rowBits = static_cast<unsigned>(bits);
+    }
     // Each digit a row, or each segment a bit of the board's own map.
     const JsonValue *map = board.Member("segment_bits");
     if (map && board.Member("digit_positions"))

@@ -52,6 +52,8 @@ struct Module {
     // each at a bit of its own: written dark.
     std::vector<std::pair<std::string, BitPlace>> marks;
 
+    unsigned rowBits = 0; // each position's width, 8, 16 or 32: its chip's rows'
+
     std::size_t Digits() const { return segmentBits.empty() ? digitPosition.size() : segmentBits.size(); }
 };
 

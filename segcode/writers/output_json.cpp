@@ -181,6 +181,8 @@ std::string BoardFileJson(const Module &m)
     const std::string noPositions = ", \"digit_positions\": []";
     if (!m.segmentBits.empty()) // a map in place of the digits' positions
         entry.replace(entry.find(noPositions), noPositions.size(), "");
+    const std::string positions = ", \"positions\": " + std::to_string(m.positions);
+    entry.insert(entry.find(positions) + positions.size(), ", \"row_bits\": " + std::to_string(m.rowBits));
     const std::string tail = ", \"note\": " + JsonString(m.note) + "}";
     return entry.substr(0, entry.size() - tail.size()) + (m.segmentBits.empty() ? "" : SegmentBitsJson(m)) +
            (m.fixed.empty() ? "" : FixedJson(m)) + (m.marks.empty() ? "" : MarksJson(m)) +

@@ -23,6 +23,7 @@ void ExpectSame(const Module &a, const Module &b)
     EXPECT_EQ(a.kind, b.kind);
     EXPECT_EQ(a.chip, b.chip);
     EXPECT_EQ(a.positions, b.positions);
+    EXPECT_EQ(a.rowBits, b.rowBits);
     EXPECT_EQ(a.digitPosition, b.digitPosition);
     EXPECT_EQ(a.colon.kind, b.colon.kind);
     EXPECT_EQ(a.colon.index, b.colon.index);
