@@ -161,7 +161,12 @@ const std::array<OptionRow, 28> kOptions{{
     {Option::Glyphs, "--glyphs", "FILE",
      "read X=SEGS lines from FILE (- for standard input; # starts a comment line, blank lines are "
      "skipped)",
-     [](Options &o, std::string_view v, const Command &) { o.glyphFile = std::string(v); }, File()},
+     [](Options &o, std::string_view v, const Command &) {
+         if (v.empty())
+             throw InputError("--glyphs needs a file name");
+         o.glyphFile = std::string(v);
+     },
+     File()},
     {Option::LowerCase, "--lower-case", "",
      "lower-case a, e and g with forms of their own (a abcdeg, e abdefg, g abcdfg), as the widely "
      "copied ASCII tables draw them; without it they are drawn like A, E and G; with 14 or 16 segments "
@@ -222,12 +227,16 @@ const std::array<OptionRow, 28> kOptions{{
      },
      File()},
     {Option::Output, "--output", "FILE",
-     "write to FILE instead of standard output, and only when the whole command succeeds (a build "
-     "step's header stays as it was after an error)",
+     "write to FILE instead of standard output (- is standard output), and only when the whole command "
+     "succeeds (a build step's header stays as it was after an error)",
      [](Options &o, std::string_view v, const Command &) {
          if (v.empty())
              throw InputError("--output needs a file name");
-         o.output = std::string(v);
+         // "-" is standard output, as it is for every file option.
+         if (v == "-")
+             o.output.reset();
+         else
+             o.output = std::string(v);
      },
      File()},
     {Option::Name, "--name", "NAME",

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -50,8 +51,15 @@ std::vector<std::string> Arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const segcode::ExitStatus status = segcode::Deliver(segcode::Run(Arguments(argc, argv)), std::cout, std::cerr);
+#ifdef SIGPIPE
+    // A reader that goes away (segcode ... | head) is a write that fails, with status 3 and its
+    // reason, not a signal that ends the program with no word.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    const segcode::Outcome outcome = segcode::Run(Arguments(argc, argv));
+    // The reason of a failed write, which may come while the output is handed on or flushed.
     errno = 0;
+    const segcode::ExitStatus status = segcode::Deliver(outcome, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
         // A full disk or a closed pipe: the output is lost, which the caller must learn.

@@ -36,9 +36,9 @@ Wiring WiringOf(const Options &o)
     return wiring;
 }
 
-// A file's content, or standard input's for "-" (the text given for it, if any); `what` names
-// the file in messages ("frames file").
-std::string ReadInput(const std::string &path, const Options &o, std::string_view what, std::size_t largest)
+// A file's content as it is, or standard input's for "-" (the text given for it, if any); `what`
+// names the file in messages ("frames file").
+std::string ReadInputAsItIs(const std::string &path, const Options &o, std::string_view what, std::size_t largest)
 {
     const std::string name = std::string(what) + " " + Quote(path);
     const bool standardInput = path == "-";
@@ -69,6 +69,15 @@ std::string ReadInput(const std::string &path, const Options &o, std::string_vie
         throw InputError("cannot read the " + name);
     if (content.size() > largest)
         throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
+    return content;
+}
+
+// The same without the byte-order mark an editor may put first.
+std::string ReadInput(const std::string &path, const Options &o, std::string_view what, std::size_t largest)
+{
+    std::string content = ReadInputAsItIs(path, o, what, largest);
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.erase(0, 3);
     return content;
 }
 

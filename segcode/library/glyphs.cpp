@@ -110,6 +110,8 @@ void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
 
 void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs)
 {
+    if (content.starts_with("\xEF\xBB\xBF")) // an editor's byte-order mark is no glyph
+        content.remove_prefix(3);
     if (content.size() > kMostGlyphFileBytes)
         throw InputError("the glyph file " + Quote(name) + " is over " + std::to_string(kMostGlyphFileBytes >> 20) +
                          " MiB");

@@ -1309,6 +1309,52 @@ TEST(Segcode, TextAndGlyphsFromStandardInput)
               segcode::Run({"text", "7", "--glyph", "7=abcf", "--format", "json"}).out);
 }
 
+// A byte-order mark that an editor puts at a file's start is no part of it: the frames, the
+// text, the glyphs and a board read as without it.
+TEST(Segcode, AFilesByteOrderMarkIsLeftOut)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char *name;
+        std::vector<std::string> withFile, without;
+        std::string file;
+    } cases[] = {
+        {"frames",
+         {"frames", "--patterns", "--frames-file", "-", "--format", "json"},
+         {"frames", "--patterns", "a,b", "--format", "json"},
+         "a,b\n"},
+        {"text", {"text", "--text-file", "-", "--format", "json"}, {"text", "42", "--format", "json"}, "42\n"},
+        {"glyphs",
+         {"text", "7", "--glyphs", "-", "--format", "json"},
+         {"text", "7", "--glyph", "7=abcf", "--format", "json"},
+         "7=abcf\n"},
+        {"board",
+         {"text", "1", "--board-file", "-", "--format", "json"},
+         {"text", "1", "--module", "TM1637-6", "--format", "json"},
+         R"({"name": "TM1637-6", "segments": 7, "wiring": "TM1637", "positions": 6, "digit_positions": [2, 1, 0, 5, 4, 3]})"},
+    };
+    for (const Case &c : cases) {
+        const std::string input = mark + c.file;
+        const segcode::Outcome given = segcode::Run(c.withFile, &input);
+        EXPECT_EQ(given.status, segcode::ExitStatus::Success) << c.name << ": " << given.err;
+        EXPECT_EQ(given.out, segcode::Run(c.without).out) << c.name;
+    }
+}
+
+// "-" is standard output for --output as for every file option; an empty file name is refused
+// as the others are.
+TEST(Segcode, OutputDashIsStandardOutputAndEmptyFileNamesAreRefused)
+{
+    const segcode::Outcome dashed = segcode::Run({"table", "--output", "-"});
+    EXPECT_FALSE(dashed.outputFile.has_value());
+    EXPECT_EQ(dashed.out, segcode::Run({"table"}).out);
+    for (const char *option : {"--glyphs=", "--output=", "--frames-file=", "--text-file=", "--board-file="}) {
+        const std::string name = std::string(option).substr(0, std::string(option).size() - 1);
+        const std::string command = name == "--frames-file" || name == "--board-file" ? "frames" : "text";
+        EXPECT_EQ(segcode::Run({command, "1", option}).err, "segcode: " + name + " needs a file name\n") << option;
+    }
+}
+
 // A C table takes the smallest type that holds its largest code, at each type's edge.
 TEST(Segcode, CTypeIsTheSmallestThatHoldsTheLargestCode)
 {

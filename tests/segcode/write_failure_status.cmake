@@ -19,6 +19,20 @@ if(NOT status EQUAL 3 OR NOT err MATCHES "^segcode: cannot write the output")
     string(APPEND failures "\nstandard output: exit status ${status}, message '${err}'")
 endif()
 expect_write_failure(output_file --output /dev/full table --format json)
+# A file that cannot be made says why, as the system says it.
+execute_process(COMMAND ${SEGCODE} --output /nonexistent/x.h table --format c RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 3 OR NOT err MATCHES "^segcode: cannot write '/nonexistent/x.h': No such file or directory\n$")
+    string(APPEND failures "\nno such folder: exit status ${status}, message '${err}'")
+endif()
+# A reader that goes away before the output is read (segcode ... | head) is a failed write,
+# not a signal: status 3 and the reason.
+execute_process(COMMAND bash -c "\"$0\" font --range 0-65535 --format c | head -c 1 > /dev/null; echo \"\${PIPESTATUS[0]}\""
+                        ${SEGCODE}
+                OUTPUT_VARIABLE piped ERROR_VARIABLE err)
+string(STRIP "${piped}" piped)
+if(NOT piped STREQUAL "3" OR NOT err MATCHES "^segcode: cannot write the output: Broken pipe")
+    string(APPEND failures "\nclosed pipe: exit status ${piped}, message '${err}'")
+endif()
 expect_write_failure(output_file_of_text --output /dev/full text 12:34 --colon 1)
 
 # An existing file longer than the new output is replaced, not written over from its start
