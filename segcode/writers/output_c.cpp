@@ -114,6 +114,7 @@ constexpr std::string_view kReserved[] = {"alignas",
                                           "xor",
                                           "xor_eq",
                                           "main",
+                                          "std", // C++'s namespace: a table named so is no C++
                                           "NULL",
                                           "PROGMEM"};
 

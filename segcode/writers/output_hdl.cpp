@@ -16,7 +16,8 @@ namespace segcode {
 
 namespace {
 
-// IEEE 1800-2017's keywords, which hold IEEE 1364-2005's.
+// IEEE 1800-2017's keywords, which hold IEEE 1364-2005's, and Icarus Verilog's own (bool, wreal,
+// wone).
 constexpr std::string_view kVerilogKeywords[] = {"accept_on",
                                                  "alias",
                                                  "always",
@@ -264,7 +265,10 @@ constexpr std::string_view kVerilogKeywords[] = {"accept_on",
                                                  "within",
                                                  "wor",
                                                  "xnor",
-                                                 "xor"};
+                                                 "xor",
+                                                 "bool",
+                                                 "wreal",
+                                                 "wone"};
 
 // IEEE 1076-2008's reserved words, and the names the entity itself uses.
 constexpr std::string_view kVhdlReserved[] = {
@@ -280,7 +284,7 @@ constexpr std::string_view kVhdlReserved[] = {
     "variable", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor",
     // the entity's own names, and the libraries it uses
     "index", "segments", "decoder", "frames", "frame_ms", "ieee", "std", "work", "std_logic_1164", "numeric_std",
-    "std_logic_vector", "unsigned", "to_integer"};
+    "std_logic_vector", "unsigned", "to_integer", "natural", "integer", "std_logic"};
 
 std::string Lower(std::string_view text)
 {

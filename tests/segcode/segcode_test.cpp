@@ -1097,6 +1097,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"cpp_new",
                  {"table", "--format", "c", "--name", "new"},
                  "'new' is a keyword or a standard name in C or C++"},
+        // A table named std is no C++: std is its namespace.
+        BadInput{"c_name_std",
+                 {"table", "--format", "c", "--name", "std"},
+                 "'std' is a keyword or a standard name in C or C++"},
         BadInput{"c_bool",
                  {"table", "--format", "c", "--name", "_Bool"},
                  "'_Bool' is reserved in C or C++ (a leading '_' or a '__')"},

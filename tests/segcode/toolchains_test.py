@@ -55,9 +55,11 @@ NAMES = {
     "rust": {"ok": ["_digits", "self", "Fn", "__x", "c", "code", "first"],
              "refused": ["_", "9x", "a-b", "x_", "a__b"]},
     "verilog": {"ok": ["_digits", "Module", "d1gits_9", "Index", "frames"],
-                "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments", "FRAMES", "FRAME_MS"]},
+                "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments", "FRAMES", "FRAME_MS", "bool",
+                            "wreal", "wone"]},
     "vhdl": {"ok": ["digits_9", "Cases"],
-             "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x", "Frames", "frame_ms"]},
+             "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x", "Frames", "frame_ms", "Natural",
+                         "integer"]},
 }
 
 
