@@ -445,15 +445,18 @@ FormCommand CommandOfForm(const FormFields &fields)
     answer.downloadName = FileName(name, extension);
     answer.pictureName = FileName(name, ".svg");
     answer.tableName = std::string(form.command().tableName);
-    // The editor's runs: a scrolled text drawn with the form's glyphs, and a frames file.
+    // The editor's runs: a scrolled text drawn with the form's glyphs (only when it asks, with a
+    // text: the glyphs read at every keystroke would be most of the form's work), and a frames file.
     const std::vector<std::string> display = form.DisplayArguments();
-    answer.scrollArgs = {"frames", "--scroll=" + fields.Get("scroll-text")};
-    answer.scrollArgs.insert(answer.scrollArgs.end(), display.begin(), display.end());
-    const std::vector<std::string> glyphs = form.GlyphArguments(false);
-    answer.scrollArgs.insert(answer.scrollArgs.end(), glyphs.begin(), glyphs.end());
-    answer.scrollArgs.insert(answer.scrollArgs.end(), {"--format", "json"});
-    if (!form.Board())
-        answer.scrollArgs.insert(answer.scrollArgs.end(), {"--digits", fields.Get("editor-digits")});
+    if (fields.values.contains("scroll-text")) {
+        answer.scrollArgs = {"frames", "--scroll=" + fields.Get("scroll-text")};
+        answer.scrollArgs.insert(answer.scrollArgs.end(), display.begin(), display.end());
+        const std::vector<std::string> glyphs = form.GlyphArguments(false);
+        answer.scrollArgs.insert(answer.scrollArgs.end(), glyphs.begin(), glyphs.end());
+        answer.scrollArgs.insert(answer.scrollArgs.end(), {"--format", "json"});
+        if (!form.Board())
+            answer.scrollArgs.insert(answer.scrollArgs.end(), {"--digits", fields.Get("editor-digits")});
+    }
     if (!form.boardFile().empty())
         answer.files.emplace_back(form.boardFile(), fields.Get("board-file"));
     answer.framesFileArgs = {"frames", "--patterns", "--frames-file", "-"};

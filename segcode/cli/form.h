@@ -41,7 +41,7 @@ struct FormCommand {
     std::string pictureName;                 // the picture's
     std::string tableName;                   // the command's default --name, or empty
     std::string framesFileName;              // the editor's frames as a file
-    std::vector<std::string> scrollArgs;     // the frames of scroll-text as JSON, for the editor
+    std::vector<std::string> scrollArgs;     // the frames of scroll-text as JSON, for the editor (when given)
     std::vector<std::string> framesFileArgs; // a frames file's frames as JSON, the file on standard input
     int frameMs = 0;                         // the time of a frame the editor plays
     std::vector<std::pair<std::string, std::string>> files; // what the runs read by name: a board file

@@ -321,6 +321,8 @@ TEST(Form, TheEditorsRunsAreTheFormsDisplay)
                                                           "--lower-case", "--format", "json"}));
     EXPECT_EQ(clock.framesFileArgs, (std::vector<std::string>{"frames", "--patterns", "--frames-file", "-", "--module",
                                                               "TM1637-4", "--format", "json"}));
+    // Asked for only with a text to scroll: the glyphs are not read again at every keystroke.
+    EXPECT_TRUE(CommandOfForm(Form({{"command", "frames"}, {"glyphs", "7=abcf"}})).scrollArgs.empty());
     const FormCommand digits =
         CommandOfForm(Form({{"command", "frames"}, {"segments", "14"}, {"editor-digits", "6"}, {"scroll-text", "AB"}}));
     EXPECT_EQ(digits.scrollArgs, (std::vector<std::string>{"frames", "--scroll=AB", "--segments", "14", "--format",
