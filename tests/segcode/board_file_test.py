@@ -103,6 +103,24 @@ class BoardFiles(unittest.TestCase):
                 frames = json.loads(segcode(["frames", "--scroll", text, "--board-file", str(path), "--format",
                                              "json"]).stdout)["frames"]
                 self.assertIn(self.expected_buffer(board, text), [f["codes"] for f in frames])
+                # The C and Python tables hold that buffer, as their compiler and interpreter read them.
+                with tempfile.TemporaryDirectory() as work:
+                    header = pathlib.Path(work, "board.h")
+                    header.write_bytes(segcode(["text", text, "--board-file", str(path), "--format", "c"]).stdout)
+                    pathlib.Path(work, "probe.c").write_text(
+                        '#include <stdio.h>\n#include "board.h"\nint main(void) {\n'
+                        "    for (unsigned p = 0; p < sizeof display / sizeof display[0]; ++p)\n"
+                        '        printf("%u\\n", (unsigned)display[p]);\n    return 0;\n}\n', encoding="utf-8")
+                    subprocess.run(["cc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "probe",
+                                    "probe.c"], cwd=work, check=True)
+                    printed = subprocess.run([str(pathlib.Path(work, "probe"))], capture_output=True, check=True)
+                    self.assertEqual([int(v) for v in printed.stdout.split()], self.expected_buffer(board, text))
+                    pathlib.Path(work, "board.py").write_bytes(
+                        segcode(["text", text, "--board-file", str(path), "--format", "python"]).stdout)
+                    read = subprocess.run(["/usr/bin/python3", "-W", "error", "-c",
+                                           "import board; print(list(board.display))"], cwd=work,
+                                          capture_output=True, check=True, text=True)
+                    self.assertEqual(json.loads(read.stdout), self.expected_buffer(board, text))
                 for command in (["text", text], ["frames", "--scroll", text],
                                 ["frames", "--patterns", ",".join(["bc"] * len(board["segment_bits"]))]):
                     for fmt in ("text", "c", "python", "rust", "verilog", "vhdl", "svg"):
