@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "segcode/library/input_error.h"
 #include "segcode/library/limits.h"
@@ -15,7 +16,7 @@ namespace segcode {
 namespace {
 
 // In the order --help lists them.
-const std::array<FormatRow, 8> kFormats{{
+const std::array<FormatRow, 9> kFormats{{
     {Format::C, "c", "a C99 header", ".h", true},
     {Format::Python, "python", "a module for CPython and MicroPython", ".py", true},
     {Format::Rust, "rust", "a no_std module", ".rs", true},
@@ -24,6 +25,7 @@ const std::array<FormatRow, 8> kFormats{{
     {Format::Verilog, "verilog", "a decoder module", ".v", true},
     {Format::Vhdl, "vhdl", "a decoder entity", ".vhd", true},
     {Format::Svg, "svg", "a picture of the lit digits", ".svg", false},
+    {Format::Arduino, "arduino", "a complete Arduino sketch that drives the board", ".ino", true},
 }};
 
 bool Writes(const Command &command, Format format)
@@ -112,7 +114,41 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
-const std::array<OptionRow, 28> kOptions{{
+std::vector<std::string> PinExamples() { return {"clk=2,dio=3", "stb=7,clk=9,dio=8"}; }
+
+// "clk=2,dio=3": each role once, each a pin number or an analog pin's name.
+std::vector<std::pair<std::string, std::string>> ReadPins(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::string>> pins;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t equals = item.find('=');
+        const std::string_view role = item.substr(0, equals);
+        const std::string_view pin = equals == std::string_view::npos ? "" : item.substr(equals + 1);
+        const bool number = !pin.empty() && pin.size() <= 3 && pin.find_first_not_of("0123456789") == std::string_view::npos &&
+                            std::stoi(std::string(pin)) <= 255;
+        const bool analog = pin.size() >= 2 && pin.size() <= 3 && (pin[0] == 'A' || pin[0] == 'a') &&
+                            pin.find_first_not_of("0123456789", 1) == std::string_view::npos &&
+                            std::stoi(std::string(pin.substr(1))) <= 15;
+        if (role.empty() || (!number && !analog))
+            throw InputError("--pins takes ROLE=PIN, comma-separated, such as clk=2,dio=3, not " + Quote(item));
+        std::string lower(role);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const auto &[given, at] : pins)
+            if (given == lower)
+                throw InputError("--pins gives " + Quote(lower) + " twice");
+        std::string name(pin);
+        if (analog)
+            name[0] = 'A';
+        pins.emplace_back(lower, name);
+        if (comma == std::string_view::npos)
+            return pins;
+        start = comma + 1;
+    }
+}
+
+const std::array<OptionRow, 30> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -296,6 +332,25 @@ const std::array<OptionRow, 28> kOptions{{
          o.textFile = std::string(v);
      },
      File()},
+    {Option::Pins, "--pins", "ROLE=PIN,...",
+     "with --format arduino: the Arduino pin of each of the chip's lines by the datasheet's name, such "
+     "as clk=2,dio=3 (see segcode describe for each chip's lines and the pins they default to); a pin "
+     "is a number or A0 to A15",
+     [](Options &o, std::string_view v, const Command &) { o.pins = ReadPins(v); }, Text(PinExamples)},
+    {Option::I2cAddress, "--i2c-address", "N",
+     "with --format arduino on an HT16K33 board: the chip's I2C address, 8 to 119 as segcode reads "
+     "numbers (default 0x70; the backpacks' jumpers make 0x70 to 0x77)",
+     [](Options &o, std::string_view v, const Command &) {
+         std::int32_t address = -1;
+         try {
+             address = ParseCode(v);
+         } catch (const InputError &) {
+         }
+         if (address < 8 || address > 119)
+             throw InputError("--i2c-address takes an address from 8 to 119 (0x08 to 0x77), not " + Quote(v));
+         o.i2cAddress = static_cast<int>(address);
+     },
+     Number(8, 119, "0x70")},
     {Option::Default, "--default", "SEGS",
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
@@ -345,13 +400,16 @@ std::span<const OptionRow> OptionRows() { return kOptions; }
 bool GoesWith(Option option, Format format)
 {
     switch (option) {
-    case Option::Name:
-        return IsSourceFormat(format);
+    case Option::Name: // a sketch has no one table to name
+        return IsSourceFormat(format) && format != Format::Arduino;
     case Option::Storage:
     case Option::Definition:
         return format == Format::C;
     case Option::Default:
         return format == Format::Verilog || format == Format::Vhdl;
+    case Option::Pins:
+    case Option::I2cAddress:
+        return format == Format::Arduino;
     default:
         return true;
     }
@@ -484,6 +542,14 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("standard input is read once: give - to one of --frames-file, --glyphs and --text-file");
     if (o.boardFile == "-" && framesFromInput + (o.glyphFile == "-") + (o.textFile == "-") > 0)
         throw InputError("standard input is read once: --board-file - takes it, so give the other file by name");
+    for (const Option option : {Option::Pins, Option::I2cAddress})
+        if (!GoesWith(option, o.format) && o.Has(option))
+            throw InputError(std::string(RowOf(option).name) + " goes with --format arduino");
+    if (o.format == Format::Arduino && !o.Has(Option::Module) && !o.Has(Option::BoardFile))
+        throw InputError("--format arduino writes a sketch for a board: give --module or --board-file");
+    if (invocation.command->name == "font" && (o.Has(Option::Module) || o.Has(Option::BoardFile) ||
+                                               o.Has(Option::FrameMs)) && o.format != Format::Arduino)
+        throw InputError("font takes --module, --board-file and --frame-ms for its sketch: with --format arduino");
     if (o.Has(Option::Default) && !GoesWith(Option::Default, o.format))
         throw InputError("--default goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
@@ -695,6 +761,7 @@ ParsedLine ParseCommandLine(const std::vector<std::string> &args)
     }
     ApplyOptions(invocation, sorted);
     invocation.operands.assign(sorted.positional.begin() + 1, sorted.positional.end());
+    invocation.args = args;
     // "FRAME...": any number, which the command itself checks against its other sources.
     if (command.operand.ends_with("...")) {
         CheckCombinations(invocation);

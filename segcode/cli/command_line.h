@@ -75,6 +75,7 @@ bool IsSourceFormat(Format format);
 // One command line, read: the command, its operands and its options.
 struct Invocation {
     const Command *command = nullptr;
+    std::vector<std::string> args; // as given, after the program's name
     std::vector<std::string> operands;
     Options options;
 };

@@ -132,7 +132,11 @@ void WriteDescriptionJson(TextOut &out)
     out << "  ],\n  \"chips\": [\n";
     Lines(out, NamedWirings(), [](const NamedWiring &chip) {
         const std::string entry = WiringJson(chip);
-        return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) + "}";
+        std::string pins;
+        for (const auto &[role, pin] : chip.pins)
+            pins += (pins.empty() ? "" : ", ") + JsonString(role) + ": " + std::to_string(pin);
+        return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) +
+               ", \"protocol\": " + JsonString(chip.protocol) + ", \"pins\": {" + pins + "}}";
     });
     out << "  ],\n  \"boards\": [\n";
     Lines(out, Modules(), [](const Module &board) { return BoardFileJson(board); });

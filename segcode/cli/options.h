@@ -16,7 +16,7 @@
 namespace segcode {
 
 // The output formats; which command writes which is in its row of the command table.
-enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg };
+enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg, Arduino };
 
 enum class Option {
     Segments,
@@ -47,6 +47,8 @@ enum class Option {
     Scroll,
     FrameMs,
     TextFile,
+    Pins,
+    I2cAddress,
 };
 
 // The options of one command line, each read into its type.
@@ -85,6 +87,10 @@ struct Options {
     int frameMs = kDefaultFrameMs;
 
     std::optional<std::string> textFile; // text: TEXT from a file instead, "-": standard input
+
+    // A sketch's wiring to the board: each pin by its role (as given), and an I2C chip's address.
+    std::vector<std::pair<std::string, std::string>> pins;
+    int i2cAddress = 0x70;
     // What "-" reads instead of the process's standard input, where the caller gives it (the
     // web page, which has none).
     const std::string *standardInput = nullptr;

@@ -11,9 +11,11 @@
 
 #include "core/version.h"
 #include "segcode/cli/describe.h"
+#include "segcode/cli/form.h"
 #include "segcode/library/board_data.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
+#include "segcode/writers/output_arduino.h"
 #include "segcode/writers/output_c.h"
 #include "segcode/writers/output_hdl.h"
 #include "segcode/writers/output_json.h"
@@ -225,6 +227,73 @@ Display DisplayOf(const Options &o)
     return {file, &module, &kind, wiring};
 }
 
+const NamedWiring &ChipOf(const Module &board)
+{
+    for (const NamedWiring &chip : NamedWirings())
+        if (chip.name == board.chip && chip.kind == board.kind)
+            return chip;
+    throw InputError("the board " + board.name + " names no chip segcode knows: " + board.chip);
+}
+
+// The chip's every line on a pin: --pins where it names one, else the chip's default.
+std::vector<std::pair<std::string, std::string>> SketchPins(const Options &o, const NamedWiring &chip, bool serial)
+{
+    std::string roles;
+    for (const auto &[role, pin] : chip.pins)
+        roles += (roles.empty() ? "" : ", ") + role;
+    for (const auto &[role, pin] : o.pins)
+        if (std::none_of(chip.pins.begin(), chip.pins.end(), [&role](const auto &p) { return p.first == role; }))
+            throw InputError("--pins names " + Quote(role) + ", no line of the " + chip.name +
+                             (roles.empty() ? " (it is on the Arduino's SDA and SCL)" : " (" + roles + ")"));
+    std::vector<std::pair<std::string, std::string>> pins;
+    for (const auto &[role, pin] : chip.pins) {
+        std::string at = std::to_string(pin);
+        for (const auto &[given, value] : o.pins)
+            if (given == role)
+                at = value;
+        for (const auto &[other, taken] : pins)
+            if (taken == at)
+                throw InputError("--pins puts " + other + " and " + role + " on pin " + at + ": give each its own");
+        if (serial && (at == "0" || at == "1"))
+            throw InputError("the serial display reads the serial port on pins 0 and 1: put " + role +
+                             " on another pin with --pins");
+        pins.emplace_back(role, at);
+    }
+    return pins;
+}
+
+std::vector<std::uint32_t> BufferOf(const std::vector<Row> &rows)
+{
+    std::vector<std::uint32_t> buffer;
+    for (const Row &row : rows)
+        buffer.push_back(static_cast<std::uint32_t>(row.code));
+    return buffer;
+}
+
+// A sketch's board and wiring, as the command line gives them.
+Sketch SketchOf(const Invocation &in, const Display &display, Sketch::Shows shows)
+{
+    const Options &o = in.options;
+    Sketch sketch;
+    sketch.shows = shows;
+    sketch.board = display.module;
+    sketch.chip = &ChipOf(*display.module);
+    if (!SketchSpeaks(sketch.chip->protocol))
+        throw InputError("segcode writes no Arduino sketch for the " + sketch.chip->name + " of the board " +
+                         display.module->name + " yet");
+    if (o.Has(Option::I2cAddress) && sketch.chip->protocol != "ht16k33")
+        throw InputError("--i2c-address goes with a board on an HT16K33, not the " + sketch.chip->name);
+    sketch.pins = SketchPins(o, *sketch.chip, shows == Sketch::Shows::SerialDisplay);
+    sketch.i2cAddress = o.i2cAddress;
+    sketch.madeBy = "segcode";
+    for (const std::string &arg : in.args)
+        sketch.madeBy += " " + ShellWord(arg);
+    sketch.frameMs = o.frameMs;
+    const std::vector<Row> blank(display.module->Digits(), Row{" ", "", CodeOf("", display.wiring)});
+    sketch.dark = BufferOf(BoardBuffer(*display.module, blank, false));
+    return sketch;
+}
+
 ExitStatus RunText(const Invocation &in, TextOut &out)
 {
     const std::string text = TextOf(in);
@@ -239,12 +308,43 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     const std::vector<Row> rows = display.module
                                       ? ModuleRows(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
                                       : DisplayRows(text, o.layout, glyphs, display.wiring);
+    if (o.format == Format::Arduino) {
+        Sketch sketch = SketchOf(in, display, Sketch::Shows::Text);
+        sketch.buffers.push_back(BufferOf(rows));
+        WriteArduinoSketch(out, sketch);
+        return ExitStatus::Success;
+    }
     WriteRows(o, rows, display.wiring, std::string(in.command->tableName), out, display.module);
+    return ExitStatus::Success;
+}
+
+// The font sketch: a serial display that shows each line it receives with the font.
+ExitStatus WriteSerialDisplay(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    const Display display = DisplayOf(o);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    Sketch sketch = SketchOf(in, display, Sketch::Shows::SerialDisplay);
+    if (o.range.last - o.range.first >= kMostSketchFont)
+        throw InputError("--range for an Arduino sketch takes at most " + std::to_string(kMostSketchFont) +
+                         " codes, for an Uno's flash");
+    Wiring indices = DefaultWiring(*display.kind); // bit i: segment i
+    for (std::size_t s = 0; s < indices.weights.size(); ++s)
+        indices.weights[s] = std::int32_t{1} << s;
+    sketch.first = o.range.first;
+    for (const FontEntry &entry : FontEntries(o.range, glyphs, indices))
+        sketch.font.push_back(static_cast<std::uint32_t>(entry.row.code));
+    sketch.places = SegmentPlaces(*display.module, display.wiring);
+    if (const std::vector<std::size_t> gaps = ColonGaps(*display.module); !gaps.empty())
+        sketch.colonGap = gaps.front();
+    WriteArduinoSketch(out, sketch);
     return ExitStatus::Success;
 }
 
 ExitStatus RunFont(const Invocation &in, TextOut &out)
 {
+    if (in.options.format == Format::Arduino)
+        return WriteSerialDisplay(in, out);
     const Wiring wiring = WiringOf(in.options);
     const GlyphSet glyphs = GlyphsOf(in.options, *in.options.kind);
     const std::vector<FontEntry> entries = FontEntries(in.options.range, glyphs, wiring);
@@ -374,6 +474,11 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
             o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
                      : "An animation of " + std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames");
         WriteAnimationSvg(out, FramePictures(frames, o, display, glyphs), o.frameMs, title);
+    } else if (o.format == Format::Arduino) {
+        Sketch sketch = SketchOf(in, display, Sketch::Shows::Frames);
+        for (const Frame &frame : frames)
+            sketch.buffers.push_back(BufferOf(frame.rows));
+        WriteArduinoSketch(out, sketch);
     } else if (o.format == Format::Json) {
         WriteFramesJson(out, frames, display.wiring, o.frameMs);
     } else if (o.format == Format::Text) {
@@ -456,8 +561,9 @@ const std::vector<Command> kCommands{
      "TEXT",
      "3.14",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::BoardFile, O::TextFile, O::Output, O::Name, O::Storage, O::Definition, O::Default}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
+                 O::Module, O::BoardFile, O::TextFile, O::Output, O::Name, O::Storage, O::Definition, O::Default,
+                 O::Pins, O::I2cAddress}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg, F::Arduino},
      "the codes of one line of a multi-digit display, digit by digit from the left (TEXT may come from "
      "--text-file)",
      "segcode text 12:34 --colon 1 --wiring TM1637 --format c",
@@ -467,8 +573,8 @@ const std::vector<Command> kCommands{
      "",
      "",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Range, O::Output, O::Name, O::Storage, O::Definition,
-                 O::Default}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
+                 O::Default, O::Module, O::BoardFile, O::FrameMs, O::Pins, O::I2cAddress}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg, F::Arduino},
      "a table indexed by character code: entry i is the character FIRST + i, a blank where a character "
      "has no glyph",
      "segcode font --format c --storage progmem > font.h",
@@ -479,8 +585,8 @@ const std::vector<Command> kCommands{
      "1234",
      WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
                  O::Module, O::BoardFile, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name,
-                 O::Storage, O::Definition}),
-     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg},
+                 O::Storage, O::Definition, O::Pins, O::I2cAddress}),
+     {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg, F::Arduino},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",
      "segcode frames --scroll HELLO --module TM1637-4 --format c",

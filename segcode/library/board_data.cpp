@@ -270,10 +270,13 @@ ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t u
 
 NamedWiring ReadChip(const JsonValue &chip)
 {
-    CheckFields(chip, "a chip", {"name", "segments", "bits", "note", "source"});
+    CheckFields(chip, "a chip", {"name", "protocol", "pins", "segments", "bits", "note", "source"});
     const DigitKind &kind = KindOf(chip);
     NamedWiring named{Text(chip, "name", true), Text(chip, "bits", true), Text(chip, "note", false),
-                      std::string(kind.name), Text(chip, "source", false)};
+                      std::string(kind.name), Text(chip, "source", false), Text(chip, "protocol", false), {}};
+    if (const JsonValue *pins = chip.Member("pins"))
+        for (const auto &[role, pin] : pins->members)
+            named.pins.emplace_back(role, static_cast<int>(Whole(pin, "pins", 0, 255)));
     try {
         WiringFromBits(named.bits, kind);
     } catch (const InputError &e) {

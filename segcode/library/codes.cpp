@@ -4,6 +4,7 @@
 #include "segcode/library/codes.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/errors.h"
 #include "core/notation.h"
@@ -262,6 +263,24 @@ std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digit
         if (buffer[place.position].indicator != "colon")
             buffer[place.position].indicator = "marks";
     return buffer;
+}
+
+std::vector<std::vector<std::optional<BitPlace>>> SegmentPlaces(const Module &module, const Wiring &wiring)
+{
+    const std::size_t segments = DigitKindNamed(module.kind).Count();
+    std::vector<std::vector<std::optional<BitPlace>>> places(module.Digits(),
+                                                             std::vector<std::optional<BitPlace>>(segments));
+    for (std::size_t d = 0; d < module.Digits(); ++d) {
+        if (!module.segmentBits.empty()) {
+            for (const auto &[segment, place] : module.segmentBits[d])
+                places[d][segment] = place;
+            continue;
+        }
+        for (std::size_t s = 0; s < segments && s < wiring.weights.size(); ++s)
+            if (const auto weight = static_cast<std::uint32_t>(wiring.weights[s]); std::has_single_bit(weight))
+                places[d][s] = BitPlace{module.digitPosition[d], static_cast<unsigned>(std::countr_zero(weight))};
+    }
+    return places;
 }
 
 CodeRange ParseRange(std::string_view text)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,10 @@ BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &mo
 // each digit's row at its position, or its segments' bits where the board maps them; every
 // other position written 0 (or its fixed value).
 std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit);
+
+// Where each segment (by index in the board's kind) of each digit from the left lights in the
+// board's buffer, as BoardBuffer places it; none where the board has no such segment.
+std::vector<std::vector<std::optional<BitPlace>>> SegmentPlaces(const Module &module, const Wiring &wiring);
 
 // An inclusive range of character codes.
 struct CodeRange {

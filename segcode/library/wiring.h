@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "segcode/library/digit_kind.h"
@@ -32,6 +33,10 @@ struct NamedWiring {
     std::string note;
     std::string kind = "7";
     std::string source; // the datasheet or driver library
+    // How a sketch talks to it (empty: segcode writes no sketch for it), and the Arduino pin of
+    // each of its lines by the datasheet's name, as the public library examples wire them.
+    std::string protocol;
+    std::vector<std::pair<std::string, int>> pins;
 };
 std::span<const NamedWiring> NamedWirings();
 

@@ -214,20 +214,33 @@ std::string ModuleColon(const Module &module)
 
 void WriteModulesText(TextOut &out, const DigitKind *only)
 {
+    // A board that maps its segments has no digit rows to list: its map is in its board file.
+    constexpr std::size_t digitsWidth = 18;
+    const auto digitsAt = [](const Module &module) {
+        std::string digits = module.segmentBits.empty() ? "" : "mapped";
+        for (const std::size_t p : module.digitPosition)
+            digits += (digits.empty() ? "" : ",") + std::to_string(p);
+        const std::vector<std::size_t> &at = module.digitPosition;
+        if (digits.size() > digitsWidth && !at.empty() && at.back() - at.front() + 1 == at.size() &&
+            std::is_sorted(at.begin(), at.end()))
+            digits = std::to_string(at.front()) + "-" + std::to_string(at.back()); // a long run, as a range
+        return digits;
+    };
     std::size_t nameWidth = 9;
     for (const Module &module : Modules())
         if (!only || module.kind == only->name)
             nameWidth = std::max(nameWidth, module.name.size());
-    out << Padded("name", nameWidth) << "  segments  chip     positions  digits at           colon\n";
+    out << Padded("name", nameWidth) << "  segments  chip     positions  " << Padded("digits at", digitsWidth)
+        << "  colon\n";
     for (const Module &module : Modules()) {
         if (only && module.kind != only->name)
             continue;
-        std::string digits;
-        for (const std::size_t p : module.digitPosition)
-            digits += (digits.empty() ? "" : ",") + std::to_string(p);
         out << Padded(std::string(module.name), nameWidth) << "  " << Padded(std::string(module.kind), 8) << "  "
             << Padded(std::string(module.chip), 7) << "  " << Padded(std::to_string(module.positions), 9) << "  "
-            << Padded(digits, 18) << "  " << Padded(ModuleColon(module), 18) << "  " << module.note << '\n';
+            << Padded(digitsAt(module), digitsWidth) << "  " << Padded(ModuleColon(module), 18) << "  " << module.note
+            << '\n';
+        if (!module.source.empty())
+            out << std::string(nameWidth + 2, ' ') << "source: " << module.source << '\n';
     }
 }
 
