@@ -126,7 +126,8 @@ std::vector<std::pair<std::string, std::string>> ReadPins(std::string_view text)
         const std::size_t equals = item.find('=');
         const std::string_view role = item.substr(0, equals);
         const std::string_view pin = equals == std::string_view::npos ? "" : item.substr(equals + 1);
-        const bool number = !pin.empty() && pin.size() <= 3 && pin.find_first_not_of("0123456789") == std::string_view::npos &&
+        const bool number = !pin.empty() && pin.size() <= 3 &&
+                            pin.find_first_not_of("0123456789") == std::string_view::npos &&
                             std::stoi(std::string(pin)) <= 255;
         const bool analog = pin.size() >= 2 && pin.size() <= 3 && (pin[0] == 'A' || pin[0] == 'a') &&
                             pin.find_first_not_of("0123456789", 1) == std::string_view::npos &&
@@ -425,12 +426,21 @@ const OptionRow &RowOf(Option id)
     return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionRow &s) { return s.id == id; });
 }
 
+namespace {
+
+const FormatRow &FormatRowOf(Format id)
+{
+    return *std::find_if(kFormats.begin(), kFormats.end(), [id](const FormatRow &row) { return row.id == id; });
+}
+
+} // namespace
+
 std::string OptionHelpText(const OptionRow &row)
 {
     if (row.id == Option::Format) {
         std::string source;
         for (const FormatRow &format : kFormats)
-            if (format.source)
+            if (format.source && format.id != Format::Arduino)
                 source += std::string(source.empty() ? "" : ", ") + std::string(format.name) + " (" +
                           std::string(format.writes) + ")";
         source.replace(source.rfind(", "), 2, " or ");
@@ -441,7 +451,9 @@ std::string OptionHelpText(const OptionRow &row)
                                         std::string(command.name));
         return "text (the default" + (otherDefaults.empty() ? "" : ", but " + Listed(otherDefaults)) +
                "), json, or for " + Listed(CommandsWriting(Format::C)) + " source code: " + source + "; svg for " +
-               Listed(CommandsWriting(Format::Svg)) + ": " + std::string(kFormats.back().writes);
+               Listed(CommandsWriting(Format::Svg)) + ": " + std::string(FormatRowOf(Format::Svg).writes) +
+               "; arduino for " + Listed(CommandsWriting(Format::Arduino)) +
+               " with --module or --board-file: " + std::string(FormatRowOf(Format::Arduino).writes);
     }
     if (row.id == Option::Name) {
         std::vector<std::string> defaults;
@@ -547,8 +559,8 @@ void CheckCombinations(const Invocation &invocation)
             throw InputError(std::string(RowOf(option).name) + " goes with --format arduino");
     if (o.format == Format::Arduino && !o.Has(Option::Module) && !o.Has(Option::BoardFile))
         throw InputError("--format arduino writes a sketch for a board: give --module or --board-file");
-    if (invocation.command->name == "font" && (o.Has(Option::Module) || o.Has(Option::BoardFile) ||
-                                               o.Has(Option::FrameMs)) && o.format != Format::Arduino)
+    if (invocation.command->name == "font" &&
+        (o.Has(Option::Module) || o.Has(Option::BoardFile) || o.Has(Option::FrameMs)) && o.format != Format::Arduino)
         throw InputError("font takes --module, --board-file and --frame-ms for its sketch: with --format arduino");
     if (o.Has(Option::Default) && !GoesWith(Option::Default, o.format))
         throw InputError("--default goes with --format verilog or vhdl");

@@ -241,9 +241,10 @@ std::vector<std::pair<std::string, std::string>> SketchPins(const Options &o, co
     std::string roles;
     for (const auto &[role, pin] : chip.pins)
         roles += (roles.empty() ? "" : ", ") + role;
-    for (const auto &[role, pin] : o.pins)
-        if (std::none_of(chip.pins.begin(), chip.pins.end(), [&role](const auto &p) { return p.first == role; }))
-            throw InputError("--pins names " + Quote(role) + ", no line of the " + chip.name +
+    for (const auto &given : o.pins)
+        if (std::none_of(chip.pins.begin(), chip.pins.end(),
+                         [&given](const auto &p) { return p.first == given.first; }))
+            throw InputError("--pins names " + Quote(given.first) + ", no line of the " + chip.name +
                              (roles.empty() ? " (it is on the Arduino's SDA and SCL)" : " (" + roles + ")"));
     std::vector<std::pair<std::string, std::string>> pins;
     for (const auto &[role, pin] : chip.pins) {
@@ -583,9 +584,9 @@ const std::vector<Command> kCommands{
     {"frames",
      "FRAME...",
      "1234",
-     WithWiring({O::Format, O::Glyph, O::Glyphs, O::LowerCase, O::Digits, O::Align, O::Reverse, O::DigitOrder, O::Colon,
-                 O::Module, O::BoardFile, O::Patterns, O::FramesFile, O::Scroll, O::FrameMs, O::Output, O::Name,
-                 O::Storage, O::Definition, O::Pins, O::I2cAddress}),
+     WithWiring({O::Format,     O::Glyph,  O::Glyphs, O::LowerCase, O::Digits,     O::Align,      O::Reverse,
+                 O::DigitOrder, O::Colon,  O::Module, O::BoardFile, O::Patterns,   O::FramesFile, O::Scroll,
+                 O::FrameMs,    O::Output, O::Name,   O::Storage,   O::Definition, O::Pins,       O::I2cAddress}),
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg, F::Arduino},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",

@@ -272,8 +272,13 @@ NamedWiring ReadChip(const JsonValue &chip)
 {
     CheckFields(chip, "a chip", {"name", "protocol", "pins", "segments", "bits", "note", "source"});
     const DigitKind &kind = KindOf(chip);
-    NamedWiring named{Text(chip, "name", true), Text(chip, "bits", true), Text(chip, "note", false),
-                      std::string(kind.name), Text(chip, "source", false), Text(chip, "protocol", false), {}};
+    NamedWiring named{Text(chip, "name", true),
+                      Text(chip, "bits", true),
+                      Text(chip, "note", false),
+                      std::string(kind.name),
+                      Text(chip, "source", false),
+                      Text(chip, "protocol", false),
+                      {}};
     if (const JsonValue *pins = chip.Member("pins"))
         for (const auto &[role, pin] : pins->members)
             named.pins.emplace_back(role, static_cast<int>(Whole(pin, "pins", 0, 255)));

@@ -29,7 +29,8 @@ struct Protocol {
 };
 
 // Two wires, open drain: a line is released to the board's pull-up or pulled low.
-constexpr std::string_view kTm1637 = R"(// TM1637: start, bytes least significant bit first each acknowledged on a ninth clock, stop.
+constexpr std::string_view kTm1637 =
+    R"(// TM1637: start, bytes least significant bit first each acknowledged on a ninth clock, stop.
 static void lineLow(uint8_t pin) {
   digitalWrite(pin, LOW);
   pinMode(pin, OUTPUT);
@@ -146,7 +147,8 @@ static void chipWrite(const uint8_t *buffer) {
 }
 )";
 
-constexpr std::string_view kTm1638 = R"(// TM1638: STB low, bytes least significant bit first (read on CLK's rising edge), STB high.
+constexpr std::string_view kTm1638 =
+    R"(// TM1638: STB low, bytes least significant bit first (read on CLK's rising edge), STB high.
 static void chipByte(uint8_t value) {
   for (uint8_t bit = 0; bit < 8; ++bit) {
     digitalWrite(kPinClk, LOW);
@@ -181,7 +183,8 @@ static void chipWrite(const uint8_t *buffer) {
 }
 )";
 
-constexpr std::string_view kMax7219 = R"(// MAX7219: CS low, the register and its value most significant bit first, CS high latches.
+constexpr std::string_view kMax7219 =
+    R"(// MAX7219: CS low, the register and its value most significant bit first, CS high latches.
 static void chipRegister(uint8_t address, uint8_t value) {
   digitalWrite(kPinCs, LOW);
   shiftOut(kPinDin, kPinClk, MSBFIRST, address);
@@ -207,7 +210,8 @@ static void chipWrite(const uint8_t *buffer) {
 }
 )";
 
-constexpr std::string_view kHt16k33 = R"(// HT16K33 over I2C: the display memory from address 0, two bytes a row, low byte first.
+constexpr std::string_view kHt16k33 =
+    R"(// HT16K33 over I2C: the display memory from address 0, two bytes a row, low byte first.
 static void chipCommand(uint8_t command) {
   Wire.beginTransmission(kAddress);
   Wire.write(command);
@@ -228,7 +232,8 @@ static void chipWrite(const uint8_t *buffer) {
 }
 )";
 
-constexpr std::string_view kHt1621 = R"(// HT1621: CS low, a mode's three bits, then its bits read on WR's rising edge, CS high.
+constexpr std::string_view kHt1621 =
+    R"(// HT1621: CS low, a mode's three bits, then its bits read on WR's rising edge, CS high.
 static void chipBits(uint16_t value, uint8_t count) {  // the low `count` bits, the highest first
   while (count-- > 0) {
     digitalWrite(kPinWr, LOW);
@@ -270,7 +275,8 @@ static void chipWrite(const uint8_t *buffer) {
 // The host multiplexes: a timer interrupt latches one digit slot after another, a blank slot
 // between them, so every digit is lit for the same time and none shows its neighbour's
 // segments.
-constexpr std::string_view kHc595 = R"(// 74HC595: each digit slot's bytes shifted most significant bit first (on the clock's rising
+constexpr std::string_view kHc595 =
+    R"(// 74HC595: each digit slot's bytes shifted most significant bit first (on the clock's rising
 // edge) and latched (on the latch's rising edge), one slot at each timer tick.
 static volatile uint8_t *dataPort;
 static volatile uint8_t *clockPort;
@@ -525,8 +531,8 @@ static void showFrame(uint16_t k) {
 
 void setup() {
   chipBegin();
+  frameStart = micros();  // each frame's time counts from its start
   showFrame(0);
-  frameStart = micros();
 }
 
 void loop() {
@@ -538,6 +544,29 @@ void loop() {
   }
 }
 )";
+
+void WriteFontTable(TextOut &out, const std::vector<std::uint32_t> &font, int hexDigits)
+{
+    out << "const Mask kFont[kFontSize] PROGMEM = {\n";
+    for (std::size_t k = 0; k < font.size(); ++k)
+        out << (k % 12 == 0 ? "  " : " ") << Hex(font[k], hexDigits) << (k + 1 < font.size() ? "," : "")
+            << (k % 12 == 11 || k + 1 == font.size() ? "\n" : "");
+    out << "};\n";
+}
+
+void WritePlaces(TextOut &out, const std::vector<std::vector<std::optional<BitPlace>>> &places)
+{
+    out << "// Where each segment of each digit lights: position * 32 + bit.\n";
+    out << "const uint16_t kPlaces[kDigits][kSegments] PROGMEM = {\n";
+    for (const auto &digit : places) {
+        out << "  {";
+        for (std::size_t s = 0; s < digit.size(); ++s)
+            out << (s ? ", " : "")
+                << (digit[s] ? std::to_string(digit[s]->position * 32 + digit[s]->bit) : std::string("kNowhere"));
+        out << "},\n";
+    }
+    out << "};\n";
+}
 
 void WriteFont(TextOut &out, const Sketch &sketch, unsigned rowBytes)
 {
@@ -569,21 +598,8 @@ void WriteFont(TextOut &out, const Sketch &sketch, unsigned rowBytes)
     out << "const unsigned long kFrameUs = " << sketch.frameMs << " * 1000UL;\n";
     out << "const uint32_t kFirst = " << static_cast<std::uint32_t>(sketch.first) << ";\n";
     out << "const uint16_t kFontSize = " << sketch.font.size() << ";\n";
-    out << "const Mask kFont[kFontSize] PROGMEM = {\n";
-    for (std::size_t k = 0; k < sketch.font.size(); ++k)
-        out << (k % 12 == 0 ? "  " : " ") << Hex(sketch.font[k], hexDigits) << (k + 1 < sketch.font.size() ? "," : "")
-            << (k % 12 == 11 || k + 1 == sketch.font.size() ? "\n" : "");
-    out << "};\n";
-    out << "// Where each segment of each digit lights: position * 32 + bit.\n";
-    out << "const uint16_t kPlaces[kDigits][kSegments] PROGMEM = {\n";
-    for (const auto &digit : sketch.places) {
-        out << "  {";
-        for (std::size_t s = 0; s < digit.size(); ++s)
-            out << (s ? ", " : "")
-                << (digit[s] ? std::to_string(digit[s]->position * 32 + digit[s]->bit) : std::string("kNowhere"));
-        out << "},\n";
-    }
-    out << "};\n";
+    WriteFontTable(out, sketch.font, hexDigits);
+    WritePlaces(out, sketch.places);
     out << "const uint8_t kDark[kBufferBytes] PROGMEM = {  // nothing lit\n";
     WriteBytes(out, ChipBytes(sketch.dark, rowBytes), "  ");
     out << "};\n";
@@ -703,8 +719,8 @@ static void showLine(const uint8_t *text, uint8_t length) {
   scrolling = true;
   scrollFrames = cellCount + kDigits + 1;
   scrollFrame = 0;
+  frameStart = micros();  // each frame's time counts from its start
   showScrollFrame(0);
-  frameStart = micros();
 }
 
 // The serial port: lines of text, and messages that start with 0xA5.
@@ -800,12 +816,12 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
     const Module &board = *sketch.board;
     const unsigned rowBytes = std::max(protocol.rowBytes, board.rowBits / 8);
     if (board.positions * rowBytes > protocol.mostPositions * std::max(protocol.rowBytes, 1u))
-        throw InputError("the board " + board.name + " has " + std::to_string(board.positions) +
-                         " positions; the " + sketch.chip->name + " holds " + std::to_string(protocol.mostPositions));
+        throw InputError("the board " + board.name + " has " + std::to_string(board.positions) + " positions; the " +
+                         sketch.chip->name + " holds " + std::to_string(protocol.mostPositions));
     if (protocol.name == "74hc595" && board.positions % board.Digits() != 0)
         throw InputError("the board " + board.name + " on 74HC595 needs the same bytes for each of its " +
-                         std::to_string(board.Digits()) + " digit slots, and has " +
-                         std::to_string(board.positions) + " positions");
+                         std::to_string(board.Digits()) + " digit slots, and has " + std::to_string(board.positions) +
+                         " positions");
     WriteHead(out, sketch, protocol);
     WriteBoardConstants(out, sketch, protocol, rowBytes);
     if (sketch.shows == Sketch::Shows::SerialDisplay)

@@ -31,17 +31,20 @@ class BoardFiles(unittest.TestCase):
 
     def runs(self, board):
         """Each command that takes a board, with what it shows on this one."""
-        digits = len(board["digit_positions"])
+        digits = len(board["digit_positions"] if "digit_positions" in board else board["segment_bits"])
         text = "12:34" if board["colon"] else "1.2"
         taking = [c["name"] for c in self.described["commands"] if "--board-file" in c["options"]]
         self.assertEqual(set(taking), {c["name"] for c in self.described["commands"] if "--module" in c["options"]})
         for command in taking:
             formats = next(c["formats"] for c in self.described["commands"] if c["name"] == command)
             operands = {"text": [[text], ["8", "--align", "left"]],
-                        "frames": [["--scroll", text], ["--patterns", ",".join(["a"] * digits), "--frame-ms", "250"]]}
+                        "frames": [["--scroll", text], ["--patterns", ",".join(["a"] * digits), "--frame-ms", "250"]],
+                        "font": [["--range", "48-57"]]}
             for operand in operands[command]:
                 for fmt in formats:
-                    yield [command] + operand + ["--format", fmt]
+                    # font takes a board for its sketch alone
+                    if command != "font" or fmt == "arduino":
+                        yield [command] + operand + ["--format", fmt]
 
     def test_a_described_board_is_a_board_file_for_the_same_bytes(self):
         for board in self.described["boards"]:
@@ -52,7 +55,10 @@ class BoardFiles(unittest.TestCase):
                     built_in = segcode(args + ["--module", board["name"]])
                     from_file = segcode(args + ["--board-file", str(path)])
                     self.assertEqual(built_in.returncode, 0, built_in.stderr)
-                    self.assertEqual((from_file.returncode, from_file.stdout), (0, built_in.stdout), from_file.stderr)
+                    # A sketch's first lines name the command line that made it.
+                    skip = 2 if "arduino" in args else 0
+                    self.assertEqual((from_file.returncode, from_file.stdout.split(b"\n")[skip:]),
+                                     (0, built_in.stdout.split(b"\n")[skip:]), from_file.stderr)
             # The same from standard input.
             with self.subTest(board=board["name"], stdin=True):
                 piped = segcode(["text", "1", "--board-file", "-", "--format", "json"], path.read_bytes())

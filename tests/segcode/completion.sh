@@ -24,10 +24,10 @@ check "table text" t
 check "font frames" f
 check "decode describe" de
 check "--frames-file --frame-ms" frames --fr
-check "text json c python rust verilog vhdl svg" frames --format ""
+check "text json c python rust verilog vhdl svg arduino" frames --format ""
 check "--weights --wiring" font --w
 check "MAX7219 MAX7221" text 1 --wiring M
-check "HT16K33-4 HT16K33-14-4" text 12:34 --module H
+check "HT16K33-4 HT16K33-14-4 HT16K33-4-1.2 HT1621-6" text 12:34 --module H
 check "14 16" font --segments 1
 check "modules" m
 check "--digits --digit-order --definition --default" text 1 --d

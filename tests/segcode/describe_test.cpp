@@ -75,16 +75,22 @@ TEST(Describe, ANumbersRangeIsTheOneCheckedAndItsErrorSaysSo)
             continue;
         SCOPED_TRACE(std::string(row.name));
         const Command &command = FirstTaking(row);
-        const auto with = [&](int value) {
-            return Accepted(LineOf(command, {std::string(row.name), std::to_string(value)}));
+        // --i2c-address goes with a sketch for an HT16K33 board, and font takes --frame-ms for one.
+        std::vector<std::string> sketch;
+        if (row.id == segcode::Option::I2cAddress || command.name == "font")
+            sketch = {"--format", "arduino", "--module", "HT16K33-4"};
+        const auto lineWith = [&](int value) {
+            std::vector<std::string> extra{std::string(row.name), std::to_string(value)};
+            extra.insert(extra.end(), sketch.begin(), sketch.end());
+            return LineOf(command, extra);
         };
+        const auto with = [&](int value) { return Accepted(lineWith(value)); };
         EXPECT_TRUE(with(row.rule.least));
         EXPECT_TRUE(with(row.rule.most));
         EXPECT_FALSE(with(row.rule.least - 1));
         EXPECT_FALSE(with(row.rule.most + 1));
         const std::string range = std::to_string(row.rule.least) + " to " + std::to_string(row.rule.most);
-        const std::string error =
-            segcode::Run(LineOf(command, {std::string(row.name), std::to_string(row.rule.most + 1)})).err;
+        const std::string error = segcode::Run(lineWith(row.rule.most + 1)).err;
         EXPECT_NE(error.find(range), std::string::npos) << error;
     }
 }
@@ -96,7 +102,11 @@ TEST(Describe, EachCommandTakesExactlyTheFormatsItLists)
         for (const segcode::FormatRow &format : segcode::FormatRows()) {
             const bool listed =
                 std::find(command.formats.begin(), command.formats.end(), format.id) != command.formats.end();
-            EXPECT_EQ(Accepted(LineOf(command, {"--format", std::string(format.name)})), listed) << format.name;
+            // A sketch is for a board.
+            std::vector<std::string> extra{"--format", std::string(format.name)};
+            if (format.id == segcode::Format::Arduino)
+                extra.insert(extra.end(), {"--module", "TM1637-4"});
+            EXPECT_EQ(Accepted(LineOf(command, extra)), listed) << format.name;
         }
         // A source format's table has a default name, and only a command with one writes them.
         const bool source = std::any_of(command.formats.begin(), command.formats.end(), segcode::IsSourceFormat);

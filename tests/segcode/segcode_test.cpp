@@ -514,20 +514,27 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"wirings",
                {"wirings"},
                0,
-               "name     segments  bits, highest first               weights, in the names' order                  "
-               "          note\n"
-               "TM1637   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
-               "          bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)\n"
-               "TM1638   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
-               "          bit 0 a ... bit 6 g, bit 7 the point\n"
-               "TM1650   7         hgfedcba                          1,2,4,8,16,32,64,128                          "
-               "          bit 0 a ... bit 6 g, bit 7 the point\n"
-               "HT16K33  7         hgfedcba                          1,2,4,8,16,32,64,128                          "
-               "          bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)\n"
-               "MAX7219  7         habcdefg                          64,32,16,8,4,2,1,128                          "
-               "          no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
-               "MAX7221  7         habcdefg                          64,32,16,8,4,2,1,128                          "
-               "          no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
+               "name     segments  bits, highest first               weights, in the names' order                      "
+               "      note\n"
+               "TM1637   7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      bit 0 a ... bit 6 g, bit 7 the point (the 4-digit clock's colon is digit 1's)\n"
+               "TM1638   7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      bit 0 a ... bit 6 g, bit 7 the point\n"
+               "TM1650   7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      bit 0 a ... bit 6 g, bit 7 the point\n"
+               "HT16K33  7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      bit 0 a ... bit 6 g, bit 7 the point (the backpack's colon: segcode modules)\n"
+               "MAX7219  7         habcdefg                          64,32,16,8,4,2,1,128                              "
+               "      no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
+               "MAX7221  7         habcdefg                          64,32,16,8,4,2,1,128                              "
+               "      no-decode mode: bit 7 the point, bit 6 a ... bit 0 g\n"
+               "TM1640   7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      bit 0 a ... bit 6 g, bit 7 the point; sixteen grid addresses\n"
+               "74HC595  7         hgfedcba                          1,2,4,8,16,32,64,128                              "
+               "      output Qk drives bit k: Q0 a ... Q6 g, Q7 the point\n"
+               "HT1621   7         hcbadegf                          16,32,64,8,4,1,2,128                              "
+               "      the 6-digit LCD modules' byte (two RAM addresses, the first address's D0 the top bit): bit 0 f, "
+               "1 g, 2 e, 3 d, 4 a, 5 b, 6 c, bit 7 a point or an icon\n"
                "HT16K33  14        dp m l k j i h g2 g1 f e d c b a  "
                "1,2,4,8,16,32,64,128,256,512,1024,2048,4096,8192,16384  the quad alphanumeric backpack: bit 0 a ... "
                "bit 5 f, bits 6-7 g1 g2, bits 8-13 h ... m, bit 14 the point\n"},
@@ -541,28 +548,71 @@ INSTANTIATE_TEST_SUITE_P(
             "modules",
             {"modules"},
             0,
-            "name          segments  chip     positions  digits at           colon\n"
-            "TM1637-4      7         TM1637   4          0,1,2,3             point of digit 1    4-digit clock module: "
-            "digits at addresses 0-3 from the left, the colon on digit 1's point\n"
-            "TM1637-6      7         TM1637   6          2,1,0,5,4,3         none                6-digit module wired "
+            "name           segments  chip     positions  digits at           colon\n"
+            "TM1637-4       7         TM1637   4          0,1,2,3             point of digit 1    4-digit clock "
+            "module: digits at addresses 0-3 from the left, the colon on digit 1's point\n"
+            "               source: TM1637 datasheet; the common TM1637 Arduino libraries' 4-digit clock "
+            "(showNumberDecEx's colon bit)\n"
+            "TM1637-6       7         TM1637   6          2,1,0,5,4,3         none                6-digit module wired "
             "3-2-1-6-5-4: the leftmost digit at address 2\n"
-            "HT16K33-4     7         HT16K33  5          0,1,3,4             position 2 0x02     4-digit backpack: "
+            "               source: TM1637 datasheet; the 6-digit modules' order as the TM1637 libraries' users report "
+            "it\n"
+            "HT16K33-4      7         HT16K33  5          0,1,3,4             position 2 0x02     4-digit backpack: "
             "digits at rows 0, 1, 3 and 4, the colon at row 2 (bit 1)\n"
-            "MAX7219-8     7         MAX7219  8          7,6,5,4,3,2,1,0     none                8-digit module, "
+            "               source: Adafruit LED Backpack library, 0.56-inch 7-segment backpack (drawColon: row 2, bit "
+            "1)\n"
+            "MAX7219-8      7         MAX7219  8          7,6,5,4,3,2,1,0     none                8-digit module, "
             "no-decode mode: digit register 1 (position 0) is the rightmost digit\n"
-            "TM1638-8      7         TM1638   16         0,2,4,6,8,10,12,14  none                8-digit board with 8 "
+            "               source: MAX7219 datasheet, no-decode mode; the LedControl library's 8-digit modules\n"
+            "TM1638-8       7         TM1638   16         0,2,4,6,8,10,12,14  none                8-digit board with 8 "
             "LEDs: digits at the even addresses from the left, each LED at the odd address after its digit (written "
             "0)\n"
+            "               source: TM1638 datasheet; the common 8-digit, 8-LED, 8-key board as its libraries address "
+            "it\n"
+            "HT16K33-14-4   14        HT16K33  4          0,1,2,3             none                quad alphanumeric "
+            "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit 14\n"
+            "               source: Adafruit LED Backpack library, quad alphanumeric backpack (writeDigitAscii)\n"
+            "TM1637-4-DP    7         TM1637   4          0,1,2,3             none                4-digit module with "
+            "a point on every digit and no colon: digits at addresses 0-3 from the left\n"
+            "               source: TM1637 datasheet; the 4-digit point board as the TM1637 libraries' users tell it "
+            "from the clock board\n"
+            "HT16K33-4-1.2  7         HT16K33  5          0,1,3,4             position 2 0x02     1.2-inch 4-digit "
+            "backpack: digits at rows 0, 1, 3 and 4; row 2 holds the colon (bit 1), the left colon's lower and upper "
+            "dots (bits 2, 3) and the upper right point (bit 4)\n"
+            "               source: Adafruit LED Backpack library and guide, 1.2-inch 7-segment backpack (row 2: 0x02, "
+            "0x04, 0x08, 0x10)\n"
+            "74HC595-4      7         74HC595  8          mapped              none                4-digit module on "
+            "two 74HC595, multiplexed by the host: each digit slot is its segment byte (active low) then its select "
+            "byte (bit k the digit k from the right), shifted in that order, most significant bit first, and latched\n"
+            "               source: 74HC595 datasheet; the TM74HC595Display library (timerIsr: the segment byte, then "
+            "0b0001 for the rightmost digit)\n"
+            "74HC595-8      7         74HC595  16         mapped              none                8-digit module on "
+            "two 74HC595, multiplexed by the host: each digit slot is its segment byte (active low) then its select "
+            "byte (bit k the digit k from the right), shifted in that order, most significant bit first, and latched\n"
+            "               source: 74HC595 datasheet; the 4-digit module's scheme (TM74HC595Display) over eight "
+            "select bits\n"
+            "TM1638-8-CA    7         TM1638   16         mapped              none                common-anode 8-digit "
+            "board with 16 keys: even address 2s holds segment s of all eight digits, the leftmost digit at bit 7; the "
+            "odd addresses are written 0\n"
+            "               source: TM1638 datasheet; the tm1638-library's TM1638QYF (setDisplay: segment i to address "
+            "2i, digit j to bit 7-j)\n"
+            "TM1640-16      7         TM1640   16         0-15                none                16-digit module: "
+            "digits at grid addresses 0-15 from the left\n"
+            "               source: TM1640 datasheet; the TM16xx library's TM1640 16-digit module\n"
+            "HT1621-6       7         HT1621   6          mapped              none                6-digit LCD with a "
+            "battery icon: position p is RAM addresses 2p and 2p+1, the rightmost digit at position 0; only digits 3 "
+            "to 5 from the left have a point, each in the byte of the digit after it; the battery's three levels are "
+            "bit 7 of positions 3, 4 and 5\n"
+            "               source: HT1621 datasheet; the HT1621 Arduino library of the 6-digit battery LCD (update, "
+            "setBatteryLevel, setdecimalseparator)\n"},
+        Golden{
+            "modules_of_one_kind",
+            {"modules", "--segments", "14"},
+            0,
+            "name          segments  chip     positions  digits at           colon\n"
             "HT16K33-14-4  14        HT16K33  4          0,1,2,3             none                quad alphanumeric "
-            "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit "
-            "14\n"},
-        Golden{"modules_of_one_kind",
-               {"modules", "--segments", "14"},
-               0,
-               "name          segments  chip     positions  digits at           colon\n"
-               "HT16K33-14-4  14        HT16K33  4          0,1,2,3             none                quad alphanumeric "
-               "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit "
-               "14\n"},
+            "backpack: digits at rows 0-3 from the left, each a 16-bit row written low byte first, the point bit 14\n"
+            "              source: Adafruit LED Backpack library, quad alphanumeric backpack (writeDigitAscii)\n"},
         Golden{"modules_json_first",
                {"modules", "--format", "json"},
                0,
@@ -801,11 +851,13 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"help_for_one_command",
                {"wirings", "--help"},
                0,
-               "Usage: segcode wirings [options]\n\n"
+               "Usage: segcode wirings [options]\n"
+               "\n"
                "  wirings         the driver chips --wiring knows, each with its kind of digit\n"
                "                  and bit order (--segments: that kind's only)\n"
                "                  options: --segments --format text|json\n"
-               "                  example: segcode wirings\n\n"
+               "                  example: segcode wirings\n"
+               "\n"
                "Options:\n"
                "  --segments N        the kind of digit: 7 (default), 14 or 16 segments, each\n"
                "                      with a point; it names the segments (see Segments below)\n"
@@ -815,7 +867,9 @@ INSTANTIATE_TEST_SUITE_P(
                "                      header), python (a module for CPython and MicroPython),\n"
                "                      rust (a no_std module), verilog (a decoder module) or\n"
                "                      vhdl (a decoder entity); svg for table, text, font,\n"
-               "                      frames and glyphs: a picture of the lit digits\n"},
+               "                      frames and glyphs: a picture of the lit digits; arduino\n"
+               "                      for text, font and frames with --module or --board-file:\n"
+               "                      a complete Arduino sketch that drives the board\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -987,9 +1041,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"colon_not_for_table", {"table", "--colon", "1"}, "table does not take --colon (see segcode --help)"},
         BadInput{"upper_case_segment_letter", {"encode", "B"}, "'B' is not a segment letter (a to h)"},
         BadInput{"no_glyph", {"table", "--chars", "12#"}, "no seven-segment glyph for '#' (see segcode glyphs)"},
-        BadInput{"unknown_module",
-                 {"text", "1", "--module", "TM1637"},
-                 "unknown module 'TM1637' (TM1637-4, TM1637-6, HT16K33-4, MAX7219-8, TM1638-8, HT16K33-14-4)"},
+        BadInput{
+            "unknown_module",
+            {"text", "1", "--module", "TM1637"},
+            "unknown module 'TM1637' (TM1637-4, TM1637-6, HT16K33-4, MAX7219-8, TM1638-8, HT16K33-14-4, TM1637-4-DP, "
+            "HT16K33-4-1.2, 74HC595-4, 74HC595-8, TM1638-8-CA, TM1640-16, HT1621-6)"},
         BadInput{"unknown_kind", {"table", "--segments", "9"}, "--segments takes 7, 14 or 16, not '9'"},
         BadInput{"seven_segment_name_on_fourteen",
                  {"encode", "ag", "--segments", "14"},
