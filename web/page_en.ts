@@ -152,6 +152,10 @@
         <translation>Output</translation>
     </message>
     <message>
+        <source>скетч Arduino (для платы)</source>
+        <translation>Arduino sketch (for a board)</translation>
+    </message>
+    <message>
         <source>заголовок C</source>
         <translation>C header</translation>
     </message>

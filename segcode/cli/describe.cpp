@@ -72,6 +72,17 @@ std::string Range(int least, int most)
     return "{\"least\": " + std::to_string(least) + ", \"most\": " + std::to_string(most) + "}";
 }
 
+// A chip's row: its wiring, where it comes from, and how a sketch talks to it on which pins.
+std::string ChipJson(const NamedWiring &chip)
+{
+    const std::string entry = WiringJson(chip);
+    std::string pins;
+    for (const auto &[role, pin] : chip.pins)
+        pins += (pins.empty() ? "" : ", ") + JsonString(role) + ": " + std::to_string(pin);
+    return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) +
+           ", \"protocol\": " + JsonString(chip.protocol) + ", \"pins\": {" + pins + "}}";
+}
+
 } // namespace
 
 void WriteDescriptionJson(TextOut &out)
@@ -130,14 +141,7 @@ void WriteDescriptionJson(TextOut &out)
                ", \"segments\": " + StringArray(names) + ", \"point\": " + JsonString(kind.PointName()) + "}";
     });
     out << "  ],\n  \"chips\": [\n";
-    Lines(out, NamedWirings(), [](const NamedWiring &chip) {
-        const std::string entry = WiringJson(chip);
-        std::string pins;
-        for (const auto &[role, pin] : chip.pins)
-            pins += (pins.empty() ? "" : ", ") + JsonString(role) + ": " + std::to_string(pin);
-        return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) +
-               ", \"protocol\": " + JsonString(chip.protocol) + ", \"pins\": {" + pins + "}}";
-    });
+    Lines(out, NamedWirings(), ChipJson);
     out << "  ],\n  \"boards\": [\n";
     Lines(out, Modules(), [](const Module &board) { return BoardFileJson(board); });
     out << "  ]\n}\n";

@@ -103,6 +103,10 @@ public:
 
     bool Takes(Option option) const
     {
+        // font takes a board for its sketch alone
+        if (command_->name == "font" && format_ != "arduino" &&
+            (option == Option::Module || option == Option::BoardFile || option == Option::FrameMs))
+            return false;
         return std::find(command_->options.begin(), command_->options.end(), option) != command_->options.end();
     }
 

@@ -287,6 +287,62 @@ static int ReadSend(const char *text)
     return 1;
 }
 
+static int ReadArguments(int argc, char **argv, unsigned long long *ms)
+{
+    for (int k = 3; k + 1 < argc; k += 2) {
+        if (!strcmp(argv[k], "--pins")) {
+            for (char *p = strtok(argv[k + 1], ","); p && pinCount < kMostPins; p = strtok(NULL, ","))
+                pins[pinCount++] = atoi(p);
+        } else if (!strcmp(argv[k], "--bytes")) {
+            memoryBytes = atoi(argv[k + 1]);
+        } else if (!strcmp(argv[k], "--ms")) {
+            *ms = strtoull(argv[k + 1], NULL, 10);
+        } else if (!strcmp(argv[k], "--address")) {
+            i2c.address = (int)strtol(argv[k + 1], NULL, 0);
+        } else if (!strcmp(argv[k], "--send") && !ReadSend(argv[k + 1])) {
+            fprintf(stderr, "board_sim: --send takes AT_MS:HEX\n");
+            return 0;
+        }
+    }
+    if (memoryBytes < 1 || memoryBytes > kMemory) {
+        fprintf(stderr, "board_sim: --bytes takes 1 to %d\n", kMemory);
+        return 0;
+    }
+    return 1;
+}
+
+// The chip's side of a change on its lines.
+static void Decode(const int *now)
+{
+    if (!strcmp(protocol, "tm1637"))
+        TwoWire(now, lastLevel, 1);
+    else if (!strcmp(protocol, "tm1640"))
+        TwoWire(now, lastLevel, 0);
+    else if (!strcmp(protocol, "tm1638"))
+        Tm1638(now, lastLevel);
+    else if (!strcmp(protocol, "max7219"))
+        Max7219(now, lastLevel);
+    else if (!strcmp(protocol, "ht1621"))
+        Ht1621(now, lastLevel);
+    else if (!strcmp(protocol, "74hc595"))
+        Hc595(now, lastLevel);
+}
+
+// One byte at a time, about as fast as 115200 baud carries them.
+static void Feed(avr_irq_t *uartInput, unsigned long long *nextByteUs)
+{
+    const unsigned long long us = Microseconds();
+    if (!uartReady || us < *nextByteUs)
+        return;
+    for (int s = 0; s < sendCount; ++s) {
+        if (us >= sends[s].atUs && sends[s].sent < sends[s].count) {
+            avr_raise_irq(uartInput, sends[s].bytes[sends[s].sent++]);
+            *nextByteUs = us + 100;
+            return;
+        }
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 3) {
@@ -296,27 +352,8 @@ int main(int argc, char **argv)
     protocol = argv[2];
     unsigned long long ms = 1000;
     i2c.address = 0x70;
-    for (int k = 3; k + 1 < argc; k += 2) {
-        if (!strcmp(argv[k], "--pins")) {
-            for (char *p = strtok(argv[k + 1], ","); p && pinCount < kMostPins; p = strtok(NULL, ","))
-                pins[pinCount++] = atoi(p);
-        } else if (!strcmp(argv[k], "--bytes")) {
-            memoryBytes = atoi(argv[k + 1]);
-        } else if (!strcmp(argv[k], "--ms")) {
-            ms = strtoull(argv[k + 1], NULL, 10);
-        } else if (!strcmp(argv[k], "--address")) {
-            i2c.address = (int)strtol(argv[k + 1], NULL, 0);
-        } else if (!strcmp(argv[k], "--send")) {
-            if (!ReadSend(argv[k + 1])) {
-                fprintf(stderr, "board_sim: --send takes AT_MS:HEX\n");
-                return 2;
-            }
-        }
-    }
-    if (memoryBytes < 1 || memoryBytes > kMemory) {
-        fprintf(stderr, "board_sim: --bytes takes 1 to %d\n", kMemory);
+    if (!ReadArguments(argc, argv, &ms))
         return 2;
-    }
 
     elf_firmware_t firmware;
     memset(&firmware, 0, sizeof firmware);
@@ -364,31 +401,10 @@ int main(int argc, char **argv)
             changed |= now[k] != lastLevel[k];
         }
         if (changed) {
-            if (!strcmp(protocol, "tm1637"))
-                TwoWire(now, lastLevel, 1);
-            else if (!strcmp(protocol, "tm1640"))
-                TwoWire(now, lastLevel, 0);
-            else if (!strcmp(protocol, "tm1638"))
-                Tm1638(now, lastLevel);
-            else if (!strcmp(protocol, "max7219"))
-                Max7219(now, lastLevel);
-            else if (!strcmp(protocol, "ht1621"))
-                Ht1621(now, lastLevel);
-            else if (!strcmp(protocol, "74hc595"))
-                Hc595(now, lastLevel);
+            Decode(now);
             memcpy(lastLevel, now, sizeof now);
         }
-        // One byte at a time, about as fast as 115200 baud carries them.
-        const unsigned long long us = Microseconds();
-        if (uartReady && us >= nextByteUs) {
-            for (int s = 0; s < sendCount; ++s) {
-                if (us >= sends[s].atUs && sends[s].sent < sends[s].count) {
-                    avr_raise_irq(uartInput, sends[s].bytes[sends[s].sent++]);
-                    nextByteUs = us + 100;
-                    break;
-                }
-            }
-        }
+        Feed(uartInput, &nextByteUs);
     }
     fflush(stdout);
     return 0;
