@@ -1035,8 +1035,11 @@ class SegcodeOnThePage(PageTest):
                 shown = set(self.driver.execute_script(
                     "return [...document.querySelectorAll('#segcode-form [data-field]')]"
                     ".filter((row) => !row.hidden).map((row) => row.dataset.field)"))
+                # font takes a board only for its sketch: the field shows with that format.
+                sketch_only = {"module"} if command["name"] == "font" else set()
                 for field, option in fields.items():
-                    self.assertEqual(field in shown, command["name"] in taking[option], field)
+                    self.assertEqual(field in shown, command["name"] in taking[option] and field not in sketch_only,
+                                     field)
                 for field, operand in operands.items():
                     self.assertEqual(field in shown, command["operand"] == operand, field)
                 enabled = self.driver.execute_script(
@@ -1044,6 +1047,13 @@ class SegcodeOnThePage(PageTest):
                     ".map((o) => o.value)")
                 self.assertEqual(sorted(enabled), sorted(command["formats"]))
                 self.assertEqual(self.el("sc-name").get_attribute("placeholder"), command["table_name"] or "")
+                if sketch_only:
+                    self.choose("sc-format", "arduino")
+                    self.segcode_done()
+                    self.assertFalse(self.driver.execute_script(
+                        "return document.querySelector('#segcode-form [data-field=module]').hidden"))
+                    self.choose("sc-format", "c")
+                    self.segcode_done()
 
     def upload(self, element_id, path):
         if ENGINE == "chromium":
