@@ -85,9 +85,15 @@ std::string ReadInput(const std::string &path, const Options &o, std::string_vie
 
 // The built-in glyphs, then the file's, then each --glyph: a later source overrides an earlier
 // one, but one source may not give a character twice.
-GlyphSet GlyphsOf(const Options &o, const DigitKind &kind)
+GlyphSet GlyphsOf(const Options &o, const DigitKind &kind, const Module *board = nullptr)
 {
     GlyphSet glyphs(o.lowerCase, kind);
+    if (board) { // a glyph may light the board's marks
+        std::vector<std::string> marks;
+        for (const auto &[name, place] : board->marks)
+            marks.push_back(name);
+        glyphs.AllowMarks(std::move(marks));
+    }
     if (o.glyphFile == "-")
         ReadGlyphText(ReadInput("-", o, "glyph file", kMostGlyphFileBytes), "-", glyphs);
     else if (o.glyphFile)
@@ -300,7 +306,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     const std::string text = TextOf(in);
     const Options &o = in.options;
     const Display display = DisplayOf(o);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
     if (o.format == Format::Svg) {
         WriteSvg(out, display.module ? ModulePicture(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
                                      : DisplayPicture(text, o.layout, glyphs, display.wiring));
@@ -324,7 +330,7 @@ ExitStatus WriteSerialDisplay(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
     const Display display = DisplayOf(o);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
     Sketch sketch = SketchOf(in, display, Sketch::Shows::SerialDisplay);
     if (o.range.last - o.range.first >= kMostSketchFont)
         throw InputError("--range for an Arduino sketch takes at most " + std::to_string(kMostSketchFont) +
@@ -336,6 +342,9 @@ ExitStatus WriteSerialDisplay(const Invocation &in, TextOut &out)
     for (const FontEntry &entry : FontEntries(o.range, glyphs, indices))
         sketch.font.push_back(static_cast<std::uint32_t>(entry.row.code));
     sketch.places = SegmentPlaces(*display.module, display.wiring);
+    for (const auto &[character, marks] : glyphs.MarkGlyphs())
+        if (const auto code = CodePointOf(character))
+            sketch.markGlyphs.emplace_back(*code, MarkIndices(*display.module, marks));
     if (const std::vector<std::size_t> gaps = ColonGaps(*display.module); !gaps.empty())
         sketch.colonGap = gaps.front();
     WriteArduinoSketch(out, sketch);
@@ -384,7 +393,7 @@ std::vector<std::size_t> SortedColons(const DisplayLayout &layout)
 
 // The frames' lines: the operands, the frames file's or the scrolled text's; exactly one. A
 // scrolled text's frames each light colons of their own, which `colonsOfEach` receives.
-std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &display,
+std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &display, const GlyphSet &glyphs,
                                           std::vector<std::vector<std::size_t>> &colonsOfEach)
 {
     const Options &o = in.options;
@@ -396,11 +405,18 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &d
     if (o.framesFile)
         return FrameLines(ReadInput(*o.framesFile, o, "frames file", kMostFramesFileBytes));
     if (o.scroll) {
+        // The characters that light a board's marks stay where the marks are: lit in every frame.
+        std::string moving, marks;
+        for (std::size_t i = 0; i < o.scroll->size();) {
+            const std::string_view ch = Utf8CharAt(*o.scroll, i);
+            i += ch.size();
+            (glyphs.MarksOf(ch) ? marks : moving) += ch;
+        }
         const std::vector<std::size_t> gaps = display.module ? ColonGaps(*display.module) : SortedColons(o.layout);
         std::vector<std::string> lines;
         for (ScrolledLine &scrolled :
-             ScrollLines(*o.scroll, display.module ? display.module->Digits() : o.layout.digits, gaps)) {
-            lines.push_back(std::move(scrolled.line));
+             ScrollLines(moving, display.module ? display.module->Digits() : o.layout.digits, gaps)) {
+            lines.push_back(std::move(scrolled.line) + marks);
             colonsOfEach.push_back(std::move(scrolled.colons));
         }
         return lines;
@@ -423,6 +439,8 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
         Picture picture{Picture::Kind::Display, {}, {}, display.kind};
         for (const Row &digit : display.module ? frame.digits : frame.rows)
             picture.digits.push_back({digit.segments, ""});
+        if (display.module)
+            picture.marks = PictureMarks(*display.module, frame.marksLit);
         pictures.push_back(picture);
     }
     return pictures;
@@ -464,9 +482,9 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
     const Display display = DisplayOf(o);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
     std::vector<std::vector<std::size_t>> colonsOfEach;
-    const std::vector<std::string> lines = FrameSourceLines(in, display, colonsOfEach);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind);
+    const std::vector<std::string> lines = FrameSourceLines(in, display, glyphs, colonsOfEach);
     const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)
                                                  : TextFrames(lines, o.layout, display.module, glyphs, display.wiring,
                                                               o.scroll && !display.module ? &colonsOfEach : nullptr);

@@ -179,6 +179,18 @@ std::vector<Row> DisplayRows(std::string_view text, const DisplayLayout &layout,
 BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                          const Wiring &wiring)
 {
+    // A character whose glyph is marks lights them and takes no digit.
+    std::string shown;
+    std::vector<std::string> marks;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view ch = Utf8CharAt(text, i);
+        i += ch.size();
+        if (const std::vector<std::string> *lit = glyphs.MarksOf(ch))
+            marks.insert(marks.end(), lit->begin(), lit->end());
+        else
+            shown += ch;
+    }
+    text = shown;
     std::vector<std::size_t> colonsAt;
     std::vector<Row> digits = Digits(text, glyphs, wiring, &colonsAt);
     const bool hasColon = module.colon.kind != ColonPlace::Kind::None;
@@ -196,21 +208,43 @@ BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &mo
     const bool colonLit = !colonsAt.empty();
     if (colonLit && module.colon.kind == ColonPlace::Kind::DigitPoint)
         LightPoint(digits[module.colon.index], ":", wiring);
-    return {digits, colonLit};
+    return {digits, colonLit, MarkIndices(module, marks)};
+}
+
+std::vector<std::size_t> MarkIndices(const Module &module, const std::vector<std::string> &names)
+{
+    std::vector<std::size_t> indices;
+    for (const std::string &name : names) {
+        const auto found = std::find_if(module.marks.begin(), module.marks.end(),
+                                        [&name](const auto &mark) { return mark.first == name; });
+        if (found == module.marks.end()) {
+            std::string known;
+            for (const auto &[mark, place] : module.marks)
+                known += (known.empty() ? "" : ", ") + mark;
+            throw InputError(Quote(name) + " names no mark of the board " + module.name +
+                             (known.empty() ? " (it has none)" : " (" + known + ")"));
+        }
+        const auto index = static_cast<std::size_t>(found - module.marks.begin());
+        if (std::find(indices.begin(), indices.end(), index) == indices.end())
+            indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
 }
 
 std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                             const Wiring &wiring)
 {
     const BoardDigits board = ModuleDigits(text, alignLeft, module, glyphs, wiring);
-    return BoardBuffer(module, board.digits, board.colonLit);
+    return BoardBuffer(module, board.digits, board.colonLit, board.marksLit);
 }
 
 namespace {
 
 // A board that maps each segment to a bit: every position's code made of the bits its digits
 // light there (or leave dark, for active low), its fixed value and the colon's bits.
-std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit)
+std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit,
+                              const std::vector<std::size_t> &marksLit)
 {
     const DigitKind &kind = DigitKindNamed(module.kind);
     std::vector<std::uint32_t> used(module.positions, 0), lit(module.positions, 0), fixed(module.positions, 0);
@@ -229,8 +263,11 @@ std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digi
         if (label[position] != "segs")
             label[position] = "fixed";
     }
-    for (const auto &[name, place] : module.marks) { // dark, as a lit segment's neighbours
+    for (std::size_t m = 0; m < module.marks.size(); ++m) { // dark unless lit, as a segment
+        const BitPlace &place = module.marks[m].second;
         used[place.position] |= std::uint32_t{1} << place.bit;
+        if (std::find(marksLit.begin(), marksLit.end(), m) != marksLit.end())
+            lit[place.position] |= std::uint32_t{1} << place.bit;
         if (label[place.position] == "unused" || label[place.position] == module.otherPositions)
             label[place.position] = "marks";
     }
@@ -246,10 +283,11 @@ std::vector<Row> MappedBuffer(const Module &module, const std::vector<Row> &digi
 
 } // namespace
 
-std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit)
+std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit,
+                             const std::vector<std::size_t> &marksLit)
 {
     if (!module.segmentBits.empty())
-        return MappedBuffer(module, digits, colonLit);
+        return MappedBuffer(module, digits, colonLit, marksLit);
     std::vector<Row> buffer;
     for (std::size_t p = 0; p < module.positions; ++p)
         buffer.push_back({"", "", 0, std::string(module.otherPositions.empty() ? "unused" : module.otherPositions)});
@@ -259,9 +297,13 @@ std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digit
         buffer[module.colon.index] = {"", "", colonLit ? static_cast<std::int32_t>(module.colon.mask) : 0, "colon"};
     for (const auto &[position, value] : module.fixed)
         buffer[position] = {"", "", static_cast<std::int32_t>(value), "fixed"};
-    for (const auto &[name, place] : module.marks) // written dark
+    for (std::size_t m = 0; m < module.marks.size(); ++m) { // dark unless lit
+        const BitPlace &place = module.marks[m].second;
         if (buffer[place.position].indicator != "colon")
             buffer[place.position].indicator = "marks";
+        if (std::find(marksLit.begin(), marksLit.end(), m) != marksLit.end())
+            buffer[place.position].code |= static_cast<std::int32_t>(std::uint32_t{1} << place.bit);
+    }
     return buffer;
 }
 

@@ -67,18 +67,24 @@ std::vector<Row> ModuleRows(std::string_view text, bool alignLeft, const Module 
                             const Wiring &wiring);
 
 // A board's digits for one line of text, from the left (blanks padding as aligned, a digit's
-// point lit for a ":" where the colon is one), and whether the text lights a colon of its own.
+// point lit for a ":" where the colon is one), whether the text lights a colon of its own, and
+// the marks lit by its characters whose glyphs are marks (they take no digit).
 struct BoardDigits {
     std::vector<Row> digits;
     bool colonLit = false;
+    std::vector<std::size_t> marksLit = {}; // the board's marks (by index) its glyphs light
 };
 BoardDigits ModuleDigits(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                          const Wiring &wiring);
 
 // A board's buffer with its digits (from the left) in it, its colon of its own lit or not:
 // each digit's row at its position, or its segments' bits where the board maps them; every
-// other position written 0 (or its fixed value).
-std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit);
+// other position written 0 (or its fixed value); a mark dark unless `marksLit` names it.
+std::vector<Row> BoardBuffer(const Module &module, const std::vector<Row> &digits, bool colonLit,
+                             const std::vector<std::size_t> &marksLit = {});
+
+// The index of each of `names` among the board's marks; throws InputError for a name it has not.
+std::vector<std::size_t> MarkIndices(const Module &module, const std::vector<std::string> &names);
 
 // Where each segment (by index in the board's kind) of each digit from the left lights in the
 // board's buffer, as BoardBuffer places it; none where the board has no such segment.

@@ -48,7 +48,8 @@ std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const Displ
         try {
             if (module) {
                 const BoardDigits board = ModuleDigits(lines[k], layout.alignLeft, *module, glyphs, wiring);
-                frames.push_back({lines[k], BoardBuffer(*module, board.digits, board.colonLit), board.digits});
+                frames.push_back({lines[k], BoardBuffer(*module, board.digits, board.colonLit, board.marksLit),
+                                  board.digits, board.marksLit});
             } else {
                 frames.push_back({lines[k], DisplayRows(lines[k], frameLayout, glyphs, wiring)});
             }
@@ -81,6 +82,32 @@ std::vector<Row> PatternRows(const std::string &line, std::size_t k, const Wirin
     }
 }
 
+// The fields after a board's `digits` patterns, each a mark's name: cut off `line`, as indices.
+std::vector<std::size_t> FrameMarks(std::string &line, std::size_t digits, const Module &module, std::size_t k)
+{
+    std::size_t cut = 0;
+    for (std::size_t d = 0; d < digits && cut != std::string::npos; ++d)
+        cut = line.find(',', d == 0 ? 0 : cut + 1);
+    if (cut == std::string::npos)
+        return {};
+    std::vector<std::string> names;
+    for (std::size_t start = cut + 1;;) {
+        const std::size_t comma = line.find(',', start);
+        std::string name = line.substr(start, comma == std::string::npos ? comma : comma - start);
+        if (!name.empty()) // an empty field lights nothing, as a dark digit
+            names.push_back(std::move(name));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    line.erase(cut);
+    try {
+        return MarkIndices(module, names);
+    } catch (const InputError &e) {
+        throw InputError(FrameName(k) + ": " + e.what());
+    }
+}
+
 } // namespace
 
 std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::size_t digits, const Module *module,
@@ -90,13 +117,18 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
     const std::size_t count = module ? module->Digits() : digits;
     std::vector<Frame> frames;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::vector<Row> patterns = PatternRows(lines[k], k, wiring);
+        // On a board with marks, the fields after its digits name the marks lit.
+        std::string digitFields = lines[k];
+        std::vector<std::size_t> marks;
+        if (module && !module->marks.empty())
+            marks = FrameMarks(digitFields, count, *module, k);
+        const std::vector<Row> patterns = PatternRows(digitFields, k, wiring);
         const std::size_t wanted = count ? count : frames.empty() ? patterns.size() : frames[0].rows.size();
         if (patterns.size() != wanted)
             throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
                              " patterns, not one for each of the " + std::to_string(wanted) + " digits");
         if (module)
-            frames.push_back({lines[k], BoardBuffer(*module, patterns, false), patterns});
+            frames.push_back({lines[k], BoardBuffer(*module, patterns, false, marks), patterns, marks});
         else
             frames.push_back({lines[k], patterns});
     }

@@ -18,6 +18,25 @@ namespace segcode {
 
 namespace {
 
+// "battery 1,battery 2": each a mark of the board, or nothing when any is not.
+std::vector<std::string> MarkList(std::string_view text, const std::vector<std::string> &names)
+{
+    std::vector<std::string> marks;
+    if (names.empty() || text.empty())
+        return marks;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            return {};
+        if (std::find(marks.begin(), marks.end(), name) == marks.end())
+            marks.push_back(name);
+        if (comma == std::string_view::npos)
+            return marks;
+        start = comma + 1;
+    }
+}
+
 void Add(std::vector<Glyph> &glyphs, std::span<const GlyphShape> table, bool approximation)
 {
     for (const GlyphShape &shape : table)
@@ -47,6 +66,15 @@ std::string GlyphSet::Override(std::string_view definition)
     if (IsControl(*codePoint))
         throw InputError("the control character " + Quote(character) + " cannot be a glyph");
     const std::string_view segments = definition.substr(eq + 1);
+    if (std::vector<std::string> marks = MarkList(segments, markNames_); !marks.empty()) {
+        const auto existing = std::find_if(markGlyphs_.begin(), markGlyphs_.end(),
+                                           [&character](const auto &glyph) { return glyph.first == character; });
+        if (existing != markGlyphs_.end())
+            existing->second = std::move(marks);
+        else
+            markGlyphs_.emplace_back(std::string(character), std::move(marks));
+        return std::string(character);
+    }
     // The point is lit by a "." after the character, never by its glyph.
     const NamesRead read = ReadNames(*kind_, segments, false);
     if (!read.unknown.empty() && kind_->IsSeven())
@@ -71,6 +99,14 @@ const Glyph *GlyphSet::FindExact(std::string_view character) const
     const auto found =
         std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
     return found == glyphs_.end() ? nullptr : &*found;
+}
+
+const std::vector<std::string> *GlyphSet::MarksOf(std::string_view character) const
+{
+    for (const auto &[shown, marks] : markGlyphs_)
+        if (shown == character)
+            return &marks;
+    return nullptr;
 }
 
 std::optional<std::string> GlyphSet::Find(std::string_view character) const

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "segcode/library/digit_kind.h"
@@ -32,8 +33,16 @@ public:
 
     // "X=SEGMENTS": the character X (one UTF-8 character, not "." and no control character)
     // drawn with SEGMENTS (the kind's names but the point, each at most once; none for a
-    // blank). Throws InputError saying what is wrong. Returns the character.
+    // blank). Where a board's marks are allowed, SEGMENTS may instead be marks' names,
+    // comma-separated: X then lights those marks and takes no digit. Throws InputError saying
+    // what is wrong. Returns the character.
     std::string Override(std::string_view definition);
+
+    // The named extra segments of the board the text is for (an LCD's icons), which a glyph may
+    // light; and the marks a character lights, if it is such a glyph.
+    void AllowMarks(std::vector<std::string> names) { markNames_ = std::move(names); }
+    const std::vector<std::string> *MarksOf(std::string_view character) const;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> &MarkGlyphs() const { return markGlyphs_; }
 
     // The segments of a character (one UTF-8 character), or nothing when it has no glyph.
     std::optional<std::string> Find(std::string_view character) const;
@@ -52,6 +61,8 @@ private:
 
     const DigitKind *kind_;
     std::vector<Glyph> glyphs_;
+    std::vector<std::string> markNames_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> markGlyphs_;
 };
 
 // Reads "X=SEGMENTS" lines into the set: blank lines and comments (a line starting with "#"

@@ -3,6 +3,8 @@
 
 #include "segcode/library/picture.h"
 
+#include <algorithm>
+
 namespace segcode {
 
 namespace {
@@ -43,6 +45,14 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
     return picture;
 }
 
+std::vector<std::pair<std::string, bool>> PictureMarks(const Module &module, const std::vector<std::size_t> &lit)
+{
+    std::vector<std::pair<std::string, bool>> marks;
+    for (std::size_t m = 0; m < module.marks.size(); ++m)
+        marks.emplace_back(module.marks[m].first, std::find(lit.begin(), lit.end(), m) != lit.end());
+    return marks;
+}
+
 Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                       const Wiring &wiring)
 {
@@ -51,8 +61,18 @@ Picture ModulePicture(std::string_view text, bool alignLeft, const Module &modul
                     "The " + std::string(module.name) + " board lit for " + InQuotes(text),
                     {},
                     wiring.kind};
-    for (const Row &digit : board.digits)
-        picture.digits.push_back(DigitOf(digit));
+    // As the board shows it: a segment it has no place for (an LCD digit without a point) stays dark.
+    const auto places = SegmentPlaces(module, wiring);
+    for (std::size_t d = 0; d < board.digits.size(); ++d) {
+        PictureDigit digit = DigitOf(board.digits[d]);
+        SegmentSet lit = wiring.kind->Parse(digit.segments).value_or(0);
+        for (std::size_t s = 0; s < places[d].size(); ++s)
+            if (!places[d][s])
+                lit &= ~(SegmentSet{1} << s);
+        digit.segments = wiring.kind->Names(lit);
+        picture.digits.push_back(digit);
+    }
+    picture.marks = PictureMarks(module, board.marksLit);
     switch (module.colon.kind) {
     case ColonPlace::Kind::DigitPoint: {
         PictureDigit &digit = picture.digits[module.colon.index];

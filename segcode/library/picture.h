@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "segcode/library/codes.h"
@@ -28,7 +29,11 @@ struct Picture {
     std::string title;
     std::vector<PictureDigit> digits;
     const DigitKind *digitKind = &SevenSegments();
+    std::vector<std::pair<std::string, bool>> marks = {}; // a board's named marks, lit or not
 };
+
+// A board's marks, each lit or not, for its picture.
+std::vector<std::pair<std::string, bool>> PictureMarks(const Module &module, const std::vector<std::size_t> &lit);
 
 // One line of a display, left to right as it is seen; a ':' the text lights is drawn as the
 // colon after the digit whose point drives it.

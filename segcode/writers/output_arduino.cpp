@@ -568,6 +568,28 @@ void WritePlaces(TextOut &out, const std::vector<std::vector<std::optional<BitPl
     out << "};\n";
 }
 
+// The board's marks (an LCD's icons) and the characters that light them.
+void WriteMarks(TextOut &out, const Sketch &sketch)
+{
+    const Module &board = *sketch.board;
+    out << "const uint16_t kMarkPlaces[" << board.marks.size() + 1 << "] PROGMEM = {";
+    for (const auto &[name, place] : board.marks)
+        out << place.position * 32 + place.bit << ", ";
+    out << "kNowhere};  // position * 32 + bit, and an end\n";
+    out << "const uint32_t kMarkCodes[" << sketch.markGlyphs.size() + 1 << "] PROGMEM = {";
+    for (const auto &[code, marks] : sketch.markGlyphs)
+        out << static_cast<std::uint32_t>(code) << "UL, ";
+    out << "0};  // each such character's code\n";
+    out << "const uint32_t kMarkLit[" << sketch.markGlyphs.size() + 1 << "] PROGMEM = {";
+    for (const auto &[code, marks] : sketch.markGlyphs) {
+        std::uint32_t bits = 0;
+        for (const std::size_t m : marks)
+            bits |= std::uint32_t{1} << m;
+        out << Hex(bits, 8) << "UL, ";
+    }
+    out << "0};  // and the marks it lights, bit m for mark m\n";
+}
+
 void WriteFont(TextOut &out, const Sketch &sketch, unsigned rowBytes)
 {
     const Module &board = *sketch.board;
@@ -603,14 +625,16 @@ void WriteFont(TextOut &out, const Sketch &sketch, unsigned rowBytes)
     out << "const uint8_t kDark[kBufferBytes] PROGMEM = {  // nothing lit\n";
     WriteBytes(out, ChipBytes(sketch.dark, rowBytes), "  ");
     out << "};\n";
+    WriteMarks(out, sketch);
     out << "const char kVersionLine[] PROGMEM = "
         << Literal("segcode-board 1 " + board.name + " " + std::to_string(board.positions * rowBytes)) << ";\n";
 }
 
 constexpr std::string_view kSerialDisplay = R"(
 static uint8_t shown[kBufferBytes];
+static uint32_t marksLit = 0;  // the line's marks, lit in every frame
 
-// The digits and colon lit, into the board's buffer and onto the chip.
+// The digits, colon and marks lit, into the board's buffer and onto the chip.
 static void showDigits(Mask *digits, bool colonLit) {
   if (colonLit && kColonDigit != kNowhere)
     digits[kColonDigit] |= kPoint;
@@ -633,6 +657,17 @@ static void showDigits(Mask *digits, bool colonLit) {
   if (colonLit && kColonRow != kNowhere)
     for (uint8_t k = 0; k < kRowBytes; ++k)
       shown[kColonRow * kRowBytes + k] |= (kColonMask >> (8 * k)) & 0xFF;
+  for (uint8_t m = 0; pgm_read_word(&kMarkPlaces[m]) != kNowhere; ++m) {
+    if (!((marksLit >> m) & 1))
+      continue;
+    const uint16_t at = pgm_read_word(&kMarkPlaces[m]);
+    uint8_t *byte = &shown[(at >> 5) * kRowBytes + ((at & 31) >> 3)];
+    const uint8_t bit = 1 << (at & 7);
+    if (kActiveLow)
+      *byte &= ~bit;
+    else
+      *byte |= bit;
+  }
   chipWrite(shown);
 }
 
@@ -657,9 +692,21 @@ static void addCell(Mask lit) {
   colonBefore[cellCount] = false;
 }
 
+// The marks a character lights, if it is one of the characters that light marks.
+static bool lightsMarks(uint32_t code) {
+  for (uint8_t k = 0; pgm_read_dword(&kMarkLit[k]) != 0; ++k) {  // each lights a mark at least
+    if (pgm_read_dword(&kMarkCodes[k]) == code) {
+      marksLit |= pgm_read_dword(&kMarkLit[k]);
+      return true;
+    }
+  }
+  return false;
+}
+
 static void readLine(const uint8_t *text, uint8_t length) {
   cellCount = 0;
   colonGiven = false;
+  marksLit = 0;
   colonBefore[0] = false;
   bool pointFree = false;  // the last digit can still take a "."
   for (uint8_t i = 0; i < length;) {
@@ -670,6 +717,8 @@ static void readLine(const uint8_t *text, uint8_t length) {
       for (; more > 0 && i < length; --more)
         code = (code << 6) | (text[i++] & 0x3F);
     }
+    if (lightsMarks(code))
+      continue;  // takes no digit
     if (code == '.') {
       if (pointFree)
         cells[cellCount - 1] |= kPoint;

@@ -39,6 +39,8 @@ struct Sketch {
     std::vector<std::uint32_t> dark;
     std::vector<std::vector<std::optional<BitPlace>>> places;
     std::optional<std::size_t> colonGap; // the digit a colon follows, for scrolling
+    // The characters that light the board's marks (by index) and take no digit.
+    std::vector<std::pair<char32_t, std::vector<std::size_t>>> markGlyphs;
 };
 
 // The most codes a serial display's font holds in an Uno's flash beside the sketch.

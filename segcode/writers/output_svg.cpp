@@ -166,13 +166,38 @@ std::string DigitWords(const PictureDigit &digit, const DigitKind &kind)
     return words;
 }
 
-// Words for the picture: each digit's character and lit segments, and the colons.
+// Words for the picture: each digit's character and lit segments, the colons, and the marks.
 std::string Description(const Picture &picture)
 {
     std::string words = picture.kind == Picture::Kind::Display ? "Digits from the left: " : "";
     for (std::size_t k = 0; k < picture.digits.size(); ++k)
         words += (k == 0 ? "" : "; ") + DigitWords(picture.digits[k], *picture.digitKind);
+    for (std::size_t m = 0; m < picture.marks.size(); ++m)
+        words += (m == 0 ? ". Marks: " : ", ") + picture.marks[m].first + (picture.marks[m].second ? " lit" : " dark");
     return words + ".";
+}
+
+// A board's marks in a row under its digits: a dot each, lit or not, and its name.
+constexpr int kMarkRow = 22;
+constexpr int kMarkLetter = 7; // a monospace letter's width at 12px
+
+int MarksWidth(const Picture &picture)
+{
+    int width = 0;
+    for (const auto &[name, lit] : picture.marks)
+        width += 12 + kMarkLetter * static_cast<int>(name.size()) + 12;
+    return width == 0 ? 0 : width + 2 * kMargin;
+}
+
+void WriteMarks(TextOut &out, const Picture &picture, int y)
+{
+    int x = kMargin + 4;
+    for (const auto &[name, lit] : picture.marks) {
+        out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" class=\"" << (lit ? "on" : "off") << "\"/>\n"
+            << "<text x=\"" << x + 8 << "\" y=\"" << y + 4 << "\" style=\"text-anchor:start\">" << Escaped(name)
+            << "</text>\n";
+        x += 12 + kMarkLetter * static_cast<int>(name.size()) + 12;
+    }
 }
 
 // The width of a display's row of digits and colons.
@@ -225,8 +250,8 @@ void WriteSvg(TextOut &out, const Picture &picture)
     int width = 0;
     int height = 0;
     if (picture.kind == Picture::Kind::Display) {
-        width = DisplayWidth(picture);
-        height = kDigitHeight + 2 * kMargin;
+        width = std::max(DisplayWidth(picture), MarksWidth(picture));
+        height = kDigitHeight + 2 * kMargin + (picture.marks.empty() ? 0 : kMarkRow);
     } else {
         const int columns = static_cast<int>(std::clamp<std::size_t>(count, 1, kColumns));
         const int rows = static_cast<int>((count + kColumns - 1) / kColumns);
@@ -252,6 +277,8 @@ void WriteSvg(TextOut &out, const Picture &picture)
         out << "<text x=\"" << cellX + 32 << "\" y=\"" << cellY + kCellHeight - 12 << '"' << labelClass << '>'
             << Escaped(digit.label) << "</text>\n";
     }
+    if (picture.kind == Picture::Kind::Display && !picture.marks.empty())
+        WriteMarks(out, picture, kMargin + kDigitHeight + kMarkRow / 2);
     out << "</svg>\n";
 }
 
@@ -259,8 +286,8 @@ void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int fra
 {
     int width = kPitch;
     for (const Picture &frame : frames)
-        width = std::max(width, DisplayWidth(frame));
-    const int height = kDigitHeight + 2 * kMargin;
+        width = std::max({width, DisplayWidth(frame), MarksWidth(frame)});
+    const int height = kDigitHeight + 2 * kMargin + (frames.front().marks.empty() ? 0 : kMarkRow);
     const long long cycle = static_cast<long long>(frameMs) * static_cast<long long>(frames.size());
     // Each frame shows for its share of the cycle, from its own start (a delay into the cycle).
     // Without motion, the frames stand side by side in a grid the size of one frame.
@@ -290,6 +317,8 @@ void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int fra
             WriteDigit(out, digit, *frames[k].digitKind, x, kMargin);
             x += kPitch + (digit.colonAfter ? kColonRoom : 0);
         }
+        if (!frames[k].marks.empty())
+            WriteMarks(out, frames[k], kMargin + kDigitHeight + kMarkRow / 2);
         out << "</g>\n";
     }
     out << "</svg>\n";

@@ -252,8 +252,12 @@ class Sketches(unittest.TestCase):
         for board, chip in self.boards:
             name = board["name"]
             text = self.text_of(board)
+            # A board's marks lit by a glyph of their own, which takes no digit.
+            marks = ["--glyph", "%=" + ",".join(board["marks"])] if board.get("marks") else []
+            if marks:
+                text += "%"
             line = "HELLO THERE " + text + " AGAIN"  # longer than every board
-            scroll_frames = buffers(segcode("frames", "--scroll", line, "--module", name, "--format", "json"))
+            scroll_frames = buffers(segcode("frames", "--scroll", line, "--module", name, "--format", "json", *marks))
             scroll_ms = frame_ms(chip) * len(scroll_frames)
             size = board["positions"] * (2 if chip["protocol"] == "ht16k33" else board["row_bits"] // 8)
             raw = bytes((k * 37 + 11) & 0xFF for k in range(size))
@@ -266,17 +270,17 @@ class Sketches(unittest.TestCase):
                      (60 + scroll_ms + 90, message),
                      (60 + scroll_ms + 130, bad)]
 
-            def font_case(board=board, chip=chip, sends=sends, scroll_ms=scroll_ms):
+            def font_case(board=board, chip=chip, sends=sends, scroll_ms=scroll_ms, marks=marks):
                 elf = build(f"font_{ident(board)}", segcode("font", "--module", board["name"], "--frame-ms",
-                                                             str(frame_ms(chip)), "--format", "arduino"))
+                                                             str(frame_ms(chip)), "--format", "arduino", *marks))
                 return simulate(elf, chip, board, pin_numbers(chip), 60 + scroll_ms + 170, sends)
 
             def check_font(events, board=board, chip=chip, sends=sends, scroll_frames=scroll_frames, text=text,
-                           raw=raw):
+                           raw=raw, marks=marks):
                 fits_at = sends[1][0] * 1000
                 self.check_frames(chip, board, scroll_frames, [e for e in events if e["t_us"] < fits_at],
                                   frame_ms(chip), after_us=sends[0][0] * 1000)
-                fits = buffers(segcode("text", text, "--module", board["name"], "--format", "json"))[0]
+                fits = buffers(segcode("text", text, "--module", board["name"], "--format", "json", *marks))[0]
                 answers = bytes(e["uart"] for e in events if "uart" in e)
                 version = f"segcode-board 1 {board['name']} {len(raw)}\n".encode()
                 self.assertEqual(answers, version + b"\x06\x15")

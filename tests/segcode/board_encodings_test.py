@@ -66,12 +66,29 @@ def ht1621(text):
     return list(reversed(buffer))  # position p: the byte at addresses 2p and 2p+1
 
 
+def ht1621_battery(level):
+    """The same, then setBatteryLevel(level): bit 7 of _buffer[2], [1], [0] in turn."""
+    def library(text):
+        buffer = list(reversed(ht1621(text)))
+        for k in range(level):
+            buffer[2 - k] |= 0x80
+        return list(reversed(buffer))
+    return library
+
+
 def backpack_12(text):
     """Adafruit_7segment, 1.2-inch: digits at rows 0, 1, 3, 4; drawColon's 0x02 at row 2."""
     colon = ":" in text
     digits = [(" ", False)] * (4 - len(cells(text.replace(":", "")))) + cells(text.replace(":", ""))
     rows = [DIGITS.get(c, 0) | (0x80 if dot else 0) for c, dot in digits]
     return [rows[0], rows[1], 0x02 if colon else 0, rows[2], rows[3]]
+
+
+def backpack_12_dots(text):
+    """writeDigitRaw(2, 0x02 | 0x04 | 0x08): the colon with both dots of the left colon."""
+    rows = backpack_12(text.replace("*", ""))
+    rows[2] |= 0x04 | 0x08
+    return rows
 
 
 def tm1640(text):
@@ -93,6 +110,13 @@ CASES = [
     ("TM1637-4-DP", "1.2.3.4.", lambda t: [DIGITS[c] | (0x80 if dot else 0) for c, dot in cells(t)]),
 ]
 
+# The boards' marks, lit by a glyph of their own.
+MARK_CASES = [
+    ("HT1621-6", "123.456%", ["--glyph", "%=battery 1,battery 2,battery 3"], ht1621_battery(3)),
+    ("HT1621-6", "98765.4%", ["--glyph", "%=battery 1"], ht1621_battery(1)),
+    ("HT16K33-4-1.2", "12:34*", ["--glyph", "*=left colon lower,left colon upper"], backpack_12_dots),
+]
+
 
 class BoardEncodings(unittest.TestCase):
     def test_each_board_fills_its_buffer_as_its_library_does(self):
@@ -102,6 +126,31 @@ class BoardEncodings(unittest.TestCase):
                                      capture_output=True, text=True, check=False)
                 self.assertEqual(run.returncode, 0, run.stderr)
                 self.assertEqual([row["code"] for row in json.loads(run.stdout)], library(text))
+
+    def test_a_glyph_of_marks_lights_them_as_the_library_does(self):
+        for board, text, glyph, library in MARK_CASES:
+            with self.subTest(board=board, text=text):
+                run = subprocess.run([SEGCODE, "text", text, "--module", board, "--format", "json"] + glyph,
+                                     capture_output=True, text=True, check=False)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertEqual([row["code"] for row in json.loads(run.stdout)], library(text.rstrip("%")))
+
+    def test_a_frame_names_the_marks_it_lights_after_its_digits(self):
+        cases = [  # (patterns, the buffer, or the error)
+            ("bc,,,,,,battery 3", [0, 0, 0, 0, 0, 0x60 | 0x80], None),
+            (",,,,,,battery 1,battery 2", [0, 0, 0, 0x80, 0x80, 0], None),
+            (",,,,,,", [0] * 6, None),
+            (",,,,,,battery 4", None, "frame 1: 'battery 4' names no mark of the board HT1621-6 "
+                                      "(battery 1, battery 2, battery 3)\n"),
+        ]
+        for patterns, buffer, error in cases:
+            with self.subTest(patterns=patterns):
+                run = subprocess.run([SEGCODE, "frames", "--patterns", patterns, "--module", "HT1621-6", "--format",
+                                      "json"], capture_output=True, text=True, check=False)
+                if error:
+                    self.assertEqual((run.returncode, run.stderr), (2, "segcode: " + error))
+                else:
+                    self.assertEqual(json.loads(run.stdout)["frames"][0]["codes"], buffer, run.stderr)
 
 
 if __name__ == "__main__":
