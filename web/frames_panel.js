@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kestrin
 // SPDX-License-Identifier: MIT
-// The animation panel: the frames of a display, made by clicking its segments, put in order,
-// played, and handed to segcode's frames command as one pattern a digit. Frames made from a
+// The animation panel: the frames of a display, made by clicking its segments (and a board's
+// marks), put in order, played, and handed to segcode's frames command as one pattern a digit. Frames made from a
 // scrolling text or read from a frames file come from segcode itself, so they are its frames.
 "use strict";
 
@@ -21,6 +21,7 @@ const dravikFrames = {
         let shapes = null;
         let digits = 0;
         let colonDigit = -1;
+        let markNames = [];
         let display = null;
         let state = null;
         const list = byId("fr-list");
@@ -38,16 +39,21 @@ const dravikFrames = {
         };
         // The list shows each frame's digits; its number is the option's place, which the frame
         // caption and screen readers tell, so a frame added or moved renames no other.
-        const optionText = (k) => state.frames[k].slice(0, digits).map((mask) => names(mask) || "–").join(" ");
+        const litMarks = (k) => markNames.filter((name, m) => (state.marks[k] >> m) & 1);
+        const optionText = (k) => [state.frames[k].slice(0, digits).map((mask) => names(mask) || "–").join(" "),
+            ...litMarks(k)].join(" + ");
         const renderList = () => {
             list.replaceChildren(...state.frames.map((frame, k) => new Option(optionText(k))));
             list.selectedIndex = state.current;
         };
         let patterns = null; // the frames as --patterns takes them, until the next change
-        const currentPatterns = () =>
-            (patterns = patterns || state.frames.map((frame) => frame.slice(0, digits).map(names).join(",")));
+        // A board's marks follow the digits, by name, as --patterns takes them.
+        const currentPatterns = () => (patterns = patterns ||
+            state.frames.map((frame, k) => [...frame.slice(0, digits).map(names), ...litMarks(k)].join(",")));
+        const markBoxes = () => [...byId("fr-marks").querySelectorAll("input")];
         const renderFrame = () => {
             display.show(state.frames[state.current]);
+            markBoxes().forEach((box, m) => (box.checked = ((state.marks[state.current] >> m) & 1) === 1));
             const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
                 .replace("%2", String(state.frames.length));
             byId("fr-caption").textContent = caption;
@@ -65,6 +71,11 @@ const dravikFrames = {
         };
 
 
+        const toggleMark = (m) => {
+            state.marks[state.current] ^= 1 << m;
+            list.options[state.current].text = optionText(state.current);
+            edited();
+        };
         const toggle = (k, s) => {
             const frame = state.frames[state.current];
             frame[k] ^= 1 << s;
@@ -86,8 +97,9 @@ const dravikFrames = {
 
         // The display as the form describes it: the kind (a board's own), its digits, the board's
         // colon on a digit's point.
-        const layout = (newKind, newDigits, newColon) => {
-            if (newKind === kind && newDigits === digits && newColon === colonDigit)
+        const layout = (newKind, newDigits, newColon, newMarks = []) => {
+            if (newKind === kind && newDigits === digits && newColon === colonDigit &&
+                newMarks.join("\n") === markNames.join("\n"))
                 return;
             if (!shapesOf.has(newKind))
                 shapesOf.set(newKind, segcode("digitShapes", newKind));
@@ -98,8 +110,21 @@ const dravikFrames = {
             digits = newDigits;
             colonDigit = newColon;
             if (!byKind.has(kind))
-                byKind.set(kind, { frames: [darkFrame()], current: 0 });
+                byKind.set(kind, { frames: [darkFrame()], marks: [0], current: 0 });
             state = byKind.get(kind);
+            if (newMarks.join("\n") !== markNames.join("\n")) // another board's marks are not these
+                state.marks = state.frames.map(() => 0);
+            markNames = newMarks;
+            const marks = byId("fr-marks");
+            marks.hidden = markNames.length === 0;
+            marks.querySelector("div").replaceChildren(...markNames.map((name, m) => {
+                const label = document.createElement("label");
+                const box = document.createElement("input");
+                box.type = "checkbox";
+                box.addEventListener("change", () => toggleMark(m));
+                label.append(box, " ", name);
+                return label;
+            }));
             for (const frame of state.frames)
                 while (frame.length < digits)
                     frame.push(0);
@@ -116,12 +141,13 @@ const dravikFrames = {
             renderFrame();
         };
 
-        const insert = (frames, at) => {
+        const insert = (frames, at, marks = frames.map(() => 0)) => {
             if (state.frames.length + frames.length > kMostFrames) {
                 say(tr("Не больше %1 кадров: столько берёт segcode.").replace("%1", kMostFrames.toLocaleString(page.language)));
                 return false;
             }
             state.frames.splice(at, 0, ...frames);
+            state.marks.splice(at, 0, ...marks);
             if (frames.length === 1 && list.options.length === state.frames.length - 1)
                 list.add(new Option(optionText(at)), at);
             else
@@ -131,13 +157,16 @@ const dravikFrames = {
             return true;
         };
         byId("fr-add").addEventListener("click", () => insert([darkFrame()], state.current + 1));
-        byId("fr-duplicate").addEventListener("click", () => insert([[...state.frames[state.current]]], state.current + 1));
+        byId("fr-duplicate").addEventListener("click", () =>
+            insert([[...state.frames[state.current]]], state.current + 1, [state.marks[state.current]]));
         byId("fr-delete").addEventListener("click", () => {
             if (state.frames.length === 1) {
                 state.frames[0] = darkFrame(); // there is always a frame to draw on
+                state.marks[0] = 0;
                 list.options[0].text = optionText(0);
             } else {
                 state.frames.splice(state.current, 1);
+                state.marks.splice(state.current, 1);
                 list.remove(state.current);
             }
             state.current = Math.min(state.current, state.frames.length - 1);
@@ -148,6 +177,7 @@ const dravikFrames = {
             if (to < 0 || to >= state.frames.length)
                 return;
             [state.frames[to], state.frames[state.current]] = [state.frames[state.current], state.frames[to]];
+            [state.marks[to], state.marks[state.current]] = [state.marks[state.current], state.marks[to]];
             list.options[to].text = optionText(to);
             list.options[state.current].text = optionText(state.current);
             state.current = to;
@@ -203,14 +233,18 @@ const dravikFrames = {
                 return;
             }
             const made = JSON.parse(answer.out).frames.map((frame) => frame.codes);
-            const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0);
+            const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0];
             const at = lone ? 0 : state.frames.length;
-            if (lone)
+            if (lone) {
                 state.frames = [];
-            if (insert(made, at))
+                state.marks = [];
+            }
+            if (insert(made, at)) {
                 say(tr("Добавлены кадры %1–%2.").replace("%1", String(at + 1)).replace("%2", String(at + made.length)));
-            else if (lone)
+            } else if (lone) {
                 state.frames = [darkFrame()];
+                state.marks = [0];
+            }
         };
         byId("fr-scroll").addEventListener("click", async () => {
             adopt(await page.segcodeFrames(page.scrollArgs(byId("fr-scroll-text").value)));
@@ -240,23 +274,29 @@ const dravikFrames = {
             // takes them.
             patterns: () => currentPatterns(),
             // The frames for the page's address: each digit's mask in base 36 (empty when dark),
-            // "." between digits, "_" between frames. Nothing for a lone dark frame.
+            // "." between digits, then "-" and the lit marks' bits where a board's are lit, "_"
+            // between frames. Nothing for a lone dark frame.
             encoded: () => {
-                if (state.frames.length === 1 && state.frames[0].every((mask) => mask === 0))
+                if (state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0])
                     return "";
-                return state.frames.map((frame) => frame.slice(0, digits).map((m) => (m ? m.toString(36) : "")).join("."))
-                    .join("_");
+                return state.frames.map((frame, k) => frame.slice(0, digits).map((m) => (m ? m.toString(36) : ""))
+                    .join(".") + (state.marks[k] ? "-" + state.marks[k].toString(36) : "")).join("_");
             },
             // The frames from an address: false, and nothing changed, when they are not this
             // display's.
             decode(text) {
                 const limit = 2 ** shapes.segments.length;
-                const frames = text.split("_").map((frame) => frame.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
+                const parts = text.split("_").map((frame) => frame.split("-"));
+                const frames = parts.map(([masks]) => masks.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
+                const marks = parts.map(([, lit]) => (lit === undefined ? 0 : parseInt(lit, 36)));
                 const fits = frames.length <= kMostFrames && frames.every((frame) => frame.length === digits &&
-                    frame.every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit));
-                if (!fits || !/^[0-9a-z._]*$/.test(text))
+                    frame.every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit)) &&
+                    parts.every((part) => part.length <= 2) &&
+                    marks.every((lit) => Number.isInteger(lit) && lit >= 0 && lit < 2 ** markNames.length);
+                if (!fits || !/^[0-9a-z._-]*$/.test(text))
                     return false;
                 state.frames = frames;
+                state.marks = marks;
                 state.current = 0;
                 patterns = null;
                 renderList();

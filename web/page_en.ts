@@ -152,6 +152,10 @@
         <translation>Output</translation>
     </message>
     <message>
+        <source>Значки платы</source>
+        <translation>The board's marks</translation>
+    </message>
+    <message>
         <source>скетч Arduino (для платы)</source>
         <translation>Arduino sketch (for a board)</translation>
     </message>

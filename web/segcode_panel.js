@@ -360,7 +360,7 @@
         else if (/^[0-9]+$/.test(value("sc-digits")) && typed >= described.limits.digits.least &&
                  typed <= described.limits.digits.most)
             editorDigits = typed;
-        frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1);
+        frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1, board ? board.marks : []);
         glyphPanel.layout(kind);
     };
 

@@ -513,6 +513,15 @@ const DigitKind *ListedKind(const Options &o) { return o.Has(Option::Segments) ?
 
 ExitStatus RunModules(const Invocation &in, TextOut &out)
 {
+    if (in.options.format == Format::Svg) { // one kind's boards: a picture holds one kind's shapes
+        const DigitKind &kind = *in.options.kind;
+        std::vector<Picture> boards;
+        for (const Module &module : Modules())
+            if (module.kind == kind.name)
+                boards.push_back(BoardPicture(module, WiringFromName(module.chip, kind)));
+        WriteBoardsSvg(out, boards, "The " + std::string(kind.words) + " boards segcode knows");
+        return ExitStatus::Success;
+    }
     if (in.options.format == Format::Json)
         WriteModulesJson(out, ListedKind(in.options));
     else
@@ -632,9 +641,10 @@ const std::vector<Command> kCommands{
      "",
      "",
      {O::Segments, O::Format},
-     {F::Text, F::Json},
+     {F::Text, F::Json, F::Svg},
      "the display boards --module knows: kind of digit, chip, buffer, where each digit and the colon "
-     "are (--segments: that kind's only)",
+     "are (--segments: that kind's only; svg: a picture of one kind's boards, seven segments unless "
+     "--segments says)",
      "segcode modules",
      RunModules},
     {"describe",

@@ -91,6 +91,27 @@ Picture ModulePicture(std::string_view text, bool alignLeft, const Module &modul
     return picture;
 }
 
+Picture BoardPicture(const Module &module, const Wiring &wiring)
+{
+    Picture picture = ModulePicture("", false, module, GlyphSet(false, *wiring.kind), wiring);
+    picture.title = module.name + ", " + module.chip + ": " + module.note;
+    const auto places = SegmentPlaces(module, wiring);
+    for (std::size_t d = 0; d < picture.digits.size(); ++d) {
+        SegmentSet lit = 0;
+        for (std::size_t s = 0; s < places[d].size(); ++s)
+            if (places[d][s])
+                lit |= SegmentSet{1} << s;
+        PictureDigit &digit = picture.digits[d];
+        digit.segments = wiring.kind->Names(lit);
+        digit.label = "";
+        if (digit.colonAfter)
+            digit.colonLit = true;
+    }
+    for (auto &[name, lit] : picture.marks)
+        lit = true;
+    return picture;
+}
+
 Picture RowsPicture(const std::vector<Row> &rows, std::string title, const DigitKind &kind)
 {
     Picture picture{Picture::Kind::Grid, std::move(title), {}, &kind};

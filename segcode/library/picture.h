@@ -42,6 +42,8 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
 // the middle for a colon of its own).
 Picture ModulePicture(std::string_view text, bool alignLeft, const Module &module, const GlyphSet &glyphs,
                       const Wiring &wiring);
+// A board with every segment it has lit, its colon and its marks: what it can show.
+Picture BoardPicture(const Module &module, const Wiring &wiring);
 Picture RowsPicture(const std::vector<Row> &rows, std::string title, const DigitKind &kind);
 Picture FontPicture(const std::vector<FontEntry> &entries, CodeRange range, const DigitKind &kind);
 Picture GlyphsPicture(const GlyphSet &glyphs);

@@ -156,7 +156,8 @@ std::string DigitWords(const PictureDigit &digit, const DigitKind &kind)
             continue; // a colon's point is the colon
         lit += std::string(lit.empty() ? "" : " ") + (point ? "point" : std::string(kind.segments[s].name));
     }
-    std::string words = "\"" + digit.label + "\" " + (lit.empty() ? "dark" : lit);
+    // A digit drawn from its segments alone (a pattern, a board's every segment) has no character.
+    std::string words = (digit.label.empty() ? "" : "\"" + digit.label + "\" ") + (lit.empty() ? "dark" : lit);
     if (digit.missing)
         words += " (no glyph)";
     if (digit.approximation)
@@ -279,6 +280,37 @@ void WriteSvg(TextOut &out, const Picture &picture)
     }
     if (picture.kind == Picture::Kind::Display && !picture.marks.empty())
         WriteMarks(out, picture, kMargin + kDigitHeight + kMarkRow / 2);
+    out << "</svg>\n";
+}
+
+void WriteBoardsSvg(TextOut &out, const std::vector<Picture> &boards, const std::string &title)
+{
+    constexpr int kLabel = 18; // the board's name above it
+    int width = kPitch;
+    int height = 0;
+    std::string description;
+    for (const Picture &board : boards) {
+        width = std::max({width, DisplayWidth(board), MarksWidth(board)});
+        height += kLabel + kDigitHeight + kMargin + (board.marks.empty() ? 0 : kMarkRow);
+        description += (description.empty() ? "" : " ") + board.title + ". " + Description(board);
+    }
+    WriteHead(out, width, height + kMargin, title, description,
+              boards.empty() ? SevenSegments() : *boards.front().digitKind);
+    int y = 0;
+    for (const Picture &board : boards) {
+        out << "<text x=\"" << kMargin << "\" y=\"" << y + kLabel - 2 << "\" style=\"text-anchor:start\">"
+            << Escaped(board.title.substr(0, board.title.find(':'))) << "</text>\n";
+        out << "<g transform=\"translate(0 " << y + kLabel - kMargin << ")\">\n";
+        int x = kMargin;
+        for (const PictureDigit &digit : board.digits) {
+            WriteDigit(out, digit, *board.digitKind, x, kMargin);
+            x += kPitch + (digit.colonAfter ? kColonRoom : 0);
+        }
+        if (!board.marks.empty())
+            WriteMarks(out, board, kMargin + kDigitHeight + kMarkRow / 2);
+        out << "</g>\n";
+        y += kLabel + kDigitHeight + kMargin + (board.marks.empty() ? 0 : kMarkRow);
+    }
     out << "</svg>\n";
 }
 

@@ -34,4 +34,8 @@ void WriteSvg(TextOut &out, const Picture &picture);
 // size of one frame. Its words name every frame's lit segments.
 void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int frameMs, const std::string &title);
 
+// Boards of one kind, each under its title, all segments, colons and marks lit: what each can
+// show.
+void WriteBoardsSvg(TextOut &out, const std::vector<Picture> &boards, const std::string &title);
+
 } // namespace segcode

@@ -124,7 +124,8 @@ TEST(Describe, TheHelpNamesEveryCommandThatWritesEachFormat)
     };
     const Case cases[] = {
         {"source formats", "for table, text, font and frames source code"},
-        {"pictures", "svg for table, text, font, frames and glyphs"},
+        {"pictures", "svg for table, text, font, frames, glyphs and modules"},
+        {"sketches", "arduino for text, font and frames with --module or --board-file"},
         {"default names", "animation for frames"},
         {"frame operands", "FRAME     one frame of an animation"},
         {"describe's own default", "but json for describe"},

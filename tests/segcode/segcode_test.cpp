@@ -867,9 +867,10 @@ INSTANTIATE_TEST_SUITE_P(
                "                      header), python (a module for CPython and MicroPython),\n"
                "                      rust (a no_std module), verilog (a decoder module) or\n"
                "                      vhdl (a decoder entity); svg for table, text, font,\n"
-               "                      frames and glyphs: a picture of the lit digits; arduino\n"
-               "                      for text, font and frames with --module or --board-file:\n"
-               "                      a complete Arduino sketch that drives the board\n"},
+               "                      frames, glyphs and modules: a picture of the lit digits;\n"
+               "                      arduino for text, font and frames with --module or\n"
+               "                      --board-file: a complete Arduino sketch that drives the\n"
+               "                      board\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,

@@ -1175,6 +1175,38 @@ class FramesEditor(PageTest):
         self.assertEqual([f["segments"] for f in frames], [["a", "", "", "h"], ["", "g", "", ""], ["", "", "b", ""]])
         self.assert_programs_output()
 
+    def test_a_boards_marks_are_lit_frame_by_frame(self):
+        self.choose("sc-module", "HT1621-6")
+        self.segcode_done()
+        marks = self.driver.find_elements(By.CSS_SELECTOR, "#fr-marks input")
+        self.assertFalse(self.el("fr-marks").get_property("hidden"))
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#fr-marks label')].map((label) => label.textContent.trim())"),
+            ["battery 1", "battery 2", "battery 3"])
+        self.click(0, "b")
+        marks[1].click()
+        self.el("fr-add").click()
+        marks[0].click()
+        marks[2].click()
+        self.assertEqual(self.frame_list(), ["b – – – – – + battery 2", "– – – – – – + battery 1 + battery 3"])
+        self.assertEqual(self.args(), ["frames", "--patterns", "b,,,,,,battery 2", ",,,,,,battery 1,battery 3",
+                                       "--module", "HT1621-6", "--format", "c"])
+        self.assert_programs_output()
+        # The marks stay with their frames across a reload, from the address.
+        wait_until(lambda: "-" in self.driver.execute_script("return location.hash"), "the address")
+        self.driver.execute_script("window.before = true; location.reload()")
+        wait_until(self.reloaded, "the page reloaded and ready")
+        self.segcode_done()
+        self.assertEqual(self.frame_list(), ["b – – – – – + battery 2", "– – – – – – + battery 1 + battery 3"])
+        shown = lambda: [m.get_property("checked") for m in self.driver.find_elements(By.CSS_SELECTOR, "#fr-marks input")]
+        self.assertEqual(shown(), [False, True, False])  # the first frame's
+        self.el("fr-list").send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(shown(), [True, False, True])
+        # A board without marks shows none.
+        self.choose("sc-module", "TM1637-4")
+        self.segcode_done()
+        self.assertTrue(self.el("fr-marks").get_property("hidden"))
+
     def test_frames_by_keyboard(self):
         self.el("sc-digits").click()
         self.driver.switch_to.active_element.send_keys(Keys.TAB)
