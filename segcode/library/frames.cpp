@@ -184,9 +184,14 @@ std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
     std::vector<ScrolledLine> lines;
     for (std::size_t k = 0; k <= units.size() + digits; ++k) {
         ScrolledLine scrolled;
+        bool pointFree = false; // the line read back would light the point of its last digit
         for (std::size_t p = 0; p < digits; ++p) {
             const std::size_t at = k + p; // in the text with `digits` blanks before it
-            scrolled.line += at >= digits && at - digits < units.size() ? units[at - digits] : " ";
+            const std::string &unit = at >= digits && at - digits < units.size() ? units[at - digits] : " ";
+            // A point on its own after a blank would light the blank's point when the line is
+            // read: a blank with its point lit looks the same and keeps its digit.
+            scrolled.line += unit == "." && pointFree ? " ." : unit;
+            pointFree = !unit.ends_with('.');
             // The gap after position p is the text's gap before its digit at - digits + 1.
             const bool atAColon = std::find(colonGaps.begin(), colonGaps.end(), p) != colonGaps.end();
             if (atAColon && at + 1 >= digits && at + 1 - digits < colonBefore.size() && colonBefore[at + 1 - digits]) {

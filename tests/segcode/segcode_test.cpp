@@ -689,6 +689,19 @@ INSTANTIATE_TEST_SUITE_P(
             "  {\"source\": \"4   \", \"codes\": [102, 0, 0, 0], \"segments\": [\"bcfg\", \"\", \"\", \"\"]},\n"
             "  {\"source\": \"    \", \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]}\n"
             "]}\n"},
+        // A point on its own keeps its digit in every frame, whichever side blanks pad.
+        Golden{"frames_scroll_a_point_on_its_own",
+               {"frames", "--scroll", ".5", "--digits", "3", "--align", "left", "--format", "json"},
+               0,
+               "{\"frame_ms\": 100, \"positions\": 3, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+               "false, \"frames\": [\n"
+               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
+               "  {\"source\": \"   .\", \"codes\": [0, 0, 128], \"segments\": [\"\", \"\", \"h\"]},\n"
+               "  {\"source\": \"  .5\", \"codes\": [0, 128, 109], \"segments\": [\"\", \"h\", \"acdfg\"]},\n"
+               "  {\"source\": \".5 \", \"codes\": [128, 109, 0], \"segments\": [\"h\", \"acdfg\", \"\"]},\n"
+               "  {\"source\": \"5  \", \"codes\": [109, 0, 0], \"segments\": [\"acdfg\", \"\", \"\"]},\n"
+               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
+               "]}\n"},
         // Each --colon digit lights only in the frames where a colon of the text stands there.
         Golden{"frames_scroll_past_two_colons",
                {"frames", "--scroll", "1:2", "--digits", "3", "--colon", "0,1", "--format", "json"},
