@@ -355,8 +355,7 @@ int main(int argc, char **argv)
     if (!ReadArguments(argc, argv, &ms))
         return 2;
 
-    elf_firmware_t firmware;
-    memset(&firmware, 0, sizeof firmware);
+    static elf_firmware_t firmware; // held to the end, as the simulator is
     if (elf_read_firmware(argv[1], &firmware) != 0) {
         fprintf(stderr, "board_sim: cannot read %s\n", argv[1]);
         return 2;
