@@ -151,6 +151,35 @@ std::vector<std::size_t> ColonGaps(const Module &module)
     return before == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{before - 1};
 }
 
+namespace {
+
+// Frame k of a scroll: the text's digits (`units`, the gaps before them holding a ":" or not)
+// with `digits` blanks before them, from the k-th on.
+ScrolledLine ScrollFrame(const std::vector<std::string> &units, const std::vector<bool> &colonBefore,
+                         std::size_t digits, const std::vector<std::size_t> &colonGaps, std::size_t k)
+{
+    static const std::string kBlank = " ";
+    ScrolledLine scrolled;
+    bool pointFree = false; // the line read back would light the point of its last digit
+    for (std::size_t p = 0; p < digits; ++p) {
+        const std::size_t at = k + p; // in the text with `digits` blanks before it
+        const std::string &unit = at >= digits && at - digits < units.size() ? units[at - digits] : kBlank;
+        // A point on its own after a blank would light the blank's point when the line is
+        // read: a blank with its point lit looks the same and keeps its digit.
+        scrolled.line += unit == "." && pointFree ? " ." : unit;
+        pointFree = !unit.ends_with('.');
+        // The gap after position p is the text's gap before its digit at - digits + 1.
+        const bool atAColon = std::find(colonGaps.begin(), colonGaps.end(), p) != colonGaps.end();
+        if (atAColon && at + 1 >= digits && at + 1 - digits < colonBefore.size() && colonBefore[at + 1 - digits]) {
+            scrolled.line += ':';
+            scrolled.colons.push_back(p);
+        }
+    }
+    return scrolled;
+}
+
+} // namespace
+
 std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
                                       const std::vector<std::size_t> &colonGaps)
 {
@@ -182,25 +211,8 @@ std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
                          " has a ':', and the display has no colon: give --colon DIGIT or a board with one");
     CheckCount(units.size() + digits + 1);
     std::vector<ScrolledLine> lines;
-    for (std::size_t k = 0; k <= units.size() + digits; ++k) {
-        ScrolledLine scrolled;
-        bool pointFree = false; // the line read back would light the point of its last digit
-        for (std::size_t p = 0; p < digits; ++p) {
-            const std::size_t at = k + p; // in the text with `digits` blanks before it
-            const std::string &unit = at >= digits && at - digits < units.size() ? units[at - digits] : " ";
-            // A point on its own after a blank would light the blank's point when the line is
-            // read: a blank with its point lit looks the same and keeps its digit.
-            scrolled.line += unit == "." && pointFree ? " ." : unit;
-            pointFree = !unit.ends_with('.');
-            // The gap after position p is the text's gap before its digit at - digits + 1.
-            const bool atAColon = std::find(colonGaps.begin(), colonGaps.end(), p) != colonGaps.end();
-            if (atAColon && at + 1 >= digits && at + 1 - digits < colonBefore.size() && colonBefore[at + 1 - digits]) {
-                scrolled.line += ':';
-                scrolled.colons.push_back(p);
-            }
-        }
-        lines.push_back(std::move(scrolled));
-    }
+    for (std::size_t k = 0; k <= units.size() + digits; ++k)
+        lines.push_back(ScrollFrame(units, colonBefore, digits, colonGaps, k));
     return lines;
 }
 
