@@ -209,6 +209,30 @@ class Svg(unittest.TestCase):
         self.assertLess(y1, 36)
         self.assertEqual(y1 + y2, 72, "the dots are not symmetric about the middle of the 72-high digit")
 
+    def test_a_boards_marks_drawn_lit_or_dark_and_named(self):
+        _, root = picture(["text", "1.2%", "--module", "HT1621-6", "--glyph", "%=battery 1,battery 3"])
+        self.assertTrue(root.find("svg:desc", NS).text.endswith(
+            "Marks: battery 1 lit, battery 2 dark, battery 3 lit."))
+        dots = [c.get("class") for c in root.findall("svg:circle", NS)]
+        names = [t.text for t in root.findall("svg:text", NS)]
+        self.assertEqual((dots, names), (["on", "off", "on"], ["battery 1", "battery 2", "battery 3"]))
+        # The same in each frame of an animation.
+        _, root = picture(["frames", "--module", "HT1621-6", "--patterns", ",,,,,,battery 2", ",,,,,,"])
+        self.assertEqual([[c.get("class") for c in g.findall("svg:circle", NS)] for g in root.findall("svg:g", NS)],
+                         [["off", "on", "off"], ["off", "off", "off"]])
+
+    def test_every_board_of_a_kind_drawn_all_lit(self):
+        described = json.loads(subprocess.run([SEGCODE, "describe"], capture_output=True, check=True).stdout)
+        for kind in ("7", "14"):
+            with self.subTest(kind=kind):
+                _, root = picture(["modules", "--segments", kind])
+                boards = [b["name"] for b in described["boards"] if str(b["segments"]) == kind]
+                labels = [t.text.split(",")[0] for t in root.findall("svg:text", NS) if "," in (t.text or "")]
+                self.assertEqual(labels, boards)
+                # Nothing dark but what a board cannot light: an LCD digit without its point.
+                dark = [u for u in root.iter(f"{{{NS['svg']}}}use") if u.get("class") == "off"]
+                self.assertEqual(len(dark), 3 if kind == "7" else 0)
+
     def test_well_formed_and_nothing_invisible_whatever_the_input(self):
         hostile = "<&>\"'\u202e\u2066]]>"
         args = ["text", hostile + "1", "--digits", "12", "--glyph", "\u202e=a", "--glyph", "\u2066=b",
