@@ -14,5 +14,5 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDRAVIK_SANITIZE=ON -DDRAVIK_WERROR=ON -DBUILD_TESTING=ON \
     -DDRAVIK_TEST_WEB_PAGE=OFF > /dev/null
 cmake --build build-asan --parallel "$(nproc)" > build-asan/build.log 2>&1 || { cat build-asan/build.log; exit 1; }
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
+LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
     --exclude-regex '^(style_|reuse_|package_|docs_|translations_|segcode_manual_)'

@@ -84,8 +84,9 @@ std::string ReadInput(const std::string &path, const Options &o, std::string_vie
 }
 
 // The built-in glyphs, then the file's, then each --glyph: a later source overrides an earlier
-// one, but one source may not give a character twice.
-GlyphSet GlyphsOf(const Options &o, const DigitKind &kind, const Module *board = nullptr)
+// one, but one source may not give a character twice. Where ":" is the colon (text, frames, a
+// sketch's serial display) no --glyph may draw it.
+GlyphSet GlyphsOf(const Options &o, const DigitKind &kind, const Module *board = nullptr, bool colonIsColon = false)
 {
     GlyphSet glyphs(o.lowerCase, kind);
     if (board) { // a glyph may light the board's marks
@@ -99,9 +100,13 @@ GlyphSet GlyphsOf(const Options &o, const DigitKind &kind, const Module *board =
     else if (o.glyphFile)
         ReadGlyphFile(*o.glyphFile, glyphs);
     std::set<std::string> defined;
-    for (const std::string &definition : o.glyphs)
+    for (const std::string &definition : o.glyphs) {
+        if (colonIsColon && definition.starts_with(":="))
+            throw InputError("--glyph ':' would never be drawn: in a text ':' is the colon, which --colon or the "
+                             "board lights");
         if (!defined.insert(glyphs.Override(definition)).second)
             throw InputError("--glyph gives " + Quote(Utf8CharAt(definition, 0)) + " twice");
+    }
     return glyphs;
 }
 
@@ -306,7 +311,7 @@ ExitStatus RunText(const Invocation &in, TextOut &out)
     const std::string text = TextOf(in);
     const Options &o = in.options;
     const Display display = DisplayOf(o);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module, true);
     if (o.format == Format::Svg) {
         WriteSvg(out, display.module ? ModulePicture(text, o.layout.alignLeft, *display.module, glyphs, display.wiring)
                                      : DisplayPicture(text, o.layout, glyphs, display.wiring));
@@ -330,7 +335,7 @@ ExitStatus WriteSerialDisplay(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
     const Display display = DisplayOf(o);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module, true);
     Sketch sketch = SketchOf(in, display, Sketch::Shows::SerialDisplay);
     if (o.range.last - o.range.first >= kMostSketchFont)
         throw InputError("--range for an Arduino sketch takes at most " + std::to_string(kMostSketchFont) +
@@ -406,10 +411,18 @@ std::vector<std::string> FrameSourceLines(const Invocation &in, const Display &d
         return FrameLines(ReadInput(*o.framesFile, o, "frames file", kMostFramesFileBytes));
     if (o.scroll) {
         // The characters that light a board's marks stay where the marks are: lit in every frame.
+        // A character without a glyph is named with its place in the text, which the user wrote,
+        // not by the frames made of it.
         std::string moving, marks;
+        std::size_t place = 0;
         for (std::size_t i = 0; i < o.scroll->size();) {
             const std::string_view ch = Utf8CharAt(*o.scroll, i);
             i += ch.size();
+            ++place;
+            if (ch != "." && ch != ":" && !glyphs.MarksOf(ch) && !glyphs.Find(ch))
+                throw InputError("--scroll " + Quote(*o.scroll) + ": no " + std::string(glyphs.Kind().words) +
+                                 " glyph for " + Quote(ch) + ", character " + std::to_string(place) +
+                                 " (see segcode glyphs)");
             (glyphs.MarksOf(ch) ? marks : moving) += ch;
         }
         const std::vector<std::size_t> gaps = display.module ? ColonGaps(*display.module) : SortedColons(o.layout);
@@ -482,7 +495,7 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
 {
     const Options &o = in.options;
     const Display display = DisplayOf(o);
-    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module);
+    const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module, true);
     std::vector<std::vector<std::size_t>> colonsOfEach;
     const std::vector<std::string> lines = FrameSourceLines(in, display, glyphs, colonsOfEach);
     const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)

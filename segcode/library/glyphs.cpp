@@ -51,6 +51,8 @@ GlyphSet::GlyphSet(bool lowerCase, const DigitKind &kind) : kind_(&kind)
     if (lowerCase)
         Add(glyphs_, kind.lowerCase, false);
     Add(glyphs_, kind.approximations, true);
+    for (std::size_t k = 0; k < glyphs_.size(); ++k)
+        index_.emplace(glyphs_[k].character, k); // the first stays, as a search from the start finds it
 }
 
 std::string GlyphSet::Override(std::string_view definition)
@@ -85,20 +87,19 @@ std::string GlyphSet::Override(std::string_view definition)
     if (!read.repeated.empty())
         throw InputError("segment " + Quote(read.repeated) + " is given twice");
     const Glyph glyph{std::string(character), kind_->Names(read.lit), false};
-    const auto existing =
-        std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
-    if (existing != glyphs_.end())
-        *existing = glyph;
-    else
+    if (const auto existing = index_.find(glyph.character); existing != index_.end()) {
+        glyphs_[existing->second] = glyph;
+    } else {
+        index_.emplace(glyph.character, glyphs_.size());
         glyphs_.push_back(glyph);
+    }
     return glyph.character;
 }
 
 const Glyph *GlyphSet::FindExact(std::string_view character) const
 {
-    const auto found =
-        std::find_if(glyphs_.begin(), glyphs_.end(), [&character](const Glyph &g) { return g.character == character; });
-    return found == glyphs_.end() ? nullptr : &*found;
+    const auto found = index_.find(std::string(character));
+    return found == index_.end() ? nullptr : &glyphs_[found->second];
 }
 
 const std::vector<std::string> *GlyphSet::MarksOf(std::string_view character) const

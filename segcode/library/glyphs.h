@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
 
     const DigitKind *kind_;
     std::vector<Glyph> glyphs_;
+    // Each character's first glyph in glyphs_: a file of many glyphs is read in linear time.
+    std::unordered_map<std::string, std::size_t> index_;
     std::vector<std::string> markNames_;
     std::vector<std::pair<std::string, std::vector<std::string>>> markGlyphs_;
 };

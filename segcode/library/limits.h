@@ -17,6 +17,8 @@ inline constexpr int kMostDigits = 255; // --digits, from 1
 inline constexpr int kLeastFrameMs = 1;
 inline constexpr int kMostFrameMs = 32767; // fits a signed 16-bit delay on every target
 inline constexpr int kDefaultFrameMs = 100;
+// avr-gcc's largest array (its PTRDIFF_MAX): a table in an AVR's program memory is at most this.
+inline constexpr std::size_t kMostAvrArrayBytes = 32767;
 inline constexpr std::size_t kMostGlyphFileBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMostTextFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMostBoardFileBytes = std::size_t{1} << 20;

@@ -13,6 +13,7 @@
 #include "segcode/library/digit_kind.h"
 #include "segcode/library/frames.h"
 #include "segcode/library/input_error.h"
+#include "segcode/library/limits.h"
 
 namespace segcode {
 
@@ -871,6 +872,11 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
         throw InputError("the board " + board.name + " on 74HC595 needs the same bytes for each of its " +
                          std::to_string(board.Digits()) + " digit slots, and has " + std::to_string(board.positions) +
                          " positions");
+    const std::size_t frameBytes = sketch.buffers.size() * board.positions * rowBytes;
+    if (frameBytes > kMostAvrArrayBytes)
+        throw InputError("the " + std::to_string(sketch.buffers.size()) + " frames take " + std::to_string(frameBytes) +
+                         " bytes of flash, and avr-gcc takes an array of at most " +
+                         std::to_string(kMostAvrArrayBytes));
     WriteHead(out, sketch, protocol);
     WriteBoardConstants(out, sketch, protocol, rowBytes);
     if (sketch.shows == Sketch::Shows::SerialDisplay)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "segcode/library/input_error.h"
+#include "segcode/library/limits.h"
 #include "segcode/library/utf8.h"
 
 namespace segcode {
@@ -234,11 +235,22 @@ bool WriteCArrayStart(TextOut &out, const CType &type, const std::string &name, 
     return true;
 }
 
+// A table in program memory that avr-gcc takes: refused whole, before a byte is written.
+void CheckProgmemBytes(Storage storage, std::size_t entries, unsigned bits, std::string_view what)
+{
+    const std::size_t bytes = entries * (bits / 8);
+    if (storage == Storage::Progmem && bytes > kMostAvrArrayBytes)
+        throw InputError("--storage progmem: " + std::string(what) + " take " + std::to_string(bytes) +
+                         " bytes, and avr-gcc takes an array of at most " + std::to_string(kMostAvrArrayBytes));
+}
+
 } // namespace
 
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
 {
     const CType type = TypeOf(RowBits(table));
+    CheckProgmemBytes(storage, table.entries.size(), RowBits(table),
+                      "the " + std::to_string(table.entries.size()) + " entries");
     const bool header = !definition;
     WriteCHead(out, table.wiring, table.name, storage, header);
     if (storage == Storage::Progmem)
@@ -260,6 +272,8 @@ void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool def
 void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool definition)
 {
     const CType type = TypeOf(RowBits(table));
+    CheckProgmemBytes(storage, table.codes.size() * table.codes.front().size(), RowBits(table),
+                      "the " + std::to_string(table.codes.size()) + " frames");
     const std::string dimensions =
         "[" + std::to_string(table.codes.size()) + "][" + std::to_string(table.codes.front().size()) + "]";
     const bool header = !definition;
