@@ -44,7 +44,7 @@ const dravikGlyphPanel = {
             const segments = shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
             const line = character + "=" + segments;
             page.addGlyph(character, line);
-            say(tr("В свои символы записано %1.").replace("%1", line));
+            say(tr("В свои символы записано %1.").replace("%1", () => line));
         });
         return {
             layout(newKind) {

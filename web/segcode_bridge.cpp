@@ -135,6 +135,10 @@ try {
     return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
 }
 
+// A name as segcode's messages quote it: invisible characters shown by their codes, a long one
+// shortened, so that a link's text cannot read as the page's own sentence.
+std::string Quoted(const Arguments &args) { return Json(segcode::Quote(Field(args, 0))); }
+
 } // namespace
 
 const std::vector<bridge::Entry> bridge::kFunctions{
@@ -146,4 +150,5 @@ const std::vector<bridge::Entry> bridge::kFunctions{
     {"boardFile", BoardFile},
     {"form", Form},
     {"describe", Describe},
+    {"quote", Quoted},
 };

@@ -18,7 +18,7 @@
     try {
         segcode = await dravikBridge.open(byId("segcode-module").textContent);
     } catch (error) {
-        byId("sc-status").textContent = tr("segcode не запустился в этом браузере: %1").replace("%1", error.message || "");
+        byId("sc-status").textContent = tr("segcode не запустился в этом браузере: %1").replace("%1", () => error.message || "");
         return;
     }
     const form = byId("segcode-form");
@@ -135,7 +135,8 @@
             digits.push(label + ": " + (lit.length ? lit.join(" ") : tr("не горит")));
         }
         const more = count - digits.length;
-        return { title: command === "font" ? title.replace("%1", codes[1]).replace("%2", codes[2]) : title.replace("%1", operand),
+        return { title: command === "font" ? title.replace("%1", codes[1]).replace("%2", codes[2])
+            : title.replace("%1", () => operand), // the user's text, no replacement pattern in it read
                  digits: digits.join("; ") + (more > 0 ? "; " + tr("и ещё %1").replace("%1", more.toLocaleString(language)) : "") };
     };
     const showAnswer = (answer, args) => {
@@ -249,7 +250,7 @@
         worker.addEventListener("message", onMessage);
         worker.addEventListener("error", (event) => {
             event.preventDefault();
-            status(tr("segcode не запустился в этом браузере: %1").replace("%1", event.message || ""));
+            status(tr("segcode не запустился в этом браузере: %1").replace("%1", () => event.message || ""));
         });
         worker.postMessage({ module: segcode.module });
     };
@@ -434,7 +435,8 @@
         addressWritten = location.hash.slice(1);
         runSegcode();
         byId("sc-address").textContent = unread.length
-            ? tr("Из адреса страницы не прочитано: %1.").replace("%1", unread.join(", ")) : "";
+            ? tr("Из адреса страницы не прочитано: %1.")
+                .replace("%1", () => unread.map((name) => segcode("quote", name)).join(", ")) : "";
     };
 
     // What no run can do, refused before it starts, in the page's words: a NUL, which no

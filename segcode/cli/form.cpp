@@ -42,15 +42,17 @@ constexpr std::size_t kFramesOnTheLine = 8000;
 constexpr std::size_t kGlyphsOnTheLine = 8000;
 // One argument may be no longer than Linux's 128 KiB.
 constexpr std::size_t kArgumentBytes = 128 * 1024;
-// A downloaded file's name, its ending included, in characters.
-constexpr std::size_t kFileNameCharacters = 100;
+// A downloaded file's name, its ending included, in bytes: file systems count a name's bytes
+// (255 at most on most), and a character may take four.
+constexpr std::size_t kFileNameBytes = 100;
 
 std::string FileName(std::string_view base, std::string_view ending)
 {
     std::string name;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < base.size() && characters + ending.size() < kFileNameCharacters; ++characters) {
+    for (std::size_t at = 0; at < base.size();) {
         const std::string_view character = Utf8CharAt(base, at);
+        if (name.size() + character.size() + ending.size() > kFileNameBytes)
+            break; // whole characters only
         name += character;
         at += character.size();
     }

@@ -52,7 +52,8 @@ void WriteRustTable(TextOut &out, const CodeTable &table)
             << "/// Entry i is the code of the character `" << constant << "_FIRST + i`.\n";
     else
         out << "/// Entry i is the code of entry i, in the order given.\n";
-    out << "pub const " << constant << ": [" << type << "; " << table.entries.size() << "] = [\n";
+    // A static: one copy in flash however many modules read it (a const is copied into each).
+    out << "pub static " << constant << ": [" << type << "; " << table.entries.size() << "] = [\n";
     for (const CodeEntry &e : table.entries) {
         char value[16];
         std::snprintf(value, sizeof value, "0x%0*X", digits, static_cast<unsigned>(static_cast<std::uint32_t>(e.code)));
@@ -62,7 +63,7 @@ void WriteRustTable(TextOut &out, const CodeTable &table)
     if (!table.first)
         return;
     out << "\n/// The code of the character `c`; " << dark << " (dark) for one outside the table.\n"
-        << "pub const fn " << function << "(c: char) -> " << type << " {\n"
+        << "pub fn " << function << "(c: char) -> " << type << " {\n"
         << "    let code = c as u32;\n"
         << "    if code >= " << constant << "_FIRST && code - " << constant << "_FIRST < " << constant
         << ".len() as u32 {\n"
@@ -83,7 +84,7 @@ void WriteRustFrames(TextOut &out, const FramesTable &table)
         << "/// The time of one frame of [`" << constant << "`], in milliseconds.\n"
         << "pub const " << constant << "_FRAME_MS: u32 = " << table.frameMs << ";\n\n"
         << "/// Frame f: the code of each position, in the order the display is written.\n"
-        << "pub const " << constant << ": [[" << type << "; " << table.codes.front().size() << "]; "
+        << "pub static " << constant << ": [[" << type << "; " << table.codes.front().size() << "]; "
         << table.codes.size() << "] = [\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f) {
         out << "    [";

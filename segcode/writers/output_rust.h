@@ -15,12 +15,12 @@ namespace segcode {
 // makes the function NAME_code break Rust's snake case.
 void CheckRustName(const std::string &name);
 
-// A Rust module that builds with #![no_std] and -D warnings: a `pub const` array of the
+// A Rust module that builds with #![no_std] and -D warnings: a `pub static` array of the
 // smallest unsigned type that holds every code, named in upper case, with /// docs; a font
 // adds NAME_FIRST and name_code(c), which finds a character's code by its place.
 void WriteRustTable(TextOut &out, const CodeTable &table);
 
-// The frames as a `pub const` array of arrays, [[uN; POSITIONS]; FRAMES], and NAME_FRAME_MS.
+// The frames as a `pub static` array of arrays, [[uN; POSITIONS]; FRAMES], and NAME_FRAME_MS.
 void WriteRustFrames(TextOut &out, const FramesTable &table);
 
 } // namespace segcode

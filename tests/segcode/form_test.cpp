@@ -305,12 +305,13 @@ TEST(Form, DownloadsAreNamedFromTheShownFields)
             fields.values[name] = value;
         EXPECT_EQ(CommandOfForm(fields).downloadName, c.download) << c.name;
     }
-    // At most 100 characters, whole characters only.
+    // At most 100 bytes, whole characters only: 32 of three bytes and the ending.
     std::string cjk;
     for (int k = 0; k < 120; ++k)
         cjk += "\xE5\xAD\x97";
     const std::string named = CommandOfForm(Form({{"name", cjk}})).downloadName;
-    EXPECT_EQ(named, cjk.substr(0, 98 * 3) + ".h");
+    EXPECT_EQ(named, cjk.substr(0, 32 * 3) + ".h");
+    EXPECT_EQ(CommandOfForm(Form({{"name", std::string(120, 'x')}})).downloadName, std::string(98, 'x') + ".h");
 }
 
 TEST(Form, TheEditorsRunsAreTheFormsDisplay)

@@ -21,6 +21,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -1367,7 +1368,18 @@ class FramesEditor(PageTest):
         # A link that does not fit the page says so, and what it could read is used.
         self.driver.get(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
         wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
-        self.assertIn("format, frames", self.el("sc-address").get_property("textContent"))
+        self.assertIn("'format', 'frames'", self.el("sc-address").get_property("textContent"))
+        # A name a link makes up is quoted, its invisible characters shown, no "$&" expanded.
+        self.driver.get("about:blank")
+        self.driver.get(PAGE.as_uri() + "#command=text&" + urllib.parse.quote("\u202eevil$&") + "=1&text=" +
+                        urllib.parse.quote("$'$'"))
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.segcode_done()
+        self.assertIn("'\\u202Eevil$&'", self.el("sc-address").get_property("textContent"))
+        self.assertEqual(self.el("sc-picture").get_attribute("alt"), 'The display lit for "$\'$\'"')
+        self.driver.get("about:blank")
+        self.driver.get(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
         self.assertEqual(self.args(), ["frames", "--patterns", ",,,", "--format", "c"])
 
     def test_long_animation_goes_through_a_frames_file(self):
