@@ -66,9 +66,11 @@ bool HasNoDisplay(bool platformChosen)
 int NoDisplay()
 {
     Print(stderr,
-          QStringLiteral("Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
-                         "virtual display: install the xvfb and xauth packages (%1apt-get install xvfb xauth), then: "
-                         "xvfb-run dravik\n")
+          QStringLiteral(
+              "Dravik needs a graphical display (X11 or Wayland); without one, run it on a "
+              "virtual display: install the xvfb and xauth packages (%1apt-get update && %1apt-get install xvfb "
+              "xauth), then: "
+              "xvfb-run dravik\n")
               .arg(RunsAsRoot() ? QString() : QStringLiteral("sudo ")));
     return kExitNoDisplay;
 }
@@ -111,8 +113,19 @@ std::optional<int> HandleCommandLine(int argc, char **argv)
 
     const QString program = QStringLiteral("dravik");
     if (!parser.parse(arguments)) {
-        Print(stderr, program + QStringLiteral(": ") + parser.errorText() +
-                          QStringLiteral(" (dravik --help lists the options)\n"));
+        // The parser names an unknown option without its dashes: name it as it was typed.
+        QString error = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString &name = unknown.front();
+            QString typed = QStringLiteral("--") + name;
+            for (const QString &argument : arguments.mid(1))
+                if (argument.section(QLatin1Char('='), 0, 0) == QStringLiteral("-") + name ||
+                    argument.section(QLatin1Char('='), 0, 0) == QStringLiteral("--") + name)
+                    typed = argument.section(QLatin1Char('='), 0, 0);
+            error = QStringLiteral("Unknown option '%1'.").arg(typed);
+        }
+        Print(stderr, program + QStringLiteral(": ") + error + QStringLiteral(" (dravik --help lists the options)\n"));
         return kExitUsage;
     }
     if (parser.isSet(help)) {

@@ -9,8 +9,8 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo "
     echo "Dravik needs a graphical display (X11 or Wayland); without one, run it on a virtual display:" \
-         "install the xvfb and xauth packages (${sudo}apt-get install xvfb xauth), then: xvfb-run bash tools/run.sh" \
-         "(it prints nothing and runs until the window is closed)" >&2
+         "install the xvfb and xauth packages (${sudo}apt-get update && ${sudo}apt-get install xvfb xauth), then:" \
+         "xvfb-run bash tools/run.sh (it installs what else is missing, builds, and runs until the window is closed)" >&2
     exit 1
 fi
 bash tools/deps.sh tools/build-deps.txt

@@ -60,8 +60,15 @@ const dravikFrames = {
             byId("fr-display").setAttribute("aria-label", caption);
             if (list.selectedIndex !== state.current)
                 list.selectedIndex = state.current;
-            byId("fr-earlier").disabled = state.current === 0;
-            byId("fr-later").disabled = state.current === state.frames.length - 1;
+            // A button that disables itself under the focus hands it to the other one, or to the
+            // list, so that the focus does not fall to the page.
+            const earlier = byId("fr-earlier");
+            const later = byId("fr-later");
+            earlier.disabled = state.current === 0;
+            later.disabled = state.current === state.frames.length - 1;
+            for (const [button, other] of [[earlier, later], [later, earlier]])
+                if (button.disabled && document.activeElement === button)
+                    (other.disabled ? list : other).focus();
         };
         const darkFrame = () => new Array(digits).fill(0);
         const edited = () => {
@@ -248,6 +255,12 @@ const dravikFrames = {
         };
         byId("fr-scroll").addEventListener("click", async () => {
             adopt(await page.segcodeFrames(page.scrollArgs(byId("fr-scroll-text").value)));
+        });
+        byId("fr-scroll-text").addEventListener("keydown", (event) => {
+            if (event.key === "Enter" && !event.isComposing) {
+                event.preventDefault(); // the form is not sent
+                byId("fr-scroll").click();
+            }
         });
         byId("fr-file").addEventListener("change", async (event) => {
             const file = event.target.files[0];

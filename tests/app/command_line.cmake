@@ -41,10 +41,12 @@ check(toolkit_values     0 "^Dravik" "" -platform offscreen -display :0 -qwindow
 # A value is the option's, not an argument of the program's: the stray one is named.
 check(display_value_kept 2 "" "^dravik: unexpected argument 'notes.txt'" -display :0 notes.txt)
 check(platform_value_kept 2 "" "^dravik: unexpected argument 'notes.txt'" -platform offscreen notes.txt)
-check(unknown_option     2 "" "^dravik: Unknown option 'bogus'.*--help" --bogus)
+check(unknown_option     2 "" "^dravik: Unknown option '--bogus'.*--help" --bogus)
+check(unknown_short      2 "" "^dravik: Unknown option '-bogus'.*--help" -bogus)
+check(unknown_with_value 2 "" "^dravik: Unknown option '--bogus'.*--help" --bogus=1)
 check(missing_value      2 "" "^dravik: Missing value after '-platform'" -platform)
 check(stray_argument     2 "" "^dravik: unexpected argument 'notes.txt'" notes.txt)
-check(no_display         1 "" "graphical display.*apt-get install xvfb xauth.*xvfb-run dravik")
+check(no_display         1 "" "graphical display.*apt-get update && .*apt-get install xvfb xauth.*xvfb-run dravik")
 
 # A platform chosen for the toolkit (-platform, or QT_QPA_PLATFORM) is the toolkit's to reach,
 # display or none: dravik does not refuse it for want of DISPLAY. xcb without a display is

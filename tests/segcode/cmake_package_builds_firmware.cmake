@@ -117,3 +117,27 @@ endforeach()
 if(NOT NINJA)
     message("Ninja is not installed: built with Make only")
 endif()
+
+# The docs' own CMakeLists.txt, as written, with the host's C compiler: it builds, and CMake
+# warns of nothing.
+file(READ ${DOC} doc)
+string(REGEX MATCH "A whole `CMakeLists.txt`:\n\n(    [^\n]*\n)+" example "${doc}")
+if(NOT example)
+    message(FATAL_ERROR "docs/segcode.md holds no whole CMakeLists.txt")
+endif()
+string(REGEX REPLACE "^[^\n]*\n\n" "" example "${example}")
+string(REGEX REPLACE "(^|\n)    " "\\1" example "${example}")
+file(MAKE_DIRECTORY ${WORKDIR}/doc-example)
+file(WRITE ${WORKDIR}/doc-example/CMakeLists.txt "${example}")
+file(WRITE ${WORKDIR}/doc-example/main.c [=[
+#include "digits.h"
+int main(void) { return digits[0] == 0x3F ? 0 : 1; }
+]=])
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORKDIR}/doc-example -B ${WORKDIR}/doc-example/build
+                        -DCMAKE_PREFIX_PATH=${WORKDIR}/unix
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR err MATCHES "Warning")
+    message(FATAL_ERROR "the docs' CMakeLists.txt does not configure cleanly (${status}):\n${example}\n${err}")
+endif()
+run("building the docs' example" ${CMAKE_COMMAND} --build ${WORKDIR}/doc-example/build)
+run("running the docs' example" ${WORKDIR}/doc-example/build/firmware)

@@ -315,6 +315,13 @@ private slots:
                                               << "64";
         QTest::addRow("no line break") << "1" << 1 << "0"
                                        << "10";
+        // The replaced selection ends as the pasted text's second line does: none of it stays.
+        QTest::addRow("over a selection its second line ends like") << "2" << -1 << "32\n2"
+                                                                    << "32";
+        QTest::addRow("over a selection its first line ends like") << "4" << -1 << "64\n4"
+                                                                   << "64";
+        QTest::addRow("before text its second line ends like") << "5" << 0 << "15\n5"
+                                                               << "155";
     }
     void pastedLineBreakKeepsTheFirstLine()
     {

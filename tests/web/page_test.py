@@ -1235,6 +1235,22 @@ class FramesEditor(PageTest):
         self.assertEqual(self.frame_list(), ["ac – – –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
 
+    def test_the_focus_stays_on_a_control(self):
+        # Enter in the scrolling text makes its frames, as its button does.
+        self.type_into("fr-scroll-text", "HI")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        wait_until(lambda: len(self.frame_list()) == 2 + 4 + 1, "the scrolled frames")
+        # «Later» on the next-to-last frame disables itself: the focus goes to «Earlier».
+        self.driver.execute_script("const l = document.getElementById('fr-list'); l.selectedIndex = 5;"
+                                   "l.dispatchEvent(new Event('change'))")
+        self.el("fr-later").click()
+        self.assertEqual(self.focused_id(), "fr-earlier")
+        # And back to the first place: «Earlier» disables itself, the focus goes to «Later».
+        for _ in range(6):
+            self.el("fr-earlier").click()
+        self.assertEqual(self.focused_id(), "fr-later")
+        self.assertEqual(self.el("fr-list").get_property("selectedIndex"), 0)
+
     def tap(self, element, x=0, y=0):
         """A finger's touch at (x, y) from the element's centre."""
         if ENGINE == "firefox":
