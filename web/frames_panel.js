@@ -7,7 +7,8 @@
 
 const dravikFrames = {
     // page: {byId, tr, segcode, language, mostFrames (segcode's limit), changed(),
-    // segcodeFrames(args, input) -> Promise of segcode's JSON answer, board(), the arguments
+    // segcodeFrames(args, input) -> Promise of segcode's JSON answer, readText(file, kind) -> a
+    // file's text or null (its reason said), board(), the arguments
     // scrollArgs(text) and framesFileArgs() for segcode's frames of a scrolled text and of a
     // frames file, frameMs(), framesFileName(), download(text, name), setDigits(digits)}.
     open(page) {
@@ -264,10 +265,12 @@ const dravikFrames = {
         });
         byId("fr-file").addEventListener("change", async (event) => {
             const file = event.target.files[0];
+            event.target.value = "";
             if (!file)
                 return;
-            const text = await file.text();
-            event.target.value = "";
+            const text = await page.readText(file, "frames");
+            if (text === null)
+                return;
             const answer = await page.segcodeFrames(page.framesFileArgs(), text);
             // Without a board the display takes the file's number of digits.
             if (answer.status === 0 && !page.board()) {

@@ -392,6 +392,22 @@
         <translation>%1 (from a file)</translation>
     </message>
     <message>
+        <source>Файл символов больше %1 МиБ: столько segcode не читает.</source>
+        <translation>The glyph file is over %1 MiB: segcode reads no more.</translation>
+    </message>
+    <message>
+        <source>Файл символов — не текст UTF-8.</source>
+        <translation>The glyph file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Файл кадров больше %1 МиБ: столько segcode не читает.</source>
+        <translation>The frames file is over %1 MiB: segcode reads no more.</translation>
+    </message>
+    <message>
+        <source>Файл кадров — не текст UTF-8.</source>
+        <translation>The frames file is not UTF-8 text.</translation>
+    </message>
+    <message>
         <source>Файл платы больше %1 МиБ: столько segcode не читает.</source>
         <translation>The board file is over %1 MiB: segcode reads no more.</translation>
     </message>

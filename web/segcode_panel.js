@@ -313,6 +313,27 @@
     });
     startWorker();
 
+    // A file of the user's as segcode reads it: refused before it is read when larger than segcode
+    // takes, strict UTF-8 (a byte-order mark left out), or null with the reason said.
+    const kFileWords = {
+        glyphs: [tr("Файл символов больше %1 МиБ: столько segcode не читает."), tr("Файл символов — не текст UTF-8.")],
+        frames: [tr("Файл кадров больше %1 МиБ: столько segcode не читает."), tr("Файл кадров — не текст UTF-8.")],
+    };
+    const readText = async (file, kind) => {
+        const most = kind === "glyphs" ? described.limits.glyph_file_bytes : described.limits.frames_file_bytes;
+        const [tooLarge, notText] = kFileWords[kind];
+        if (file.size > most) {
+            status(tooLarge.replace("%1", () => String(most / 1048576)));
+            return null;
+        }
+        try {
+            return new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+        } catch {
+            status(notText);
+            return null;
+        }
+    };
+
     // ---- the display editors: the frames of an animation, and a glyph being drawn ----
     const frames = dravikFrames.open({
         byId, tr, segcode, language,
@@ -324,6 +345,7 @@
         framesFileArgs: () => segcode("form", ...fieldPairs()).framesFileArgs,
         frameMs: () => (asked ? asked.frameMs : described.limits.default_frame_ms),
         framesFileName: () => asked.framesFileName,
+        readText,
         download: (text, name) => download(text, name, "text/plain"),
         setDigits: (digits) => {
             byId("sc-digits").value = String(digits);
@@ -514,9 +536,13 @@
     // A glyph file of one's own, read into the glyphs' field as it stands (nothing is uploaded).
     byId("sc-glyph-file").addEventListener("change", async (event) => {
         const file = event.target.files[0];
+        event.target.value = "";
         if (!file)
             return;
-        byId("sc-glyphs").value = await file.text();
+        const text = await readText(file, "glyphs");
+        if (text === null)
+            return;
+        byId("sc-glyphs").value = text;
         runSegcode();
     });
     // The panels' own fields (a text to scroll, a glyph being drawn) change no command.

@@ -993,6 +993,28 @@ class SegcodeOnThePage(PageTest):
                              "\u4e00\u4e01", "'\u4e00\u4e01'"))
         self.assert_programs_output(glyphs, "glyphs.txt")
 
+    def test_a_file_is_read_as_segcode_reads_it(self):
+        """Larger than segcode reads, it is refused unread; not UTF-8, it is refused with a word;
+        an editor's byte-order mark is left out."""
+        with tempfile.TemporaryDirectory() as folder:
+            cases = [  # (the file's bytes, the glyph field after it, the status said)
+                ("bom.txt", b"\xef\xbb\xbf7=abcf\n", "7=abcf\n", None),
+                ("utf16.txt", "7=abc\n".encode("utf-16"), "", "The glyph file is not UTF-8 text."),
+                ("bad.txt", b"7=ab\xffc\n", "", "The glyph file is not UTF-8 text."),
+                ("large.txt", b"#" * (1024 * 1024 + 1), "", "The glyph file is over 1 MiB: segcode reads no more."),
+            ]
+            for name, content, field, said in cases:
+                with self.subTest(name):
+                    self.set_text("sc-glyphs", "")
+                    path = pathlib.Path(folder, name)
+                    path.write_bytes(content)
+                    self.upload("sc-glyph-file", path)
+                    if said:
+                        wait_until(lambda: self.el("sc-status").get_property("textContent") == said, "the word")
+                    else:
+                        wait_until(lambda: self.value("sc-glyphs") == field, "the field")
+                    self.assertEqual(self.value("sc-glyphs"), field)
+
     def test_half_a_character_is_shown_as_segcode_gets_it(self):
         self.fill({"sc-format": "text"})
         self.driver.execute_script(  # half a character cannot travel through WebDriver itself
