@@ -408,6 +408,18 @@
         <translation>The frames file is not UTF-8 text.</translation>
     </message>
     <message>
+        <source>Кадры занимают больше %1 МиБ, а столько segcode не читает: уберите кадры или разряды.</source>
+        <translation>The frames take more than %1 MiB, more than segcode reads: remove frames or digits.</translation>
+    </message>
+    <message>
+        <source>Свои символы занимают больше %1 МиБ, а столько segcode не читает.</source>
+        <translation>Your glyphs take more than %1 MiB, more than segcode reads.</translation>
+    </message>
+    <message>
+        <source>Текст занимает больше %1 МиБ, а столько segcode не читает.</source>
+        <translation>The text takes more than %1 MiB, more than segcode reads.</translation>
+    </message>
+    <message>
         <source>Файл платы больше %1 МиБ: столько segcode не читает.</source>
         <translation>The board file is over %1 MiB: segcode reads no more.</translation>
     </message>

@@ -466,7 +466,21 @@
     // time and memory, or to draw.
     const kMostTextCharacters = 1000000;
     const kMostDrawnCharacters = 100000;
-    const refusalOf = (args, input) => {
+    // What the page hands segcode on its standard input, past what segcode reads of it: said as
+    // what the user made, not as a file the user never gave.
+    const kInputWords = {
+        frames: ["frames_file_bytes", "Кадры занимают больше %1 МиБ, а столько segcode не читает: уберите кадры или разряды."],
+        glyphs: ["glyph_file_bytes", "Свои символы занимают больше %1 МиБ, а столько segcode не читает."],
+        text: ["text_file_bytes", "Текст занимает больше %1 МиБ, а столько segcode не читает."],
+    };
+    const utf8Bytes = (text) => (text.length * 3 <= 1048576 ? text.length * 3 : new TextEncoder().encode(text).length);
+    const refusalOf = (args, input, via) => {
+        if (via && input !== undefined) {
+            const [limit, words] = kInputWords[via];
+            const most = described.limits[limit];
+            if (input.length > most || utf8Bytes(input) > most)
+                return tr(words).replace("%1", () => String(most / 1048576));
+        }
         if (args.some((arg) => arg.includes("\0")) || (input !== undefined && input.includes("\0")))
             return tr("Знак NUL (U+0000) нельзя передать segcode: его не несёт ни одна командная строка. Уберите его из полей.");
         const text = value("sc-command") === "text" ? value("sc-text") : "";
@@ -526,7 +540,7 @@
             return;
         }
         lastAsked = { args: sameAsAsked, input, loaded };
-        const refusal = refusalOf(args, input);
+        const refusal = refusalOf(args, input, via);
         if (refusal)
             refuse(args, refusal);
         else

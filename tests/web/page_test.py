@@ -1015,6 +1015,17 @@ class SegcodeOnThePage(PageTest):
                         wait_until(lambda: self.value("sc-glyphs") == field, "the field")
                     self.assertEqual(self.value("sc-glyphs"), field)
 
+    def test_what_segcode_would_not_read_is_named_as_the_user_made_it(self):
+        # Glyphs past the 1 MiB segcode reads from its standard input: said as the glyphs, not
+        # as a glyph file '-' the user never gave.
+        self.set_text("sc-glyphs", "# a comment\n" * 95000)
+        wait_until(lambda: self.el("sc-output").get_attribute("data-status") == "refused", "the refusal")
+        self.assertEqual(self.el("sc-status").get_property("textContent"),
+                         "Your glyphs take more than 1 MiB, more than segcode reads.")
+        self.set_text("sc-glyphs", "# a comment\n" * 9000)
+        self.segcode_done()
+        self.assertEqual(self.el("sc-output").get_attribute("data-status"), "0")
+
     def test_half_a_character_is_shown_as_segcode_gets_it(self):
         self.fill({"sc-format": "text"})
         self.driver.execute_script(  # half a character cannot travel through WebDriver itself
