@@ -420,6 +420,10 @@
         <translation>The text takes more than %1 MiB, more than segcode reads.</translation>
     </message>
     <message>
+        <source>segcode остановился: %1</source>
+        <translation>segcode stopped: %1</translation>
+    </message>
+    <message>
         <source>Файл платы больше %1 МиБ: столько segcode не читает.</source>
         <translation>The board file is over %1 MiB: segcode reads no more.</translation>
     </message>

@@ -236,6 +236,23 @@
         clearTimeout(supersede);
         const done = running;
         running = null;
+        if (event.data.failed !== undefined) {
+            // The module failed: said in the page's words, and a new worker, since the old
+            // module's state is not to be trusted.
+            const message = tr("segcode остановился: %1").replace("%1", () => event.data.failed);
+            if (done.answered) {
+                done.answered({ status: -1, out: "", err: message });
+            } else if (!waiting && done.id === newestShown) {
+                showBusy(false);
+                output.textContent = "";
+                output.dataset.status = "failed";
+                output.dataset.args = "";
+                status(message);
+            }
+            worker.terminate();
+            startWorker();
+            return;
+        }
         if (done.answered) {
             done.answered(event.data.result);
         } else if (!waiting && done.id === newestShown) {

@@ -24,18 +24,24 @@ onmessage = async (event) => {
                   ...files.flat(), ...args)
         : request.input === undefined ? segcode("segcode", ...args)
             : segcode("segcodeWithInput", request.input, ...args));
-    const start = performance.now();
-    const result = run(request.args);
-    const elapsed = performance.now() - start; // what segcode itself took, for the benchmark
-    // A picture of a long output would be larger still (a font of all 65,536 codes: 20 MB), too
-    // large to show: it is not drawn, and the page says so.
-    let tooLarge = result.out.length > kLargestPictured;
-    const wanted = request.pictureArgs && result.status === 0 && !tooLarge;
-    let picture = wanted ? run(request.pictureArgs) : null;
-    if (picture && picture.out.length > kLargestPicture) {
-        picture = null;
-        tooLarge = true;
+    // A run that fails outright (the module out of memory, say) is told to the page, which
+    // would otherwise wait for its answer for ever.
+    try {
+        const start = performance.now();
+        const result = run(request.args);
+        const elapsed = performance.now() - start; // what segcode itself took, for the benchmark
+        // A picture of a long output would be larger still (a font of all 65,536 codes: 20 MB),
+        // too large to show: it is not drawn, and the page says so.
+        let tooLarge = result.out.length > kLargestPictured;
+        const wanted = request.pictureArgs && result.status === 0 && !tooLarge;
+        let picture = wanted ? run(request.pictureArgs) : null;
+        if (picture && picture.out.length > kLargestPicture) {
+            picture = null;
+            tooLarge = true;
+        }
+        postMessage({ id: request.id, result, elapsed, picture: picture && picture.status === 0 ? picture.out : null,
+                      pictureTooLarge: Boolean(request.pictureArgs) && tooLarge });
+    } catch (error) {
+        postMessage({ id: request.id, failed: String((error && error.message) || error) });
     }
-    postMessage({ id: request.id, result, elapsed, picture: picture && picture.status === 0 ? picture.out : null,
-                  pictureTooLarge: Boolean(request.pictureArgs) && tooLarge });
 };
