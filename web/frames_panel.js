@@ -298,26 +298,35 @@ const dravikFrames = {
                 return state.frames.map((frame, k) => frame.slice(0, digits).map((m) => (m ? m.toString(36) : ""))
                     .join(".") + (state.marks[k] ? "-" + state.marks[k].toString(36) : "")).join("_");
             },
-            // The frames from an address: false, and nothing changed, when they are not this
-            // display's.
+            // The frames from an address: "all" when every one is read, the number of whole frames
+            // read from a link cut short in its last frame, or 0, and nothing changed, when they
+            // are not this display's.
             decode(text) {
                 const limit = 2 ** shapes.segments.length;
                 const parts = text.split("_").map((frame) => frame.split("-"));
-                const frames = parts.map(([masks]) => masks.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
-                const marks = parts.map(([, lit]) => (lit === undefined ? 0 : parseInt(lit, 36)));
-                const fits = frames.length <= kMostFrames && frames.every((frame) => frame.length === digits &&
-                    frame.every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit)) &&
-                    parts.every((part) => part.length <= 2) &&
-                    marks.every((lit) => Number.isInteger(lit) && lit >= 0 && lit < 2 ** markNames.length);
-                if (!fits || !/^[0-9a-z._-]*$/.test(text))
-                    return false;
+                let frames = parts.map(([masks]) => masks.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
+                let marks = parts.map(([, lit]) => (lit === undefined ? 0 : parseInt(lit, 36)));
+                const whole = (k) => frames[k].length === digits && parts[k].length <= 2 &&
+                    frames[k].every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit) &&
+                    Number.isInteger(marks[k]) && marks[k] >= 0 && marks[k] < 2 ** markNames.length;
+                if (frames.length > kMostFrames || !/^[0-9a-z._-]*$/.test(text))
+                    return 0;
+                let read = "all";
+                const bad = frames.findIndex((frame, k) => !whole(k));
+                if (bad === frames.length - 1 && bad > 0) { // cut inside its last frame
+                    frames = frames.slice(0, bad);
+                    marks = marks.slice(0, bad);
+                    read = bad;
+                } else if (bad >= 0) {
+                    return 0;
+                }
                 state.frames = frames;
                 state.marks = marks;
                 state.current = 0;
                 patterns = null;
                 renderList();
                 renderFrame();
-                return true;
+                return read;
             },
         };
     },

@@ -420,6 +420,10 @@
         <translation>The text takes more than %1 MiB, more than segcode reads.</translation>
     </message>
     <message>
+        <source>Ссылка обрезана: прочитаны %1 целых кадров из её начала.</source>
+        <translation>The link was cut short: %1 whole frames read from its start.</translation>
+    </message>
+    <message>
         <source>segcode остановился: %1</source>
         <translation>segcode stopped: %1</translation>
     </message>

@@ -469,13 +469,19 @@
             if (!state.has(field.id.slice(3)))
                 field.type === "checkbox" ? (field.checked = field.defaultChecked) : (field.value = asOpened(field));
         layOutDisplays();
-        if (state.has("frames") && !frames.decode(state.get("frames")))
-            unread.push("frames");
+        let cut = "";
+        if (state.has("frames")) {
+            const read = frames.decode(state.get("frames"));
+            if (!read)
+                unread.push("frames");
+            else if (read !== "all")
+                cut = tr("Ссылка обрезана: прочитаны %1 целых кадров из её начала.").replace("%1", () => String(read));
+        }
         addressWritten = location.hash.slice(1);
         runSegcode();
-        byId("sc-address").textContent = unread.length
+        byId("sc-address").textContent = [cut, unread.length
             ? tr("Из адреса страницы не прочитано: %1.")
-                .replace("%1", () => unread.map((name) => segcode("quote", name)).join(", ")) : "";
+                .replace("%1", () => unread.map((name) => segcode("quote", name)).join(", ")) : ""].filter(Boolean).join(" ");
     };
 
     // What no run can do, refused before it starts, in the page's words: a NUL, which no

@@ -1268,6 +1268,25 @@ class FramesEditor(PageTest):
         self.assertEqual(self.frame_list(), ["ac – – –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
 
+    def test_a_link_cut_short_keeps_its_whole_frames(self):
+        cases = [  # (the frames in the link, the frames listed, the words)
+            ("1.2.3.4_5.6.7.8_9.a", ["a b ab c", "ac bc abc d"],
+             "The link was cut short: 2 whole frames read from its start."),
+            ("1.2.3.4_", ["a b ab c"], "The link was cut short: 1 whole frames read from its start."),
+            # Not a cut: a frame before the last does not fit the display.
+            ("1.2_5.6.7.8", None, "Not read from the page's address: 'frames'."),
+        ]
+        for frames, listed, words in cases:
+            with self.subTest(frames):
+                self.driver.get("about:blank")
+                self.driver.get(PAGE.as_uri() + "#command=frames&frames=" + frames)
+                wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                           "ready")
+                self.segcode_done()
+                self.assertEqual(self.el("sc-address").get_property("textContent"), words)
+                if listed:
+                    self.assertEqual(self.frame_list(), listed)
+
     def test_the_focus_stays_on_a_control(self):
         # Enter in the scrolling text makes its frames, as its button does.
         self.type_into("fr-scroll-text", "HI")
