@@ -105,7 +105,7 @@ const dravikFrames = {
 
         // The display as the form describes it: the kind (a board's own), its digits, the board's
         // colon on a digit's point.
-        const layout = (newKind, newDigits, newColon, newMarks = []) => {
+        const layout = (newKind, newDigits, newColon, newMarks = [], colonOfItsOwn = false) => {
             if (newKind === kind && newDigits === digits && newColon === colonDigit &&
                 newMarks.join("\n") === markNames.join("\n"))
                 return;
@@ -130,7 +130,7 @@ const dravikFrames = {
                 const box = document.createElement("input");
                 box.type = "checkbox";
                 box.addEventListener("change", () => toggleMark(m));
-                label.append(box, " ", name);
+                label.append(box, " ", name === "colon" && colonOfItsOwn ? tr("двоеточие") : name);
                 return label;
             }));
             for (const frame of state.frames)

@@ -106,7 +106,7 @@ std::string Describe(const Arguments &)
 }
 
 // A board's digits as the frames take them: {name, kind, digits, colonDigit (the digit whose
-// point drives the colon, or -1), marks (the names of its marks)}.
+// point drives the colon, or -1), colonOfItsOwn, marks (the names of its marks)}.
 std::string BoardAnswer(const segcode::Module &module)
 {
     const bool onAPoint = module.colon.kind == segcode::ColonPlace::Kind::DigitPoint;
@@ -115,8 +115,9 @@ std::string BoardAnswer(const segcode::Module &module)
         marks += (marks.empty() ? "" : ",") + Json(name);
     return "{\"name\":" + Json(module.name) + ",\"kind\":" + Json(module.kind) +
            ",\"digits\":" + Json(static_cast<int>(module.Digits())) +
-           ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) + ",\"marks\":[" + marks +
-           "]}";
+           ",\"colonDigit\":" + Json(onAPoint ? static_cast<int>(module.colon.index) : -1) +
+           ",\"colonOfItsOwn\":" + (module.colon.kind == segcode::ColonPlace::Kind::Position ? "true" : "false") +
+           ",\"marks\":[" + marks + "]}";
 }
 
 // A built-in board, by name.

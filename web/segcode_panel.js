@@ -400,7 +400,11 @@
         else if (/^[0-9]+$/.test(value("sc-digits")) && typed >= described.limits.digits.least &&
                  typed <= described.limits.digits.most)
             editorDigits = typed;
-        frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1, board ? board.marks : []);
+        // A colon of the board's own is lit as its marks are, by the name "colon".
+        const marks = !board ? [] : board.colonOfItsOwn && !board.marks.includes("colon") ? ["colon", ...board.marks]
+            : board.marks;
+        frames.layout(kind, board ? board.digits : editorDigits, board ? board.colonDigit : -1, marks,
+                      Boolean(board && board.colonOfItsOwn));
         glyphPanel.layout(kind);
     };
 

@@ -452,8 +452,14 @@ std::vector<Picture> FramePictures(const std::vector<Frame> &frames, const Optio
         Picture picture{Picture::Kind::Display, {}, {}, display.kind};
         for (const Row &digit : display.module ? frame.digits : frame.rows)
             picture.digits.push_back({digit.segments, ""});
-        if (display.module)
+        if (display.module) {
             picture.marks = PictureMarks(*display.module, frame.marksLit);
+            if (display.module->colon.kind == ColonPlace::Kind::Position && picture.digits.size() >= 2) {
+                PictureDigit &before = picture.digits[picture.digits.size() / 2 - 1]; // as the board's picture
+                before.colonAfter = true;
+                before.colonLit = frame.colonLit;
+            }
+        }
         pictures.push_back(picture);
     }
     return pictures;

@@ -49,7 +49,7 @@ std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const Displ
             if (module) {
                 const BoardDigits board = ModuleDigits(lines[k], layout.alignLeft, *module, glyphs, wiring);
                 frames.push_back({lines[k], BoardBuffer(*module, board.digits, board.colonLit, board.marksLit),
-                                  board.digits, board.marksLit});
+                                  board.digits, board.marksLit, board.colonLit});
             } else {
                 frames.push_back({lines[k], DisplayRows(lines[k], frameLayout, glyphs, wiring)});
             }
@@ -82,8 +82,17 @@ std::vector<Row> PatternRows(const std::string &line, std::size_t k, const Wirin
     }
 }
 
-// The fields after a board's `digits` patterns, each a mark's name: cut off `line`, as indices.
-std::vector<std::size_t> FrameMarks(std::string &line, std::size_t digits, const Module &module, std::size_t k)
+// A colon of the board's own, lit by name in a pattern frame: "colon", unless a mark is so named.
+bool ColonNamed(const Module &module)
+{
+    return module.colon.kind == ColonPlace::Kind::Position &&
+           std::none_of(module.marks.begin(), module.marks.end(), [](const auto &m) { return m.first == "colon"; });
+}
+
+// The fields after a board's `digits` patterns, each a mark's name (or its colon's): cut off
+// `line`, as indices.
+std::vector<std::size_t> FrameMarks(std::string &line, std::size_t digits, const Module &module, std::size_t k,
+                                    bool &colon)
 {
     std::size_t cut = 0;
     for (std::size_t d = 0; d < digits && cut != std::string::npos; ++d)
@@ -101,6 +110,11 @@ std::vector<std::size_t> FrameMarks(std::string &line, std::size_t digits, const
         start = comma + 1;
     }
     line.erase(cut);
+    if (ColonNamed(module)) {
+        const auto named = std::remove(names.begin(), names.end(), std::string("colon"));
+        colon = named != names.end();
+        names.erase(named, names.end());
+    }
     try {
         return MarkIndices(module, names);
     } catch (const InputError &e) {
@@ -120,15 +134,16 @@ std::vector<Frame> PatternFrames(const std::vector<std::string> &lines, std::siz
         // On a board with marks, the fields after its digits name the marks lit.
         std::string digitFields = lines[k];
         std::vector<std::size_t> marks;
-        if (module && !module->marks.empty())
-            marks = FrameMarks(digitFields, count, *module, k);
+        bool colon = false;
+        if (module && (!module->marks.empty() || ColonNamed(*module)))
+            marks = FrameMarks(digitFields, count, *module, k, colon);
         const std::vector<Row> patterns = PatternRows(digitFields, k, wiring);
         const std::size_t wanted = count ? count : frames.empty() ? patterns.size() : frames[0].rows.size();
         if (patterns.size() != wanted)
             throw InputError(FrameName(k) + " " + Quote(lines[k]) + " has " + std::to_string(patterns.size()) +
                              " patterns, not one for each of the " + std::to_string(wanted) + " digits");
         if (module)
-            frames.push_back({lines[k], BoardBuffer(*module, patterns, false, marks), patterns, marks});
+            frames.push_back({lines[k], BoardBuffer(*module, patterns, colon, marks), patterns, marks, colon});
         else
             frames.push_back({lines[k], patterns});
     }

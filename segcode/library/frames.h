@@ -20,13 +20,14 @@ struct Frame {
     std::vector<Row> rows;
     std::vector<Row> digits = {};           // on a board: its digits from the left, before they fill its buffer
     std::vector<std::size_t> marksLit = {}; // and the marks it lights
+    bool colonLit = false;                  // and a colon of its own
 };
 
 // How the frames light the display: the lines as `text` reads its TEXT, the layout or the board
 // deciding the positions (`module` may be null); or one pattern a digit from the left, comma-
-// separated, an empty field a dark digit, and on a board with marks, after its digits, the
-// names of the marks to light. Every frame has the same positions: without --digits or
-// a board, the first frame's. Throws InputError naming the frame (from 1) that does not fit.
+// separated, an empty field a dark digit, and on a board with marks or a colon of its own,
+// after its digits, the names of the marks to light ("colon" for that colon). Every frame has the same positions:
+// without --digits or a board, the first frame's. Throws InputError naming the frame (from 1) that does not fit.
 // `colonsOfEach`, where given, names each frame's own --colon digits (a scrolled text's).
 std::vector<Frame> TextFrames(const std::vector<std::string> &lines, const DisplayLayout &layout, const Module *module,
                               const GlyphSet &glyphs, const Wiring &wiring,

@@ -136,16 +136,19 @@ class BoardEncodings(unittest.TestCase):
                 self.assertEqual([row["code"] for row in json.loads(run.stdout)], library(text.rstrip("%")))
 
     def test_a_frame_names_the_marks_it_lights_after_its_digits(self):
-        cases = [  # (patterns, the buffer, or the error)
-            ("bc,,,,,,battery 3", [0, 0, 0, 0, 0, 0x60 | 0x80], None),
-            (",,,,,,battery 1,battery 2", [0, 0, 0, 0x80, 0x80, 0], None),
-            (",,,,,,", [0] * 6, None),
-            (",,,,,,battery 4", None, "frame 1: 'battery 4' names no mark of the board HT1621-6 "
-                                      "(battery 1, battery 2, battery 3)\n"),
+        cases = [  # (board, patterns, the buffer, or the error)
+            ("HT1621-6", "bc,,,,,,battery 3", [0, 0, 0, 0, 0, 0x60 | 0x80], None),
+            ("HT1621-6", ",,,,,,battery 1,battery 2", [0, 0, 0, 0x80, 0x80, 0], None),
+            ("HT1621-6", ",,,,,,", [0] * 6, None),
+            ("HT1621-6", ",,,,,,battery 4", None, "frame 1: 'battery 4' names no mark of the board HT1621-6 "
+                                                  "(battery 1, battery 2, battery 3)\n"),
+            # A colon of the board's own is lit by its name, beside its marks.
+            ("HT16K33-4", "bc,,,,colon", [0x06, 0, 0x02, 0, 0], None),
+            ("HT16K33-4-1.2", ",,,,colon,upper point", [0, 0, 0x02 | 0x10, 0, 0], None),
         ]
-        for patterns, buffer, error in cases:
-            with self.subTest(patterns=patterns):
-                run = subprocess.run([SEGCODE, "frames", "--patterns", patterns, "--module", "HT1621-6", "--format",
+        for board, patterns, buffer, error in cases:
+            with self.subTest(board=board, patterns=patterns):
+                run = subprocess.run([SEGCODE, "frames", "--patterns", patterns, "--module", board, "--format",
                                       "json"], capture_output=True, text=True, check=False)
                 if error:
                     self.assertEqual((run.returncode, run.stderr), (2, "segcode: " + error))

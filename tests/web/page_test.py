@@ -1236,7 +1236,15 @@ class FramesEditor(PageTest):
         self.assertEqual(shown(), [False, True, False])  # the first frame's
         self.el("fr-list").send_keys(Keys.ARROW_DOWN)
         self.assertEqual(shown(), [True, False, True])
-        # A board without marks shows none.
+        # A colon of the board's own is one of them.
+        self.choose("sc-module", "HT16K33-4")
+        self.segcode_done()
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#fr-marks label')].map((label) => label.textContent.trim())"),
+            ["colon"])
+        self.driver.find_elements(By.CSS_SELECTOR, "#fr-marks input")[0].click()
+        self.assertEqual(self.args()[:4], ["frames", "--patterns", "b,,,", ",,,,colon"])  # the second frame's
+        # A board whose colon is a digit's point, and without marks, shows none.
         self.choose("sc-module", "TM1637-4")
         self.segcode_done()
         self.assertTrue(self.el("fr-marks").get_property("hidden"))
