@@ -51,6 +51,13 @@ const dravikDisplay = {
             container.append(digit);
         }
         const all = toggles.flat();
+        const letterSegment = (event) => {
+            const match = /^Key([A-Z])$/.exec(event.code);
+            if (!match || event.altKey || event.shiftKey)
+                return -1;
+            const name = match[1].toLowerCase();
+            return shapes.segments.slice(0, count).findIndex((segment) => segment.name === name);
+        };
         const at = (element) => all.indexOf(toggles[element.dataset.digit][element.dataset.segment]);
         const moveTo = (index) => {
             const target = all[(index + all.length) % all.length];
@@ -80,6 +87,14 @@ const dravikDisplay = {
                 moveTo(index + step);
             } else if (event.key === "Home" || event.key === "End") {
                 moveTo(event.key === "Home" ? 0 : all.length - 1);
+            } else if (letterSegment(event) >= 0) {
+                // A segment's letter toggles it in this digit (by the key's place, as the
+                // window's segment keys), and not the window's segment of that letter.
+                const k = Number(element.dataset.digit);
+                const s = letterSegment(event);
+                moveTo(all.indexOf(toggles[k][s]));
+                onToggle(k, s);
+                event.stopPropagation();
             } else if (!(onKey && onKey(event))) {
                 return;
             }

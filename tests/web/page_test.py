@@ -1295,6 +1295,13 @@ class FramesEditor(PageTest):
                 if listed:
                     self.assertEqual(self.frame_list(), listed)
 
+    def test_a_letter_typed_in_the_display_is_its_segment(self):
+        self.segments(1)[0].click()  # digit 2's a, focused
+        self.driver.switch_to.active_element.send_keys("g")
+        self.assertEqual(self.frame_list(), ["– ag – –"])
+        self.assertEqual(self.driver.execute_script("return document.activeElement.getAttribute('aria-label')"), "g")
+        self.assertEqual(self.lit(), "", "the window's segment g stays dark")
+
     def test_the_focus_stays_on_a_control(self):
         # Enter in the scrolling text makes its frames, as its button does.
         self.type_into("fr-scroll-text", "HI")
