@@ -78,15 +78,73 @@ const dravikFrames = {
             page.changed();
         };
 
+        // Every edit can be undone and redone: each is kept as the two steps that make and
+        // unmake it (a toggle's are one), per display kind, the last kMostUndone of them.
+        const kMostUndone = 1000;
+        const undoButton = byId("fr-undo");
+        const redoButton = byId("fr-redo");
+        const renderHistory = () => {
+            undoButton.disabled = state.done.length === 0;
+            redoButton.disabled = state.undone.length === 0;
+        };
+        const record = (redo, undo) => {
+            state.done.push({ redo, undo });
+            if (state.done.length > kMostUndone)
+                state.done.shift();
+            state.undone.length = 0;
+            renderHistory();
+        };
+        const replay = (from, to, step) => {
+            const entry = from.pop();
+            if (!entry)
+                return;
+            entry[step]();
+            to.push(entry);
+            patterns = null;
+            renderList();
+            renderFrame();
+            renderHistory();
+            page.changed();
+        };
+        const undo = () => replay(state.done, state.undone, "undo");
+        const redo = () => replay(state.undone, state.done, "redo");
+        undoButton.addEventListener("click", undo);
+        redoButton.addEventListener("click", redo);
+        // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y anywhere in the panel but its text fields, which keep
+        // their own.
+        byId("fr-panel").addEventListener("keydown", (event) => {
+            if (!(event.ctrlKey || event.metaKey) || event.altKey || event.target.matches("input[type=text], input:not([type])"))
+                return;
+            const key = event.key.toLowerCase();
+            if (key === "z" && !event.shiftKey)
+                undo();
+            else if ((key === "z" && event.shiftKey) || key === "y")
+                redo();
+            else
+                return;
+            event.preventDefault();
+        });
+
 
         const toggleMark = (m) => {
-            state.marks[state.current] ^= 1 << m;
+            const f = state.current;
+            const flip = () => {
+                state.current = f;
+                state.marks[f] ^= 1 << m;
+            };
+            flip();
+            record(flip, flip);
             list.options[state.current].text = optionText(state.current);
             edited();
         };
         const toggle = (k, s) => {
-            const frame = state.frames[state.current];
-            frame[k] ^= 1 << s;
+            const f = state.current;
+            const flip = () => {
+                state.current = f;
+                state.frames[f][k] ^= 1 << s;
+            };
+            flip();
+            record(flip, flip);
             list.options[state.current].text = optionText(state.current);
             edited();
         };
@@ -118,7 +176,7 @@ const dravikFrames = {
             digits = newDigits;
             colonDigit = newColon;
             if (!byKind.has(kind))
-                byKind.set(kind, { frames: [darkFrame()], marks: [0], current: 0 });
+                byKind.set(kind, { frames: [darkFrame()], marks: [0], current: 0, done: [], undone: [] });
             state = byKind.get(kind);
             if (newMarks.join("\n") !== markNames.join("\n")) // another board's marks are not these
                 state.marks = state.frames.map(() => 0);
@@ -147,6 +205,7 @@ const dravikFrames = {
             });
             renderList();
             renderFrame();
+            renderHistory();
         };
 
         const insert = (frames, at, marks = frames.map(() => 0)) => {
@@ -154,40 +213,90 @@ const dravikFrames = {
                 say(tr("Не больше %1 кадров: столько берёт segcode.").replace("%1", kMostFrames.toLocaleString(page.language)));
                 return false;
             }
-            state.frames.splice(at, 0, ...frames);
-            state.marks.splice(at, 0, ...marks);
+            const before = state.current;
+            const put = () => {
+                state.frames.splice(at, 0, ...frames.map((frame) => [...frame]));
+                state.marks.splice(at, 0, ...marks);
+                state.current = at;
+            };
+            put();
+            record(put, () => {
+                state.frames.splice(at, frames.length);
+                state.marks.splice(at, frames.length);
+                state.current = before;
+            });
             if (frames.length === 1 && list.options.length === state.frames.length - 1)
                 list.add(new Option(optionText(at)), at);
             else
                 renderList();
-            state.current = at;
             edited();
             return true;
         };
+        // A whole new set of frames (cleared, or made by segcode in place of a lone dark frame),
+        // undone as a whole.
+        const replaceAll = (frames, marks) => {
+            const old = { frames: state.frames, marks: state.marks, current: state.current };
+            const put = () => {
+                state.frames = frames.map((frame) => [...frame]);
+                state.marks = [...marks];
+                state.current = 0;
+            };
+            put();
+            record(put, () => {
+                state.frames = old.frames;
+                state.marks = old.marks;
+                state.current = old.current;
+            });
+            patterns = null;
+            renderList();
+            edited();
+        };
+        byId("fr-clear").addEventListener("click", () => replaceAll([darkFrame()], [0]));
         byId("fr-add").addEventListener("click", () => insert([darkFrame()], state.current + 1));
         byId("fr-duplicate").addEventListener("click", () =>
             insert([[...state.frames[state.current]]], state.current + 1, [state.marks[state.current]]));
         byId("fr-delete").addEventListener("click", () => {
-            if (state.frames.length === 1) {
-                state.frames[0] = darkFrame(); // there is always a frame to draw on
-                state.marks[0] = 0;
-                list.options[0].text = optionText(0);
-            } else {
-                state.frames.splice(state.current, 1);
-                state.marks.splice(state.current, 1);
-                list.remove(state.current);
+            if (state.frames.length === 1) { // there is always a frame to draw on
+                replaceAll([darkFrame()], [0]);
+                return;
             }
-            state.current = Math.min(state.current, state.frames.length - 1);
+            const at = state.current;
+            const frame = state.frames[at];
+            const lit = state.marks[at];
+            const cut = () => {
+                state.frames.splice(at, 1);
+                state.marks.splice(at, 1);
+                state.current = Math.min(at, state.frames.length - 1);
+            };
+            cut();
+            record(cut, () => {
+                state.frames.splice(at, 0, frame);
+                state.marks.splice(at, 0, lit);
+                state.current = at;
+            });
+            list.remove(at);
             edited();
         });
         const move = (step) => {
-            const to = state.current + step;
+            const from = state.current;
+            const to = from + step;
             if (to < 0 || to >= state.frames.length)
                 return;
-            [state.frames[to], state.frames[state.current]] = [state.frames[state.current], state.frames[to]];
-            [state.marks[to], state.marks[state.current]] = [state.marks[state.current], state.marks[to]];
+            const swap = (a, b) => () => {
+                [state.frames[a], state.frames[b]] = [state.frames[b], state.frames[a]];
+                [state.marks[a], state.marks[b]] = [state.marks[b], state.marks[a]];
+            };
+            const there = swap(from, to);
+            there();
+            record(() => {
+                there();
+                state.current = to;
+            }, () => {
+                there();
+                state.current = from;
+            });
             list.options[to].text = optionText(to);
-            list.options[state.current].text = optionText(state.current);
+            list.options[from].text = optionText(from);
             state.current = to;
             edited();
         };
@@ -243,15 +352,11 @@ const dravikFrames = {
             const made = JSON.parse(answer.out).frames.map((frame) => frame.codes);
             const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0];
             const at = lone ? 0 : state.frames.length;
-            if (lone) {
-                state.frames = [];
-                state.marks = [];
-            }
-            if (insert(made, at)) {
+            if (lone && made.length <= kMostFrames) {
+                replaceAll(made, made.map(() => 0));
+                say(tr("Добавлены кадры %1–%2.").replace("%1", "1").replace("%2", String(made.length)));
+            } else if (insert(made, at)) {
                 say(tr("Добавлены кадры %1–%2.").replace("%1", String(at + 1)).replace("%2", String(at + made.length)));
-            } else if (lone) {
-                state.frames = [darkFrame()];
-                state.marks = [0];
             }
         };
         byId("fr-scroll").addEventListener("click", async () => {
@@ -322,6 +427,9 @@ const dravikFrames = {
                 }
                 state.frames = frames;
                 state.marks = marks;
+                state.done = [];
+                state.undone = [];
+                renderHistory();
                 state.current = 0;
                 patterns = null;
                 renderList();

@@ -268,6 +268,18 @@
         <translation>Duplicate the frame</translation>
     </message>
     <message>
+        <source>Отменить правку</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть правку</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Очистить все кадры</source>
+        <translation>Clear all frames</translation>
+    </message>
+    <message>
         <source>Удалить кадр</source>
         <translation>Delete the frame</translation>
     </message>
@@ -288,8 +300,8 @@
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Щёлкните сегменты или нажмите на них пальцем. С клавиатуры: Tab входит в индикатор, стрелки ведут от сегмента к сегменту, пробел зажигает и гасит, Page Up и Page Down показывают соседние кадры. В списке кадров Alt+↑ и Alt+↓ переставляют кадр, Insert добавляет, Delete удаляет.</source>
-        <translation>Click or tap the segments. By keyboard: Tab enters the display, the arrows go from segment to segment, Space lights and darkens, Page Up and Page Down show the frames either side. In the list of frames Alt+↑ and Alt+↓ move a frame, Insert adds one, Delete deletes it.</translation>
+        <source>Щёлкните сегменты или нажмите на них пальцем. С клавиатуры: Tab входит в индикатор, стрелки ведут от сегмента к сегменту, пробел зажигает и гасит, Page Up и Page Down показывают соседние кадры. В списке кадров Alt+↑ и Alt+↓ переставляют кадр, Insert добавляет, Delete удаляет. Ctrl+Z отменяет правку, Ctrl+Shift+Z и Ctrl+Y возвращают её.</source>
+        <translation>Click or tap the segments. By keyboard: Tab enters the display, the arrows go from segment to segment, Space lights and darkens, Page Up and Page Down show the frames either side. In the list of frames Alt+↑ and Alt+↓ move a frame, Insert adds one, Delete deletes it. Ctrl+Z undoes an edit, Ctrl+Shift+Z and Ctrl+Y redo it.</translation>
     </message>
     <message>
         <source>Время кадра, мс</source>

@@ -1295,6 +1295,36 @@ class FramesEditor(PageTest):
                 if listed:
                     self.assertEqual(self.frame_list(), listed)
 
+    def test_every_edit_undone_and_redone(self):
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(1, "g")
+        self.el("fr-duplicate").click()
+        self.el("fr-earlier").click()
+        self.assertEqual(self.frame_list(), ["a – – –", "– g – –", "– g – –"])
+        edits = [["a – – –", "– g – –", "– g – –"], ["a – – –", "– g – –", "– g – –"], ["a – – –", "– g – –"],
+                 ["a – – –", "– – – –"], ["a – – –"], ["– – – –"]]
+        # Back edit by edit, by the button and by Ctrl+Z, to the lone dark frame; the button then
+        # disabled.
+        for k, listed in enumerate(edits[1:], start=1):
+            if k % 2:
+                self.el("fr-undo").click()
+            else:
+                self.el("fr-list").send_keys(Keys.CONTROL, "z")
+            self.assertEqual(self.frame_list(), listed, f"undo {k}")
+        self.assertTrue(self.el("fr-undo").get_property("disabled"))
+        # And forward again, with Ctrl+Y and Ctrl+Shift+Z.
+        for k, listed in enumerate(reversed(edits[:-1]), start=1):
+            self.el("fr-list").send_keys(Keys.CONTROL, "y" if k % 2 else Keys.SHIFT + "z")
+            self.assertEqual(self.frame_list(), listed, f"redo {k}")
+        self.assertTrue(self.el("fr-redo").get_property("disabled"))
+        # Clearing every frame is one edit, undone as one.
+        self.el("fr-clear").click()
+        self.assertEqual(self.frame_list(), ["– – – –"])
+        self.el("fr-undo").click()
+        self.assertEqual(self.frame_list(), ["a – – –", "– g – –", "– g – –"])
+        self.assertEqual(self.args()[:5], ["frames", "--patterns", "a,,,", ",g,,", ",g,,"])
+
     def test_a_letter_typed_in_the_display_is_its_segment(self):
         self.segments(1)[0].click()  # digit 2's a, focused
         self.driver.switch_to.active_element.send_keys("g")
