@@ -27,6 +27,7 @@ struct Protocol {
     unsigned rowBytes;     // 0: the board's own rows
     std::size_t mostPositions;
     std::string_view code;
+    std::string_view commands = {}; // what follows its code, shared with another protocol
 };
 
 // Two wires, open drain: a line is released to the board's pull-up or pulled low.
@@ -74,25 +75,11 @@ static void chipByte(uint8_t value) {
   lineLow(kPinClk);
   wait();
 }
-static void chipCommand(uint8_t command) {
-  chipStart();
-  chipByte(command);
-  chipStop();
-}
 
 static void chipBegin() {
   lineHigh(kPinClk);
   lineHigh(kPinDio);
   wait();
-}
-static void chipWrite(const uint8_t *buffer) {
-  chipCommand(0x40);  // write the display memory, the address counting up
-  chipStart();
-  chipByte(0xC0);  // from address 0
-  for (uint8_t p = 0; p < kBufferBytes; ++p)
-    chipByte(buffer[p]);
-  chipStop();
-  chipCommand(0x8F);  // display on, brightest
 }
 )";
 
@@ -124,11 +111,6 @@ static void chipByte(uint8_t value) {
     value >>= 1;
   }
 }
-static void chipCommand(uint8_t command) {
-  chipStart();
-  chipByte(command);
-  chipStop();
-}
 
 static void chipBegin() {
   digitalWrite(kPinDin, HIGH);
@@ -136,6 +118,14 @@ static void chipBegin() {
   pinMode(kPinDin, OUTPUT);
   pinMode(kPinClk, OUTPUT);
   wait();
+}
+)";
+
+// TM1637 and TM1640 take the same commands between a start and a stop.
+constexpr std::string_view kTwoWireCommands = R"(static void chipCommand(uint8_t command) {
+  chipStart();
+  chipByte(command);
+  chipStop();
 }
 static void chipWrite(const uint8_t *buffer) {
   chipCommand(0x40);  // write the display memory, the address counting up
@@ -342,8 +332,8 @@ static void chipWrite(const uint8_t *buffer) {
 )";
 
 constexpr std::array<Protocol, 7> kProtocols{{
-    {"tm1637", "two-wire, open drain", 1, 6, kTm1637},
-    {"tm1640", "two-wire", 1, 16, kTm1640},
+    {"tm1637", "two-wire, open drain", 1, 6, kTm1637, kTwoWireCommands},
+    {"tm1640", "two-wire", 1, 16, kTm1640, kTwoWireCommands},
     {"tm1638", "three-wire", 1, 16, kTm1638},
     {"max7219", "SPI-like, three wires", 1, 8, kMax7219},
     {"ht16k33", "I2C on the board's SDA and SCL", 2, 8, kHt16k33},
@@ -883,7 +873,7 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
         WriteFont(out, sketch, rowBytes);
     else
         WriteFrames(out, sketch, rowBytes);
-    out << '\n' << protocol.code;
+    out << '\n' << protocol.code << protocol.commands;
     switch (sketch.shows) {
     case Sketch::Shows::Text:
         out << kShowText;
