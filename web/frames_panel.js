@@ -152,12 +152,16 @@ const dravikFrames = {
             state.current = Math.max(0, Math.min(state.frames.length - 1, index));
             renderFrame();
         };
+        // A frame shown by a key, or where playing stops, is told to a screen reader; not each
+        // frame of a playing animation, which would be a stream of words.
+        const announce = () => (byId("fr-live").textContent = byId("fr-caption").textContent);
         // PageUp and PageDown leave the focus where it is and show the frame before or after.
         const displayKeys = (event) => {
             const step = { PageUp: -1, PageDown: 1 }[event.key];
             if (!step || event.altKey || event.shiftKey)
                 return false;
             go(state.current + step);
+            announce();
             return true;
         };
 
@@ -322,10 +326,13 @@ const dravikFrames = {
         const play = byId("fr-play");
         const frameMs = () => page.frameMs();
         const pause = () => {
+            const playing = timer !== 0;
             clearTimeout(timer);
             timer = 0;
             play.setAttribute("aria-pressed", "false");
             play.textContent = tr("Играть");
+            if (playing)
+                announce();
         };
         const tick = () => {
             go((state.current + 1) % state.frames.length);

@@ -1295,6 +1295,21 @@ class FramesEditor(PageTest):
                 if listed:
                     self.assertEqual(self.frame_list(), listed)
 
+    def test_a_frame_shown_by_a_key_or_a_pause_is_announced(self):
+        self.el("fr-add").click()
+        self.el("fr-add").click()
+        self.segments(0)[0].click()
+        live = lambda: self.el("fr-live").get_property("textContent")
+        self.assertEqual(self.el("fr-live").get_attribute("aria-live"), "polite")
+        self.driver.switch_to.active_element.send_keys(Keys.PAGE_UP)
+        self.assertEqual(live(), "Frame 2 of 3")
+        # Playing says nothing frame by frame; where it stops is said.
+        self.el("fr-play").click()
+        wait_until(lambda: self.el("fr-caption").get_property("textContent") != "Frame 2 of 3", "a frame played")
+        self.assertEqual(live(), "Frame 2 of 3")
+        self.el("fr-play").click()
+        self.assertEqual(live(), self.el("fr-caption").get_property("textContent"))
+
     def test_every_edit_undone_and_redone(self):
         self.click(0, "a")
         self.el("fr-add").click()
