@@ -380,21 +380,19 @@ std::vector<std::string> CommandsTaking(Option option)
     return names;
 }
 
-std::string_view FormatNamed(Format format)
+namespace {
+
+// Every format has its row.
+const FormatRow &FormatRowOf(Format id)
 {
-    for (const FormatRow &row : kFormats)
-        if (row.id == format)
-            return row.name;
-    return "text";
+    return *std::find_if(kFormats.begin(), kFormats.end(), [id](const FormatRow &row) { return row.id == id; });
 }
 
-bool IsSourceFormat(Format format)
-{
-    for (const FormatRow &row : kFormats)
-        if (row.id == format)
-            return row.source;
-    return false;
-}
+} // namespace
+
+std::string_view FormatNamed(Format format) { return FormatRowOf(format).name; }
+
+bool IsSourceFormat(Format format) { return FormatRowOf(format).source; }
 
 std::span<const OptionRow> OptionRows() { return kOptions; }
 
@@ -425,15 +423,6 @@ const OptionRow &RowOf(Option id)
 {
     return *std::find_if(kOptions.begin(), kOptions.end(), [id](const OptionRow &s) { return s.id == id; });
 }
-
-namespace {
-
-const FormatRow &FormatRowOf(Format id)
-{
-    return *std::find_if(kFormats.begin(), kFormats.end(), [id](const FormatRow &row) { return row.id == id; });
-}
-
-} // namespace
 
 std::string OptionHelpText(const OptionRow &row)
 {

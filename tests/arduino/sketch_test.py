@@ -302,7 +302,7 @@ class Sketches(unittest.TestCase):
             cases.append((f"{name} font", font_case, check_font))
         self.run_all(cases)
 
-    def test_pins_and_address_are_the_sketchs(self):
+    def test_pins_and_address_are_the_sketches_own(self):
         board = next(b for b, c in self.boards if c["protocol"] == "tm1638")
         chip = next(c for b, c in self.boards if b is board)
         args = ["text", "1", "--module", board["name"], "--format", "arduino", "--pins", "stb=A0,clk=4"]
