@@ -16,7 +16,7 @@ namespace segcode {
 namespace {
 
 // In the order --help lists them.
-const std::array<FormatRow, 9> kFormats{{
+const std::array<FormatRow, 11> kFormats{{
     {Format::C, "c", "a C99 header", ".h", true},
     {Format::Python, "python", "a module for CPython and MicroPython", ".py", true},
     {Format::Rust, "rust", "a no_std module", ".rs", true},
@@ -26,6 +26,8 @@ const std::array<FormatRow, 9> kFormats{{
     {Format::Vhdl, "vhdl", "a decoder entity", ".vhd", true},
     {Format::Svg, "svg", "a picture of the lit digits", ".svg", false},
     {Format::Arduino, "arduino", "a complete Arduino sketch that drives the board", ".ino", true},
+    {Format::Glyphs, "glyphs", "a glyph file of the table's own forms, X=SEGS lines", ".txt", false},
+    {Format::Patterns, "patterns", "a frames file of the table's patterns, a line a frame", ".txt", false},
 }};
 
 bool Writes(const Command &command, Format format)
@@ -149,7 +151,7 @@ std::vector<std::pair<std::string, std::string>> ReadPins(std::string_view text)
     }
 }
 
-const std::array<OptionRow, 30> kOptions{{
+const std::array<OptionRow, 31> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -192,8 +194,9 @@ const std::array<OptionRow, 30> kOptions{{
      },
      Choice(FormatNames)},
     {Option::Glyph, "--glyph", "X=SEGS",
-     "draw the character X with the segments SEGS (letters a to g, or the names of 14 or 16 segments "
-     "but dp) for this run, e.g. 7=abcf or g=abcdfg; once per character, and over a --glyphs file",
+     "draw the character X with the segments SEGS (letters a to g, or the names of 14 or 16 segments; "
+     "the point, h or dp, lit with the glyph) for this run, e.g. 7=abcf or !=bch; once per character, "
+     "and over a --glyphs file",
      [](Options &o, std::string_view v, const Command &) { o.glyphs.emplace_back(v); }, Text()},
     {Option::Glyphs, "--glyphs", "FILE",
      "read X=SEGS lines from FILE (- for standard input; # starts a comment line, blank lines are "
@@ -278,7 +281,8 @@ const std::array<OptionRow, 30> kOptions{{
      File()},
     {Option::Name, "--name", "NAME",
      "the name of the table in the source code: the C or Python array, the Rust constant (in upper "
-     "case), the Verilog module or the VHDL entity", // its defaults are the commands': NameHelp()
+     "case), the Verilog module or the VHDL entity; for read, the array to read where the file holds "
+     "several", // its defaults are the commands': NameHelp()
      [](Options &o, std::string_view v, const Command &) { o.name = std::string(v); }, Text()},
     {Option::Storage, "--storage", "KIND",
      "const (default): a static const array; progmem: in AVR program memory (read with "
@@ -356,6 +360,12 @@ const std::array<OptionRow, 30> kOptions{{
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
      [](Options &o, std::string_view v, const Command &) { o.otherwise = std::string(v); }, Text()},
+    {Option::Guess, "--guess", "",
+     "(read) find how the table is wired and what it is: which bit lights which segment, active high "
+     "or low, and whether it holds the digits 0-9, the hex digits 0-F, a font (from which character) "
+     "or frames, by the agreement of its entries with the usual glyphs; the entries that differ are "
+     "named",
+     [](Options &o, std::string_view, const Command &) { o.guess = true; }, Flag()},
 }};
 
 } // namespace
@@ -442,7 +452,10 @@ std::string OptionHelpText(const OptionRow &row)
                "), json, or for " + Listed(CommandsWriting(Format::C)) + " source code: " + source + "; svg for " +
                Listed(CommandsWriting(Format::Svg)) + ": " + std::string(FormatRowOf(Format::Svg).writes) +
                "; arduino for " + Listed(CommandsWriting(Format::Arduino)) +
-               " with --module or --board-file: " + std::string(FormatRowOf(Format::Arduino).writes);
+               " with --module or --board-file: " + std::string(FormatRowOf(Format::Arduino).writes) +
+               "; glyphs and patterns for " + Listed(CommandsWriting(Format::Glyphs)) + ": " +
+               std::string(FormatRowOf(Format::Glyphs).writes) + ", and " +
+               std::string(FormatRowOf(Format::Patterns).writes);
     }
     if (row.id == Option::Name) {
         std::vector<std::string> defaults;
@@ -533,7 +546,7 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--reverse and --digit-order exclude each other: give one");
     CheckExclusions(o, Option::Module);
     CheckExclusions(o, Option::BoardFile);
-    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name))
+    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name) && invocation.command->name != "read")
         throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
     for (const Option option : {Option::Storage, Option::Definition})
         if (!GoesWith(option, o.format) && o.Has(option))
@@ -771,8 +784,10 @@ ParsedLine ParseCommandLine(const std::vector<std::string> &args)
     // TEXT from a file stands in for the operand.
     if (invocation.options.textFile && !invocation.operands.empty())
         throw InputError(std::string(command.operand) + " and --text-file exclude each other: give one");
+    // "[FILE]": an operand that may be left out.
+    const bool optional = command.operand.starts_with("[");
     const std::size_t operands = command.operand.empty() || invocation.options.textFile ? 0 : 1;
-    if (invocation.operands.size() < operands)
+    if (invocation.operands.size() < operands && !optional)
         throw InputError(std::string(command.name) + " needs a " + std::string(command.operand) + " such as " +
                          std::string(command.operandExample));
     if (invocation.operands.size() > operands)

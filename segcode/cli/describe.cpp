@@ -132,6 +132,7 @@ void WriteDescriptionJson(TextOut &out)
         << ", \"frame_ms\": " << Range(kLeastFrameMs, kMostFrameMs) << ", \"default_frame_ms\": " << kDefaultFrameMs
         << ", \"glyph_file_bytes\": " << kMostGlyphFileBytes << ", \"text_file_bytes\": " << kMostTextFileBytes
         << ", \"board_file_bytes\": " << kMostBoardFileBytes << ", \"frames_file_bytes\": " << kMostFramesFileBytes
+        << ", \"table_file_bytes\": " << kMostTableFileBytes << ", \"table_entries\": " << kMostTableEntries
         << "},\n  \"digit_kinds\": [\n";
     Lines(out, DigitKinds(), [](const DigitKind &kind) {
         std::vector<std::string> names;

@@ -16,7 +16,7 @@
 namespace segcode {
 
 // The output formats; which command writes which is in its row of the command table.
-enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg, Arduino };
+enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg, Arduino, Glyphs, Patterns };
 
 enum class Option {
     Segments,
@@ -49,6 +49,7 @@ enum class Option {
     TextFile,
     Pins,
     I2cAddress,
+    Guess,
 };
 
 // The options of one command line, each read into its type.
@@ -91,6 +92,8 @@ struct Options {
     // A sketch's wiring to the board: each pin by its role (as given), and an I2C chip's address.
     std::vector<std::pair<std::string, std::string>> pins;
     int i2cAddress = 0x70;
+
+    bool guess = false; // read: find the table's wiring and meaning
     // What "-" reads instead of the process's standard input, where the caller gives it (the
     // web page, which has none).
     const std::string *standardInput = nullptr;

@@ -20,6 +20,7 @@
 #include "segcode/writers/output_hdl.h"
 #include "segcode/writers/output_json.h"
 #include "segcode/writers/output_python.h"
+#include "segcode/writers/output_read.h"
 #include "segcode/writers/output_rust.h"
 #include "segcode/writers/output_svg.h"
 #include "segcode/writers/output_text.h"
@@ -557,6 +558,53 @@ ExitStatus RunWirings(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// The array of a table file (or standard input) read back under the wiring given, or guessed.
+ExitStatus RunRead(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    for (const Option option :
+         {Option::Weights, Option::Bits, Option::Wiring, Option::ActiveLow, Option::Module, Option::BoardFile})
+        if (o.guess && o.Has(option))
+            throw InputError(std::string(RowOf(option).name) + " does not go with --guess, which finds the wiring "
+                                                               "(--segments may say the kind)");
+    const std::string path = in.operands.empty() ? "-" : in.operands[0];
+    const std::string text = ReadInput(path, o, "table file", kMostTableFileBytes);
+    const std::string name = path == "-" ? "standard input" : "the table file " + Quote(path);
+    if (!IsValidUtf8(text))
+        throw InputError(name + " is not UTF-8 text");
+    ReadArray array = PickArray(ReadArrays(text), o.name, name);
+    std::size_t entries = 0;
+    for (const std::vector<std::uint32_t> &row : array.rows)
+        entries += row.size();
+    if (entries > kMostTableEntries)
+        throw InputError("the array has " + std::to_string(entries) + " entries: segcode reads " +
+                         std::to_string(kMostTableEntries) + " at most");
+    std::optional<TableGuess> guess;
+    if (o.guess)
+        guess = GuessTable(array, o.Has(Option::Segments) ? o.kind : nullptr);
+    const Wiring wiring = guess ? guess->wiring : DisplayOf(o).wiring;
+    const GlyphSet glyphs = GlyphsOf(o, *wiring.kind);
+    const ReadTable table = ReadBack(std::move(array), wiring, glyphs, std::move(guess));
+    switch (o.format) {
+    case Format::Json:
+        WriteReadJson(out, table);
+        break;
+    case Format::Glyphs:
+        WriteReadGlyphs(out, table);
+        break;
+    case Format::Patterns:
+        WriteReadPatterns(out, table);
+        break;
+    case Format::Svg:
+        WriteReadSvg(out, table);
+        break;
+    default:
+        WriteReadText(out, table);
+        break;
+    }
+    return ExitStatus::Success;
+}
+
 ExitStatus RunDescribe(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Text)
@@ -666,6 +714,16 @@ const std::vector<Command> kCommands{
      "--segments says)",
      "segcode modules",
      RunModules},
+    {"read",
+     "[FILE]",
+     "",
+     WithWiring({O::Format, O::Guess, O::Name, O::Module, O::BoardFile, O::Glyph, O::Glyphs, O::LowerCase, O::Output}),
+     {F::Text, F::Json, F::Svg, F::Glyphs, F::Patterns},
+     "an array of codes as firmware holds it, read back (C, C++, Arduino, Python, Rust, JSON or a plain "
+     "list; FILE, or standard input): each entry's code, its segments and what they show; with --guess "
+     "the wiring and the table found",
+     "segcode read digits.h --guess",
+     RunRead},
     {"describe",
      "",
      "",

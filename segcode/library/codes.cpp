@@ -118,10 +118,9 @@ std::vector<std::string> CharactersShown(std::string_view segments, const GlyphS
     const DigitKind &kind = glyphs.Kind();
     const SegmentSet lit = kind.Parse(segments).value_or(0);
     const bool point = (lit & kind.Point()) != 0;
-    std::vector<std::string> shown = glyphs.CharactersFor(kind.Names(lit & ~kind.Point()));
-    for (std::string &character : shown)
-        if (point)
-            character = character == " " ? "." : character + ".";
+    std::vector<std::string> shown = point ? glyphs.CharactersFor(kind.Names(lit)) : std::vector<std::string>{};
+    for (std::string &character : glyphs.CharactersFor(kind.Names(lit & ~kind.Point())))
+        shown.push_back(!point ? character : character == " " ? "." : character + ".");
     return shown;
 }
 

@@ -77,13 +77,13 @@ std::string GlyphSet::Override(std::string_view definition)
             markGlyphs_.emplace_back(std::string(character), std::move(marks));
         return std::string(character);
     }
-    // The point is lit by a "." after the character, never by its glyph.
-    const NamesRead read = ReadNames(*kind_, segments, false);
+    // A glyph may light the point too, as some fonts draw "!" (a "." after it lights it anyway).
+    const NamesRead read = ReadNames(*kind_, segments, true);
     if (!read.unknown.empty() && kind_->IsSeven())
-        throw InputError(Quote(read.unknown) + " is not a segment of a glyph (a to g)");
+        throw InputError(Quote(read.unknown) + " is not a segment of a glyph (a to g, and h the point)");
     if (!read.unknown.empty())
         throw InputError(Quote(read.unknown) + " is not a segment of a " + std::string(kind_->words) + " glyph (" +
-                         kind_->NameList(false) + ")");
+                         kind_->NameList() + ")");
     if (!read.repeated.empty())
         throw InputError("segment " + Quote(read.repeated) + " is given twice");
     const Glyph glyph{std::string(character), kind_->Names(read.lit), false};

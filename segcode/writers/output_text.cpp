@@ -263,8 +263,6 @@ std::string DrawDigit(const std::string &segments, const DigitKind &kind)
     return drawing;
 }
 
-namespace {
-
 // Drawings side by side, each's lines padded to the widest line of all.
 void WriteSideBySide(TextOut &out, const std::vector<std::string> &drawings)
 {
@@ -289,8 +287,6 @@ void WriteSideBySide(TextOut &out, const std::vector<std::string> &drawings)
         out << line << '\n';
     }
 }
-
-} // namespace
 
 void WriteFramesText(TextOut &out, const std::vector<Frame> &frames, const DigitKind &kind, int frameMs)
 {

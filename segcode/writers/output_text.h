@@ -37,6 +37,9 @@ void WriteModulesText(TextOut &out, const DigitKind *only);
 // fourteen and sixteen.
 std::string DrawDigit(const std::string &segments, const DigitKind &kind);
 
+// Drawings side by side, each's lines padded to the widest line of all.
+void WriteSideBySide(TextOut &out, const std::vector<std::string> &drawings);
+
 // The frames drawn: each frame's source and codes, then its digits side by side.
 void WriteFramesText(TextOut &out, const std::vector<Frame> &frames, const DigitKind &kind, int frameMs);
 

@@ -24,6 +24,8 @@ class BoardFiles(unittest.TestCase):
     def setUpClass(cls):
         cls.described = json.loads(segcode(["describe"]).stdout)
         cls.folder = tempfile.TemporaryDirectory()
+        cls.table = pathlib.Path(cls.folder.name, "table.h")
+        cls.table.write_text("const uint8_t digits[] = {0x3F, 0x06, 0x5B, 0x4F, 0x80, 0x00};\n", encoding="utf-8")
 
     @classmethod
     def tearDownClass(cls):
@@ -39,11 +41,12 @@ class BoardFiles(unittest.TestCase):
             formats = next(c["formats"] for c in self.described["commands"] if c["name"] == command)
             operands = {"text": [[text], ["8", "--align", "left"]],
                         "frames": [["--scroll", text], ["--patterns", ",".join(["a"] * digits), "--frame-ms", "250"]],
-                        "font": [["--range", "48-57"]]}
+                        "font": [["--range", "48-57"]],
+                        "read": [[str(self.table)]]}
             for operand in operands[command]:
                 for fmt in formats:
-                    # font takes a board for its sketch alone
-                    if command != "font" or fmt == "arduino":
+                    # font takes a board for its sketch alone; a table's glyphs are the guess's
+                    if (command != "font" or fmt == "arduino") and (command, fmt) != ("read", "glyphs"):
                         yield [command] + operand + ["--format", fmt]
 
     def test_a_described_board_is_a_board_file_for_the_same_bytes(self):

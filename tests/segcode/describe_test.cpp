@@ -25,7 +25,10 @@ std::vector<std::string> LineOf(const Command &command, std::vector<std::string>
 {
     std::vector<std::string> args{std::string(command.name)};
     if (!command.operand.empty())
-        args.emplace_back(command.name == "decode" ? "91" : command.name == "encode" ? "bc" : "1");
+        args.emplace_back(command.name == "decode"   ? "91"
+                          : command.name == "encode" ? "bc"
+                          : command.name == "read"   ? "-"
+                                                     : "1");
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -33,7 +36,8 @@ std::vector<std::string> LineOf(const Command &command, std::vector<std::string>
 // Run whole: a chip's or a board's name is looked up once the command runs.
 bool Accepted(const std::vector<std::string> &args)
 {
-    return segcode::Run(args).status != segcode::ExitStatus::BadInput;
+    static const std::string table = "digits = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};";
+    return segcode::Run(args, &table).status != segcode::ExitStatus::BadInput;
 }
 
 const Command &FirstTaking(const OptionRow &row)
@@ -106,6 +110,8 @@ TEST(Describe, EachCommandTakesExactlyTheFormatsItLists)
             std::vector<std::string> extra{"--format", std::string(format.name)};
             if (format.id == segcode::Format::Arduino)
                 extra.insert(extra.end(), {"--module", "TM1637-4"});
+            if (format.id == segcode::Format::Glyphs) // each entry's character is what the guess finds
+                extra.emplace_back("--guess");
             EXPECT_EQ(Accepted(LineOf(command, extra)), listed) << format.name;
         }
         // A source format's table has a default name, and only a command with one writes them.
@@ -124,7 +130,8 @@ TEST(Describe, TheHelpNamesEveryCommandThatWritesEachFormat)
     };
     const Case cases[] = {
         {"source formats", "for table, text, font and frames source code"},
-        {"pictures", "svg for table, text, font, frames, glyphs and modules"},
+        {"pictures", "svg for table, text, font, frames, glyphs, modules and read"},
+        {"tables read back", "glyphs and patterns for read"},
         {"sketches", "arduino for text, font and frames with --module or --board-file"},
         {"default names", "animation for frames"},
         {"frame operands", "FRAME     one frame of an animation"},

@@ -91,7 +91,7 @@ TEST(GlyphSet, OverridesReplaceInPlaceAndAdditionsGoLast)
 
 TEST(GlyphSet, RejectsWhatIsNoDefinition)
 {
-    for (const char *bad : {"", "7", "=abc", "77=abc", "7=abch", "7=aab", "7=ж", ".=abc", "\x01=abc", "\x7f=a"}) {
+    for (const char *bad : {"", "7", "=abc", "77=abc", "7=abcx", "7=aab", "7=ж", ".=abc", "\x01=abc", "\x7f=a"}) {
         GlyphSet glyphs;
         EXPECT_THROW(glyphs.Override(bad), segcode::InputError) << bad;
     }

@@ -880,10 +880,12 @@ INSTANTIATE_TEST_SUITE_P(
                "                      header), python (a module for CPython and MicroPython),\n"
                "                      rust (a no_std module), verilog (a decoder module) or\n"
                "                      vhdl (a decoder entity); svg for table, text, font,\n"
-               "                      frames, glyphs and modules: a picture of the lit digits;\n"
-               "                      arduino for text, font and frames with --module or\n"
-               "                      --board-file: a complete Arduino sketch that drives the\n"
-               "                      board\n"},
+               "                      frames, glyphs, modules and read: a picture of the lit\n"
+               "                      digits; arduino for text, font and frames with --module\n"
+               "                      or --board-file: a complete Arduino sketch that drives\n"
+               "                      the board; glyphs and patterns for read: a glyph file of\n"
+               "                      the table's own forms, X=SEGS lines, and a frames file of\n"
+               "                      the table's patterns, a line a frame\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -984,10 +986,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{
             "repeated_flag", {"encode", "a", "--active-low", "--active-low"}, "option '--active-low' is given twice"},
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
-        BadInput{
-            "help_with_an_operand",
-            {"-h", "x"},
-            "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe)"},
+        BadInput{"help_with_an_operand",
+                 {"-h", "x"},
+                 "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or "
+                 "describe)"},
         BadInput{"command_help_with_an_operand",
                  {"encode", "bc", "--help"},
                  "--help takes nothing but a command name (segcode encode --help)"},
@@ -1064,9 +1066,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"seven_segment_name_on_fourteen",
                  {"encode", "ag", "--segments", "14"},
                  "'g' names no segment of a fourteen-segment digit (a b c d e f g1 g2 h i j k l m dp)"},
-        BadInput{"point_in_a_sixteen_segment_glyph",
-                 {"table", "--segments", "16", "--glyph", "7=a1a2dp"},
-                 "'dp' is not a segment of a sixteen-segment glyph (a1 a2 b c d1 d2 e f g1 g2 h i j k l m)"},
+        BadInput{"unknown_name_in_a_sixteen_segment_glyph",
+                 {"table", "--segments", "16", "--glyph", "7=a1a2x"},
+                 "'x' is not a segment of a sixteen-segment glyph (a1 a2 b c d1 d2 e f g1 g2 h i j k l m dp)"},
         BadInput{"sixteen_segment_glyph_example",
                  {"table", "--segments", "16", "--glyph", "7"},
                  "a glyph is one character, '=' and its segments, such as 7=a1a2jk, not '7'"},
@@ -1137,7 +1139,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"bad_storage",
                  {"table", "--format", "c", "--storage", "flash"},
                  "unknown storage 'flash' (const, progmem or extern)"},
-        BadInput{"bad_glyph_segment", {"glyphs", "--glyph", "7=abch"}, "'h' is not a segment of a glyph (a to g)"},
+        BadInput{"bad_glyph_segment",
+                 {"glyphs", "--glyph", "7=abcx"},
+                 "'x' is not a segment of a glyph (a to g, and h the point)"},
         BadInput{"bad_glyph_form",
                  {"glyphs", "--glyph", "77=abc"},
                  "a glyph is one character, '=' and its segments, such as 7=abcf, not '77=abc'"},
@@ -1231,15 +1235,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_frames_file",
                  {"frames", "--frames-file", "/nonexistent/frames.txt"},
                  "cannot read the frames file '/nonexistent/frames.txt'"},
+        BadInput{"unknown_command",
+                 {"draw"},
+                 "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or "
+                 "describe)"},
         BadInput{
-            "unknown_command",
-            {"draw"},
-            "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe)"},
-        BadInput{"no_command",
-                 {},
-                 "no command given (encode, decode, table, text, font, frames, glyphs, wirings, modules or describe; "
-                 "see segcode "
-                 "--help)"},
+            "no_command",
+            {},
+            "no command given (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or describe; "
+            "see segcode "
+            "--help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"},
         BadInput{
@@ -1306,7 +1311,7 @@ TEST_F(GlyphFile, BadLineIsNamedWithFileAndLine)
         const char *message;
     };
     for (const Case &c :
-         {Case{"7=abc\n\nq=xyz\n", "line 3: 'x' is not a segment of a glyph (a to g)"},
+         {Case{"7=abc\n\nq=xyz\n", "line 3: 'x' is not a segment of a glyph (a to g, and h the point)"},
           Case{"7=abc\n7=ab\n", "line 2: the glyph '7' is defined twice"},
           Case{"7=abc\n\xff=a\n", "line 2: not UTF-8 text: '\\xFF=a'"},
           Case{"77\n", "line 1: a glyph is one character, '=' and its segments, such as 7=abcf, not '77'"}}) {
