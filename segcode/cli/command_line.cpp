@@ -16,7 +16,7 @@ namespace segcode {
 namespace {
 
 // In the order --help lists them.
-const std::array<FormatRow, 11> kFormats{{
+const std::array<FormatRow, 12> kFormats{{
     {Format::C, "c", "a C99 header", ".h", true},
     {Format::Python, "python", "a module for CPython and MicroPython", ".py", true},
     {Format::Rust, "rust", "a no_std module", ".rs", true},
@@ -28,6 +28,7 @@ const std::array<FormatRow, 11> kFormats{{
     {Format::Arduino, "arduino", "a complete Arduino sketch that drives the board", ".ino", true},
     {Format::Glyphs, "glyphs", "a glyph file of the table's own forms, X=SEGS lines", ".txt", false},
     {Format::Patterns, "patterns", "a frames file of the table's patterns, a line a frame", ".txt", false},
+    {Format::Board, "board", "a board file of the board found, for --board-file", ".json", false},
 }};
 
 bool Writes(const Command &command, Format format)
@@ -69,6 +70,15 @@ std::vector<std::string> NamesOf(const Rows &rows)
 
 std::vector<std::string> KindNames() { return NamesOf(DigitKinds()); }
 std::vector<std::string> ChipNames() { return NamesOf(NamedWirings()); }
+// The chips identify probes: those that keep a digit a row and that a sketch drives.
+std::vector<std::string> ProbeChipNames()
+{
+    std::vector<NamedWiring> probed;
+    for (const NamedWiring &chip : NamedWirings())
+        if (chip.addresses > 0 && !chip.protocol.empty())
+            probed.push_back(chip);
+    return NamesOf(probed);
+}
 std::vector<std::string> BoardNames() { return NamesOf(Modules()); }
 std::vector<std::string> FormatNames() { return NamesOf(kFormats); }
 
@@ -116,6 +126,8 @@ std::vector<std::size_t> ReadIndexList(std::string_view text, std::string_view o
     }
 }
 
+std::vector<std::string> ShownExamples() { return {"321654", "4321"}; }
+
 std::vector<std::string> PinExamples() { return {"clk=2,dio=3", "stb=7,clk=9,dio=8"}; }
 
 // "clk=2,dio=3": each role once, each a pin number or an analog pin's name.
@@ -151,7 +163,7 @@ std::vector<std::pair<std::string, std::string>> ReadPins(std::string_view text)
     }
 }
 
-const std::array<OptionRow, 31> kOptions{{
+const std::array<OptionRow, 34> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -366,6 +378,29 @@ const std::array<OptionRow, 31> kOptions{{
      "or frames, by the agreement of its entries with the usual glyphs; the entries that differ are "
      "named",
      [](Options &o, std::string_view, const Command &) { o.guess = true; }, Flag()},
+    {Option::Chip, "--chip", "NAME",
+     "(identify) the board's driver chip, such as TM1637 (see segcode wirings): one that keeps a digit "
+     "a row of its memory",
+     [](Options &o, std::string_view v, const Command &) { o.chip = std::string(v); }, Choice(ProbeChipNames)},
+    {Option::Shows, "--shows", "TEXT",
+     "(identify) what the board shows, from the left, of the probe's digits 1 to N (one a display "
+     "address in the chip's order), such as 321654",
+     [](Options &o, std::string_view v, const Command &) { o.shows = std::string(v); }, Text(ShownExamples)},
+    {Option::Saw, "--saw", "LIST",
+     "(identify) the segments seen lit at each test step, comma-separated, an empty field for none, "
+     "such as aceg,bcfg,defg,h",
+     [](Options &o, std::string_view v, const Command &) {
+         std::vector<std::string> steps;
+         for (std::size_t start = 0;;) {
+             const std::size_t comma = v.find(',', start);
+             steps.emplace_back(v.substr(start, comma == std::string_view::npos ? comma : comma - start));
+             if (comma == std::string_view::npos)
+                 break;
+             start = comma + 1;
+         }
+         o.saw = std::move(steps);
+     },
+     Text()},
 }};
 
 } // namespace
@@ -443,6 +478,8 @@ std::string OptionHelpText(const OptionRow &row)
                 source += std::string(source.empty() ? "" : ", ") + std::string(format.name) + " (" +
                           std::string(format.writes) + ")";
         source.replace(source.rfind(", "), 2, " or ");
+        std::vector<std::string> boardSketches = CommandsWriting(Format::Arduino);
+        std::erase(boardSketches, "identify");
         std::vector<std::string> otherDefaults;
         for (const Command &command : Commands())
             if (command.formats.front() != Format::Text)
@@ -451,11 +488,12 @@ std::string OptionHelpText(const OptionRow &row)
         return "text (the default" + (otherDefaults.empty() ? "" : ", but " + Listed(otherDefaults)) +
                "), json, or for " + Listed(CommandsWriting(Format::C)) + " source code: " + source + "; svg for " +
                Listed(CommandsWriting(Format::Svg)) + ": " + std::string(FormatRowOf(Format::Svg).writes) +
-               "; arduino for " + Listed(CommandsWriting(Format::Arduino)) +
+               "; arduino for " + Listed(boardSketches) +
                " with --module or --board-file: " + std::string(FormatRowOf(Format::Arduino).writes) +
-               "; glyphs and patterns for " + Listed(CommandsWriting(Format::Glyphs)) + ": " +
-               std::string(FormatRowOf(Format::Glyphs).writes) + ", and " +
-               std::string(FormatRowOf(Format::Patterns).writes);
+               " (for identify, the probe on its chip)" + "; glyphs and patterns for " +
+               Listed(CommandsWriting(Format::Glyphs)) + ": " + std::string(FormatRowOf(Format::Glyphs).writes) +
+               ", and " + std::string(FormatRowOf(Format::Patterns).writes) + "; board for " +
+               Listed(CommandsWriting(Format::Board)) + ": " + std::string(FormatRowOf(Format::Board).writes);
     }
     if (row.id == Option::Name) {
         std::vector<std::string> defaults;
@@ -546,7 +584,9 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--reverse and --digit-order exclude each other: give one");
     CheckExclusions(o, Option::Module);
     CheckExclusions(o, Option::BoardFile);
-    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name) && invocation.command->name != "read")
+    // read's --name is the array it reads, identify's the board it finds.
+    const bool nameOfItsOwn = invocation.command->name == "read" || invocation.command->name == "identify";
+    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name) && !nameOfItsOwn)
         throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
     for (const Option option : {Option::Storage, Option::Definition})
         if (!GoesWith(option, o.format) && o.Has(option))
@@ -559,7 +599,8 @@ void CheckCombinations(const Invocation &invocation)
     for (const Option option : {Option::Pins, Option::I2cAddress})
         if (!GoesWith(option, o.format) && o.Has(option))
             throw InputError(std::string(RowOf(option).name) + " goes with --format arduino");
-    if (o.format == Format::Arduino && !o.Has(Option::Module) && !o.Has(Option::BoardFile))
+    if (o.format == Format::Arduino && !o.Has(Option::Module) && !o.Has(Option::BoardFile) &&
+        invocation.command->name != "identify")
         throw InputError("--format arduino writes a sketch for a board: give --module or --board-file");
     if (invocation.command->name == "font" &&
         (o.Has(Option::Module) || o.Has(Option::BoardFile) || o.Has(Option::FrameMs)) && o.format != Format::Arduino)

@@ -80,7 +80,9 @@ std::string ChipJson(const NamedWiring &chip)
     for (const auto &[role, pin] : chip.pins)
         pins += (pins.empty() ? "" : ", ") + JsonString(role) + ": " + std::to_string(pin);
     return entry.substr(0, entry.size() - 1) + ", \"source\": " + JsonString(chip.source) +
-           ", \"protocol\": " + JsonString(chip.protocol) + ", \"pins\": {" + pins + "}}";
+           ", \"protocol\": " + JsonString(chip.protocol) + ", \"pins\": {" + pins +
+           "}, \"addresses\": " + std::to_string(chip.addresses) +
+           ", \"digit_step\": " + std::to_string(chip.digitStep) + "}";
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace segcode {
 
 // The output formats; which command writes which is in its row of the command table.
-enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg, Arduino, Glyphs, Patterns };
+enum class Format { Text, Json, C, Python, Rust, Verilog, Vhdl, Svg, Arduino, Glyphs, Patterns, Board };
 
 enum class Option {
     Segments,
@@ -50,6 +50,9 @@ enum class Option {
     Pins,
     I2cAddress,
     Guess,
+    Chip,
+    Shows,
+    Saw,
 };
 
 // The options of one command line, each read into its type.
@@ -94,6 +97,11 @@ struct Options {
     int i2cAddress = 0x70;
 
     bool guess = false; // read: find the table's wiring and meaning
+
+    // identify: the chip, what the board showed of the probe, and what lit at each test step.
+    std::optional<std::string> chip;
+    std::optional<std::string> shows;
+    std::optional<std::vector<std::string>> saw;
     // What "-" reads instead of the process's standard input, where the caller gives it (the
     // web page, which has none).
     const std::string *standardInput = nullptr;

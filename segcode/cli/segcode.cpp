@@ -9,11 +9,14 @@
 #include <optional>
 #include <set>
 
+#include "core/notation.h"
 #include "core/version.h"
 #include "segcode/cli/describe.h"
 #include "segcode/cli/form.h"
 #include "segcode/library/board_data.h"
+#include "segcode/library/identify.h"
 #include "segcode/library/input_error.h"
+#include "segcode/library/table_guess.h"
 #include "segcode/library/utf8.h"
 #include "segcode/writers/output_arduino.h"
 #include "segcode/writers/output_c.h"
@@ -294,6 +297,8 @@ Sketch SketchOf(const Invocation &in, const Display &display, Sketch::Shows show
     if (!SketchSpeaks(sketch.chip->protocol))
         throw InputError("segcode writes no Arduino sketch for the " + sketch.chip->name + " of the board " +
                          display.module->name + " yet");
+    if (shows == Sketch::Shows::Steps && (sketch.chip->protocol == "74hc595"))
+        throw InputError("a board on 74HC595 has no display memory to probe");
     if (o.Has(Option::I2cAddress) && sketch.chip->protocol != "ht16k33")
         throw InputError("--i2c-address goes with a board on an HT16K33, not the " + sketch.chip->name);
     sketch.pins = SketchPins(o, *sketch.chip, shows == Sketch::Shows::SerialDisplay);
@@ -605,6 +610,95 @@ ExitStatus RunRead(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
+// A board of unknown order and wiring on a known chip: the probe that finds them (a sketch),
+// and what the user saw of it read back as the board.
+ExitStatus RunIdentify(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    if (!o.chip || !o.Has(Option::Digits))
+        throw InputError("identify needs the board's chip and digits, such as --chip TM1637 --digits 6");
+    const Probe probe = ProbeOf(*o.chip, *o.kind, o.layout.digits);
+    const Wiring standard = WiringFromName(probe.chip->name, *o.kind);
+    std::vector<std::size_t> order(probe.digits);
+    for (std::size_t d = 0; d < order.size(); ++d)
+        order[d] = d;
+    if (o.shows)
+        order = OrderFromShown(*o.shows, probe.digits);
+    std::optional<Wiring> found;
+    if (o.saw)
+        found = WiringFromSeen(*o.saw, *o.kind, probe.rowBits);
+    const std::string name = o.name.value_or(probe.chip->name + "-" + std::to_string(probe.digits) + "-FOUND");
+    const Module board = FoundBoard(probe, order, found, name);
+    // What a board file of it reads back as: the same checks as any other.
+    const Module checked = ReadBoardFile(BoardFileJson(board), "the board found");
+    const std::size_t steps = SegmentSteps(probe.rowBits);
+    if (o.format == Format::Arduino) {
+        const Module probeBoard =
+            FoundBoard(probe, std::vector<std::size_t>(), std::nullopt, probe.chip->name + " probe");
+        Display display{nullptr, &probeBoard, o.kind, standard};
+        Sketch sketch = SketchOf(in, display, Sketch::Shows::Steps);
+        sketch.buffers.push_back(OrderBuffer(probe, found.value_or(standard)));
+        std::string digits;
+        for (std::size_t k = 0; k < probe.digits; ++k)
+            digits += ProbeCharacter(k);
+        sketch.captions.push_back("the digits " + digits +
+                                  ", one an address in the chip's order: give what the board shows, from the left, "
+                                  "as --shows");
+        for (std::size_t j = 0; j < steps; ++j) {
+            sketch.buffers.push_back(StepBuffer(probe, j));
+            sketch.captions.push_back("test pattern " + std::to_string(j + 1) + " of " + std::to_string(steps) +
+                                      ": name the segments lit, field " + std::to_string(j + 1) + " of --saw");
+        }
+        WriteArduinoSketch(out, sketch);
+        return ExitStatus::Success;
+    }
+    if (o.format == Format::Board) {
+        out << BoardFileJson(checked) << '\n';
+        return ExitStatus::Success;
+    }
+    // --digit-order names the text's digit at each address: the inverse of where each digit is.
+    std::vector<std::size_t> digitOrder(probe.digits);
+    for (std::size_t d = 0; d < order.size(); ++d)
+        digitOrder[order[d]] = d;
+    std::string orderText, positionsText;
+    for (std::size_t k = 0; k < digitOrder.size(); ++k) {
+        orderText += (k ? "," : "") + std::to_string(digitOrder[k]);
+        positionsText += (k ? "," : "") + std::to_string(order[k] * probe.step);
+    }
+    const std::optional<std::string> bits = found ? BitsOf(*found) : std::nullopt;
+    if (o.format == Format::Json) {
+        out << "{\"chip\": " << JsonString(probe.chip->name) << ", \"digits\": " << probe.digits
+            << ", \"digit_order\": " << (o.shows && probe.step == 1 ? "[" + orderText + "]" : std::string("null"))
+            << ", \"digit_positions\": [" << positionsText
+            << "], \"bits\": " << (bits ? JsonString(*bits) : std::string("null")) << ", \"steps\": [";
+        for (std::size_t j = 0; j < steps; ++j)
+            out << (j ? ", " : "") << StepCode(j, probe.rowBits);
+        out << "],\n \"board\": " << BoardFileJson(checked) << "}\n";
+        return ExitStatus::Success;
+    }
+    if (!o.shows && !o.saw) {
+        out << "To find the board, run the probe on it: add --format arduino to this command line.\n"
+            << "It shows the digits 1 to " << probe.digits << ", one an address"
+            << (probe.step > 1 ? " (every " + std::to_string(probe.step) + "th)" : std::string())
+            << "; give what the board shows as --shows.\n"
+            << "Then " << steps << " test patterns, each lighting these bits on every digit; name the segments lit at "
+            << "each as a field of --saw:\n";
+        for (std::size_t j = 0; j < steps; ++j)
+            out << "  step " << (j + 1) << ": "
+                << dravik::FormatHex(static_cast<std::int32_t>(StepCode(j, probe.rowBits))) << '\n';
+        return ExitStatus::Success;
+    }
+    if (o.shows) {
+        out << "digit positions from the left: " << positionsText << '\n';
+        if (probe.step == 1)
+            out << "--digit-order " << orderText << '\n';
+    }
+    if (found)
+        out << (bits ? "--bits '" + *bits + "'" : "--weights " + WeightsText(found->weights)) << '\n';
+    out << "the board: --format board --output " << name << ".json, then --board-file " << name << ".json\n";
+    return ExitStatus::Success;
+}
+
 ExitStatus RunDescribe(const Invocation &in, TextOut &out)
 {
     if (in.options.format == Format::Text)
@@ -724,6 +818,16 @@ const std::vector<Command> kCommands{
      "the wiring and the table found",
      "segcode read digits.h --guess",
      RunRead},
+    {"identify",
+     "",
+     "",
+     {O::Segments, O::Chip, O::Digits, O::Shows, O::Saw, O::Format, O::Name, O::Output, O::Pins, O::I2cAddress},
+     {F::Text, F::Json, F::Board, F::Arduino},
+     "finds an unknown board's digit order and segment wiring by looking at it: a probe sketch shows 1 to N "
+     "and a few test patterns, and --shows and --saw say what the board showed; the board found is a "
+     "board file",
+     "segcode identify --chip TM1637 --digits 6 --shows 321654",
+     RunIdentify},
     {"describe",
      "",
      "",

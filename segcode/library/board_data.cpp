@@ -270,7 +270,8 @@ ColonPlace ColonOf(const JsonValue &board, const Module &module, std::uint32_t u
 
 NamedWiring ReadChip(const JsonValue &chip)
 {
-    CheckFields(chip, "a chip", {"name", "protocol", "pins", "segments", "bits", "note", "source"});
+    CheckFields(chip, "a chip",
+                {"name", "protocol", "pins", "addresses", "digit_step", "segments", "bits", "note", "source"});
     const DigitKind &kind = KindOf(chip);
     NamedWiring named{Text(chip, "name", true),
                       Text(chip, "bits", true),
@@ -282,6 +283,10 @@ NamedWiring ReadChip(const JsonValue &chip)
     if (const JsonValue *pins = chip.Member("pins"))
         for (const auto &[role, pin] : pins->members)
             named.pins.emplace_back(role, static_cast<int>(Whole(pin, "pins", 0, 255)));
+    if (const JsonValue *addresses = chip.Member("addresses"))
+        named.addresses = static_cast<std::size_t>(Whole(*addresses, "addresses", 1, 256));
+    if (const JsonValue *step = chip.Member("digit_step"))
+        named.digitStep = static_cast<std::size_t>(Whole(*step, "digit_step", 1, 16));
     try {
         WiringFromBits(named.bits, kind);
     } catch (const InputError &e) {

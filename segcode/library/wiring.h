@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +38,10 @@ struct NamedWiring {
     // each of its lines by the datasheet's name, as the public library examples wire them.
     std::string protocol;
     std::vector<std::pair<std::string, int>> pins;
+    // Its display memory's rows that hold a digit each (none: its boards map their segments), and
+    // the step between digits' rows, for finding a board's order.
+    std::size_t addresses = 0;
+    std::size_t digitStep = 1;
 };
 std::span<const NamedWiring> NamedWirings();
 

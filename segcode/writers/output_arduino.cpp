@@ -442,6 +442,11 @@ void WriteHead(TextOut &out, const Sketch &sketch, const Protocol &protocol)
         out << "// It plays " << sketch.buffers.size() << (sketch.buffers.size() == 1 ? " frame" : " frames") << " of "
             << sketch.frameMs << " ms in a loop.\n";
         break;
+    case Sketch::Shows::Steps:
+        out << "// It shows " << sketch.buffers.size()
+            << " steps, one at a time: each byte it receives at 115200 baud shows the next\n"
+               "// (after the last, the first again), and it prints each step's line as it shows it.\n";
+        break;
     case Sketch::Shows::SerialDisplay:
         out << "// A serial display at 115200 baud: each line it receives is shown with its font, scrolled\n"
                "// across the board one digit every "
@@ -535,6 +540,49 @@ void loop() {
   }
 }
 )";
+
+constexpr std::string_view kSteps = R"(
+static uint8_t shown[kBufferBytes];
+static uint16_t step = 0;
+
+static void showStep(uint16_t k) {
+  memcpy_P(shown, kBuffers[k], kBufferBytes);
+  chipWrite(shown);
+  Serial.print(F("step "));
+  Serial.print(k + 1);
+  Serial.print(F(" of "));
+  Serial.print(kFrames);
+  Serial.print(F(": "));
+  const char *caption = reinterpret_cast<const char *>(pgm_read_ptr(&kCaptions[k]));
+  for (char c = pgm_read_byte(caption); c != 0; c = pgm_read_byte(++caption))
+    Serial.write(c);
+  Serial.write('\n');
+}
+
+void setup() {
+  Serial.begin(115200);
+  chipBegin();
+  showStep(0);
+}
+
+void loop() {
+  if (Serial.available() > 0) {
+    Serial.read();
+    step = step + 1 == kFrames ? 0 : step + 1;
+    showStep(step);
+  }
+}
+)";
+
+void WriteCaptions(TextOut &out, const std::vector<std::string> &captions)
+{
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        out << "const char kCaption" << k << "[] PROGMEM = " << Literal(captions[k]) << ";\n";
+    out << "const char *const kCaptions[kFrames] PROGMEM = {";
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        out << (k ? ", " : "") << "kCaption" << k;
+    out << "};\n\n";
+}
 
 void WriteFontTable(TextOut &out, const std::vector<std::uint32_t> &font, int hexDigits)
 {
@@ -873,6 +921,8 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
         WriteFont(out, sketch, rowBytes);
     else
         WriteFrames(out, sketch, rowBytes);
+    if (sketch.shows == Sketch::Shows::Steps)
+        WriteCaptions(out, sketch.captions);
     out << '\n' << protocol.code << protocol.commands;
     switch (sketch.shows) {
     case Sketch::Shows::Text:
@@ -883,6 +933,9 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
         break;
     case Sketch::Shows::SerialDisplay:
         out << kSerialDisplay;
+        break;
+    case Sketch::Shows::Steps:
+        out << kSteps;
         break;
     }
 }

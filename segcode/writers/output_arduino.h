@@ -21,7 +21,7 @@ bool SketchSpeaks(const std::string &protocol);
 
 // Everything one sketch holds: the board and how it is wired, and what it shows.
 struct Sketch {
-    enum class Shows { Text, Frames, SerialDisplay } shows = Shows::Text;
+    enum class Shows { Text, Frames, SerialDisplay, Steps } shows = Shows::Text;
     const Module *board = nullptr;
     const NamedWiring *chip = nullptr;
     std::vector<std::pair<std::string, std::string>> pins; // every role of the chip, in its order
@@ -31,6 +31,9 @@ struct Sketch {
     // Text and frames: each frame's whole buffer, and the frame time.
     std::vector<std::vector<std::uint32_t>> buffers;
     int frameMs = 0;
+    // Steps: a buffer each, shown one at a time, the next on each byte received; each step's
+    // line printed as it is shown (ASCII).
+    std::vector<std::string> captions;
 
     // The serial display: the font (bit i lights segment i of the kind) from `first`, the
     // board's dark buffer, where each segment of each digit lights, and its colon.

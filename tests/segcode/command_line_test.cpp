@@ -90,7 +90,8 @@ TEST(CommandLine, EveryCommandTakesOnlyItsOwnOptions)
             if (!command.operand.empty())
                 args.push_back("1");
             args.insert(args.end(), given.args.begin(), given.args.end());
-            if (command.name == "read" && given.id == Option::Name) // read's --name is the array it reads
+            // read's --name is the array it reads, identify's the board it finds
+            if ((command.name == "read" || command.name == "identify") && given.id == Option::Name)
                 args.resize(args.size() - 2);
             const bool takes =
                 std::find(command.options.begin(), command.options.end(), given.id) != command.options.end();

@@ -30,6 +30,10 @@ std::vector<std::string> LineOf(const Command &command, std::vector<std::string>
                           : command.name == "read"   ? "-"
                                                      : "1");
     args.insert(args.end(), extra.begin(), extra.end());
+    // identify's chip and digits, where the extra does not give them.
+    for (const auto &[option, value] : {std::pair{"--chip", "TM1637"}, std::pair{"--digits", "4"}})
+        if (command.name == "identify" && std::find(extra.begin(), extra.end(), option) == extra.end())
+            args.insert(args.end(), {option, value});
     return args;
 }
 
@@ -108,14 +112,19 @@ TEST(Describe, EachCommandTakesExactlyTheFormatsItLists)
                 std::find(command.formats.begin(), command.formats.end(), format.id) != command.formats.end();
             // A sketch is for a board.
             std::vector<std::string> extra{"--format", std::string(format.name)};
-            if (format.id == segcode::Format::Arduino)
+            const bool takesBoards = std::find(command.options.begin(), command.options.end(),
+                                               segcode::Option::Module) != command.options.end();
+            if (format.id == segcode::Format::Arduino && takesBoards)
                 extra.insert(extra.end(), {"--module", "TM1637-4"});
             if (format.id == segcode::Format::Glyphs) // each entry's character is what the guess finds
                 extra.emplace_back("--guess");
             EXPECT_EQ(Accepted(LineOf(command, extra)), listed) << format.name;
         }
-        // A source format's table has a default name, and only a command with one writes them.
-        const bool source = std::any_of(command.formats.begin(), command.formats.end(), segcode::IsSourceFormat);
+        // A source format's table has a default name, and only a command with one writes them (a
+        // sketch names no table).
+        const bool source = std::any_of(command.formats.begin(), command.formats.end(), [](segcode::Format f) {
+            return segcode::IsSourceFormat(f) && f != segcode::Format::Arduino;
+        });
         EXPECT_EQ(source, !command.tableName.empty());
     }
 }

@@ -883,9 +883,11 @@ INSTANTIATE_TEST_SUITE_P(
                "                      frames, glyphs, modules and read: a picture of the lit\n"
                "                      digits; arduino for text, font and frames with --module\n"
                "                      or --board-file: a complete Arduino sketch that drives\n"
-               "                      the board; glyphs and patterns for read: a glyph file of\n"
-               "                      the table's own forms, X=SEGS lines, and a frames file of\n"
-               "                      the table's patterns, a line a frame\n"},
+               "                      the board (for identify, the probe on its chip); glyphs\n"
+               "                      and patterns for read: a glyph file of the table's own\n"
+               "                      forms, X=SEGS lines, and a frames file of the table's\n"
+               "                      patterns, a line a frame; board for identify: a board\n"
+               "                      file of the board found, for --board-file\n"},
         Golden{"table_json_active_low",
                {"table", "--format", "json", "--chars", "1.u", "--active-low"},
                0,
@@ -988,7 +990,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"glyph_given_twice", {"glyphs", "--glyph", "7=abcf", "--glyph", "7=abc"}, "--glyph gives '7' twice"},
         BadInput{"help_with_an_operand",
                  {"-h", "x"},
-                 "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or "
+                 "unknown command 'x' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read, "
+                 "identify or "
                  "describe)"},
         BadInput{"command_help_with_an_operand",
                  {"encode", "bc", "--help"},
@@ -1237,14 +1240,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot read the frames file '/nonexistent/frames.txt'"},
         BadInput{"unknown_command",
                  {"draw"},
-                 "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or "
+                 "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read, "
+                 "identify or "
                  "describe)"},
-        BadInput{
-            "no_command",
-            {},
-            "no command given (encode, decode, table, text, font, frames, glyphs, wirings, modules, read or describe; "
-            "see segcode "
-            "--help)"},
+        BadInput{"no_command",
+                 {},
+                 "no command given (encode, decode, table, text, font, frames, glyphs, wirings, modules, read, "
+                 "identify or describe; "
+                 "see segcode "
+                 "--help)"},
         BadInput{"missing_pattern", {"encode"}, "encode needs a PATTERN such as bc"},
         BadInput{"extra_argument", {"encode", "a", "b"}, "unexpected argument 'b'"},
         BadInput{
