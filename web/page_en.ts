@@ -563,5 +563,69 @@
         <source>и ещё %1</source>
         <translation>and %1 more</translation>
     </message>
+    <message>
+        <source>read: прочитать таблицу из прошивки</source>
+        <translation>read: a table from firmware, read back</translation>
+    </message>
+    <message>
+        <source>identify: найти порядок разрядов и подключение платы</source>
+        <translation>identify: find a board's digit order and wiring</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>массив из прошивки: C, Arduino, Python, Rust, JSON или числа через запятую</source>
+        <translation>an array from firmware: C, Arduino, Python, Rust, JSON or comma-separated numbers</translation>
+    </message>
+    <message>
+        <source>Угадать подключение и что в таблице</source>
+        <translation>Guess the wiring and what the table holds</translation>
+    </message>
+    <message>
+        <source>Микросхема платы</source>
+        <translation>The board's chip</translation>
+    </message>
+    <message>
+        <source>Плата показывает</source>
+        <translation>The board shows</translation>
+    </message>
+    <message>
+        <source>цифры слева направо, например 321654</source>
+        <translation>the digits from the left, such as 321654</translation>
+    </message>
+    <message>
+        <source>Горели на шагах</source>
+        <translation>Lit at each step</translation>
+    </message>
+    <message>
+        <source>сегменты каждого шага через запятую, например aceg,bcfg,defg,h</source>
+        <translation>each step's segments, comma-separated, such as aceg,bcfg,defg,h</translation>
+    </message>
+    <message>
+        <source>файл символов</source>
+        <translation>glyph file</translation>
+    </message>
+    <message>
+        <source>файл кадров</source>
+        <translation>frames file</translation>
+    </message>
+    <message>
+        <source>файл платы</source>
+        <translation>board file</translation>
+    </message>
+    <message>
+        <source>Таблица занимает больше %1 МиБ, а столько segcode не читает.</source>
+        <translation>The table takes more than %1 MiB, more than segcode reads.</translation>
+    </message>
+    <message>
+        <source>segcode читает таблицу со стандартного входа, как из файла.</source>
+        <translation>segcode reads the table from standard input, as from a file.</translation>
+    </message>
+    <message>
+        <source>Таблица, прочитанная обратно</source>
+        <translation>The table, read back</translation>
+    </message>
 </context>
 </TS>

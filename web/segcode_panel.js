@@ -30,6 +30,8 @@
     const bitOrder = byId("sc-wiring").querySelector("option[value='--bits']");
     for (const name of new Set(described.chips.map((chip) => chip.name)))
         byId("sc-wiring").add(new Option(name, "--wiring=" + name), bitOrder);
+    for (const name of described.options.find((option) => option.name === "--chip").choices)
+        byId("sc-chip").add(new Option(name, name));
     const value = (id) => byId(id).value;
     // A board file of one's own, loaded in place of a built-in board: segcode reads it by its
     // name, and the address keeps it.
@@ -116,7 +118,7 @@
         const title = command === "text" && boardName
             ? tr("Плата %2, зажжённая для «%1»").replace("%2", () => boardName) : {
                 text: tr("Индикатор, зажжённый для «%1»"), table: tr("Символы «%1»"),
-                font: tr("Шрифт кодов с %1 по %2"), glyphs: tr("Все символы"),
+                font: tr("Шрифт кодов с %1 по %2"), glyphs: tr("Все символы"), read: tr("Таблица, прочитанная обратно"),
             }[command] || "";
         // What the title names, as segcode read it: the text typed, the table's characters, the codes.
         const named = unescaped((/<title[^>]*>([^<]*)<\/title>/.exec(picture) || ["", ""])[1]);
@@ -499,6 +501,7 @@
         frames: ["frames_file_bytes", "Кадры занимают больше %1 МиБ, а столько segcode не читает: уберите кадры или разряды."],
         glyphs: ["glyph_file_bytes", "Свои символы занимают больше %1 МиБ, а столько segcode не читает."],
         text: ["text_file_bytes", "Текст занимает больше %1 МиБ, а столько segcode не читает."],
+        table: ["table_file_bytes", "Таблица занимает больше %1 МиБ, а столько segcode не читает."],
     };
     const utf8Bytes = (text) => (text.length * 3 <= 1048576 ? text.length * 3 : new TextEncoder().encode(text).length);
     const refusalOf = (args, input, via) => {
@@ -525,6 +528,7 @@
         frames: "Кадров слишком много для командной строки: segcode читает их из файла кадров на стандартном входе.",
         text: "Текст длиннее, чем берёт командная строка (128 КиБ): segcode читает его из файла на стандартном входе.",
         glyphs: "Своих символов слишком много для командной строки: segcode читает их из файла символов на стандартном входе.",
+        table: "segcode читает таблицу со стандартного входа, как из файла.",
     };
 
     // A lone surrogate (half a character, which a field may hold) reaches segcode as U+FFFD

@@ -574,6 +574,15 @@ void CheckFramesOptions(const Options &o)
     CheckExclusions(o, Option::Patterns);
 }
 
+// --name names a source format's table; read's is the array it reads, identify's the board it finds.
+void CheckName(const Invocation &invocation)
+{
+    const Options &o = invocation.options;
+    const bool nameOfItsOwn = invocation.command->name == "read" || invocation.command->name == "identify";
+    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name) && !nameOfItsOwn)
+        throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
+}
+
 // The rules that concern several options at once.
 void CheckCombinations(const Invocation &invocation)
 {
@@ -584,10 +593,7 @@ void CheckCombinations(const Invocation &invocation)
         throw InputError("--reverse and --digit-order exclude each other: give one");
     CheckExclusions(o, Option::Module);
     CheckExclusions(o, Option::BoardFile);
-    // read's --name is the array it reads, identify's the board it finds.
-    const bool nameOfItsOwn = invocation.command->name == "read" || invocation.command->name == "identify";
-    if (!GoesWith(Option::Name, o.format) && o.Has(Option::Name) && !nameOfItsOwn)
-        throw InputError("--name goes with a source-code format (c, python, rust, verilog or vhdl)");
+    CheckName(invocation);
     for (const Option option : {Option::Storage, Option::Definition})
         if (!GoesWith(option, o.format) && o.Has(option))
             throw InputError(std::string(RowOf(option).name) + " goes with --format c");

@@ -116,7 +116,11 @@ public:
     // out, and it goes with the format. The page's frames are always patterns.
     bool Uses(Option option, bool forTheScroll = false) const
     {
-        return Takes(option) && !(!module_.empty() && Excludes(Option::Module, option)) &&
+        // A table's wiring is what the guess finds.
+        const bool guessed = Takes(Option::Guess) && fields_.Checked("guess") &&
+                             (option == Option::Weights || option == Option::Bits || option == Option::Wiring ||
+                              option == Option::ActiveLow);
+        return Takes(option) && !guessed && !(!module_.empty() && Excludes(Option::Module, option)) &&
                !(!boardFile_.empty() && Excludes(Option::BoardFile, option)) &&
                !(!forTheScroll && Takes(Option::Patterns) && Excludes(Option::Patterns, option)) &&
                GoesWith(option, formatId_);
@@ -230,6 +234,17 @@ private:
     // characters, the font's codes, the frames.
     void SourceArguments(std::vector<std::string> &args, std::string_view via) const
     {
+        // A table read back comes on standard input; the array of several by its name.
+        if (Takes(Option::Guess)) {
+            if (fields_.Checked("guess"))
+                args.emplace_back("--guess");
+            Valued(args, "--name", Field("name"));
+        }
+        if (Takes(Option::Chip)) {
+            Valued(args, "--chip", Field("chip"));
+            Valued(args, "--shows", Field("shows"));
+            Valued(args, "--saw", Field("saw"));
+        }
         if (command_->operand == "TEXT" && via == "text")
             args.insert(args.end(), {"--text-file", "-"});
         if (Takes(Option::Chars))
@@ -344,7 +359,13 @@ std::vector<std::string> ShownFields(const Form &form, const FormFields &fields)
     show(form.Uses(Option::Glyph, true), "glyphs");
     show(form.Uses(Option::Storage), "storage");
     show(form.Uses(Option::Default), "default");
-    show(form.Uses(Option::Name), "name");
+    // read's name is the array's to read.
+    show(form.Uses(Option::Name) || form.Takes(Option::Guess), "name");
+    show(form.Takes(Option::Guess), "table");
+    show(form.Takes(Option::Guess), "guess");
+    show(form.Takes(Option::Chip), "chip");
+    show(form.Takes(Option::Shows), "shows");
+    show(form.Takes(Option::Saw), "saw");
     return shown;
 }
 
@@ -354,6 +375,26 @@ int FrameMsOf(const std::string &typed)
         !typed.empty() && typed.size() <= 5 && typed.find_first_not_of("0123456789") == std::string::npos;
     const int ms = digits ? std::stoi(typed) : 0;
     return ms >= kLeastFrameMs && ms <= kMostFrameMs ? ms : kDefaultFrameMs;
+}
+
+// What standard input carries, and its file's name.
+void SetInput(FormCommand &answer, const FormFields &fields, const std::vector<std::string> &patterns)
+{
+    const std::string &via = answer.via;
+    if (via == "frames") {
+        answer.inputName = answer.framesFileName;
+        for (const std::string &pattern : patterns)
+            answer.input += pattern + "\n";
+    } else if (via == "text") {
+        answer.inputName = "text.txt";
+        answer.input = fields.Get("text") + "\n";
+    } else if (via == "glyphs") {
+        answer.inputName = "glyphs.txt";
+        answer.input = fields.Get("glyphs");
+    } else if (via == "table") {
+        answer.inputName = "table.txt";
+        answer.input = fields.Get("table");
+    }
 }
 
 } // namespace
@@ -412,7 +453,9 @@ FormCommand CommandOfForm(const FormFields &fields)
                         [](std::size_t n, const std::string &p) { return n + p.size() + 1; });
     const bool frames = form.Takes(Option::Patterns);
     std::string via;
-    if (frames && framesLength > kFramesOnTheLine)
+    if (form.Takes(Option::Guess))
+        via = "table";
+    else if (frames && framesLength > kFramesOnTheLine)
         via = "frames";
     else if (form.command().operand == "TEXT" && fields.Get("text").size() >= kArgumentBytes)
         via = "text";
@@ -427,17 +470,7 @@ FormCommand CommandOfForm(const FormFields &fields)
     const std::string name = form.DefaultName();
     answer.framesFileName = FileName(name, ".txt");
     answer.via = via;
-    if (via == "frames") {
-        answer.inputName = answer.framesFileName;
-        for (const std::string &pattern : patterns)
-            answer.input += pattern + "\n";
-    } else if (via == "text") {
-        answer.inputName = "text.txt";
-        answer.input = fields.Get("text") + "\n";
-    } else if (via == "glyphs") {
-        answer.inputName = "glyphs.txt";
-        answer.input = fields.Get("glyphs");
-    }
+    SetInput(answer, fields, patterns);
     answer.commandLine = CommandLine(answer.args) + (via.empty() ? "" : " < " + ShellWord(answer.inputName));
     const bool drawn = std::find(answer.formats.begin(), answer.formats.end(), "svg") != answer.formats.end();
     if (drawn)

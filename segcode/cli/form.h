@@ -18,7 +18,8 @@ namespace segcode {
 // The fields as typed, by name: command, segments, text, pattern, code, chars, range, module,
 // digits, align, order, reverse, colon, wiring ("--wiring=NAME", "--bits", "--weights" or
 // empty), wiring-value, active-low, lower, glyphs (the glyph file's text), frame-ms, format,
-// storage ("", progmem, extern, extern-definition), default, name; a check box is "1" when
+// storage ("", progmem, extern, extern-definition), default, name; table (a table to read back)
+// and guess; chip, shows and saw (a board to identify); a check box is "1" when
 // checked; board-file and board-file-name, a board file loaded in place of a module. The
 // animation editor adds frames (one --patterns pattern a frame, a line each), editor-digits
 // (the digits it shows) and scroll-text.
@@ -35,7 +36,7 @@ struct FormCommand {
     std::vector<std::string> args;           // segcode's arguments
     std::vector<std::string> pictureArgs;    // the same for its picture; empty where it draws none
     std::string commandLine;                 // as a shell reads it, "< FILE" where standard input carries a part
-    std::string via;                         // what standard input carries: "", "frames", "text" or "glyphs"
+    std::string via;                         // what standard input carries: "", "frames", "text", "glyphs" or "table"
     std::string inputName, input;            // that file
     std::string downloadName;                // the output's file, with its ending
     std::string pictureName;                 // the picture's

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -610,73 +611,101 @@ ExitStatus RunRead(const Invocation &in, TextOut &out)
     return ExitStatus::Success;
 }
 
-// A board of unknown order and wiring on a known chip: the probe that finds them (a sketch),
-// and what the user saw of it read back as the board.
-ExitStatus RunIdentify(const Invocation &in, TextOut &out)
+// A board of unknown order and wiring on a known chip, as far as the command line has found it.
+struct Identified {
+    Probe probe;
+    Wiring standard;                // the chip's own wiring
+    std::vector<std::size_t> order; // the probe digit of each board digit, from the left
+    std::optional<Wiring> found;    // what --saw revealed
+    Module board;                   // the board found, checked as a board file is
+};
+
+Identified IdentifiedOf(const Options &o)
 {
-    const Options &o = in.options;
     if (!o.chip || !o.Has(Option::Digits))
         throw InputError("identify needs the board's chip and digits, such as --chip TM1637 --digits 6");
-    const Probe probe = ProbeOf(*o.chip, *o.kind, o.layout.digits);
-    const Wiring standard = WiringFromName(probe.chip->name, *o.kind);
-    std::vector<std::size_t> order(probe.digits);
-    for (std::size_t d = 0; d < order.size(); ++d)
-        order[d] = d;
+    Identified id{ProbeOf(*o.chip, *o.kind, o.layout.digits), {}, {}, std::nullopt, {}};
+    id.standard = WiringFromName(id.probe.chip->name, *o.kind);
+    id.order.resize(id.probe.digits);
+    std::iota(id.order.begin(), id.order.end(), std::size_t{0});
     if (o.shows)
-        order = OrderFromShown(*o.shows, probe.digits);
-    std::optional<Wiring> found;
+        id.order = OrderFromShown(*o.shows, id.probe.digits);
     if (o.saw)
-        found = WiringFromSeen(*o.saw, *o.kind, probe.rowBits);
-    const std::string name = o.name.value_or(probe.chip->name + "-" + std::to_string(probe.digits) + "-FOUND");
-    const Module board = FoundBoard(probe, order, found, name);
+        id.found = WiringFromSeen(*o.saw, *o.kind, id.probe.rowBits);
+    const std::string name = o.name.value_or(id.probe.chip->name + "-" + std::to_string(id.probe.digits) + "-FOUND");
     // What a board file of it reads back as: the same checks as any other.
-    const Module checked = ReadBoardFile(BoardFileJson(board), "the board found");
+    id.board = ReadBoardFile(BoardFileJson(FoundBoard(id.probe, id.order, id.found, name)), "the board found");
+    return id;
+}
+
+// The probe: the digits 1 to N in address order (drawn with the wiring found, if any), then
+// each test pattern, a step a byte received.
+void WriteProbeSketch(const Invocation &in, const Identified &id, TextOut &out)
+{
+    const Probe &probe = id.probe;
     const std::size_t steps = SegmentSteps(probe.rowBits);
-    if (o.format == Format::Arduino) {
-        const Module probeBoard =
-            FoundBoard(probe, std::vector<std::size_t>(), std::nullopt, probe.chip->name + " probe");
-        Display display{nullptr, &probeBoard, o.kind, standard};
-        Sketch sketch = SketchOf(in, display, Sketch::Shows::Steps);
-        sketch.buffers.push_back(OrderBuffer(probe, found.value_or(standard)));
-        std::string digits;
-        for (std::size_t k = 0; k < probe.digits; ++k)
-            digits += ProbeCharacter(k);
-        sketch.captions.push_back("the digits " + digits +
-                                  ", one an address in the chip's order: give what the board shows, from the left, "
-                                  "as --shows");
-        for (std::size_t j = 0; j < steps; ++j) {
-            sketch.buffers.push_back(StepBuffer(probe, j));
-            sketch.captions.push_back("test pattern " + std::to_string(j + 1) + " of " + std::to_string(steps) +
-                                      ": name the segments lit, field " + std::to_string(j + 1) + " of --saw");
-        }
-        WriteArduinoSketch(out, sketch);
-        return ExitStatus::Success;
+    const Module probeBoard = FoundBoard(probe, {}, std::nullopt, probe.chip->name + " probe");
+    const Display display{nullptr, &probeBoard, in.options.kind, id.standard};
+    Sketch sketch = SketchOf(in, display, Sketch::Shows::Steps);
+    sketch.buffers.push_back(OrderBuffer(probe, id.found.value_or(id.standard)));
+    std::string digits;
+    for (std::size_t k = 0; k < probe.digits; ++k)
+        digits += ProbeCharacter(k);
+    sketch.captions.push_back("the digits " + digits +
+                              ", one an address in the chip's order: give what the board shows, from the left, "
+                              "as --shows");
+    for (std::size_t j = 0; j < steps; ++j) {
+        sketch.buffers.push_back(StepBuffer(probe, j));
+        sketch.captions.push_back("test pattern " + std::to_string(j + 1) + " of " + std::to_string(steps) +
+                                  ": name the segments lit, field " + std::to_string(j + 1) + " of --saw");
     }
-    if (o.format == Format::Board) {
-        out << BoardFileJson(checked) << '\n';
-        return ExitStatus::Success;
-    }
-    // --digit-order names the text's digit at each address: the inverse of where each digit is.
-    std::vector<std::size_t> digitOrder(probe.digits);
-    for (std::size_t d = 0; d < order.size(); ++d)
-        digitOrder[order[d]] = d;
-    std::string orderText, positionsText;
-    for (std::size_t k = 0; k < digitOrder.size(); ++k) {
-        orderText += (k ? "," : "") + std::to_string(digitOrder[k]);
-        positionsText += (k ? "," : "") + std::to_string(order[k] * probe.step);
-    }
-    const std::optional<std::string> bits = found ? BitsOf(*found) : std::nullopt;
-    if (o.format == Format::Json) {
-        out << "{\"chip\": " << JsonString(probe.chip->name) << ", \"digits\": " << probe.digits
-            << ", \"digit_order\": " << (o.shows && probe.step == 1 ? "[" + orderText + "]" : std::string("null"))
-            << ", \"digit_positions\": [" << positionsText
-            << "], \"bits\": " << (bits ? JsonString(*bits) : std::string("null")) << ", \"steps\": [";
-        for (std::size_t j = 0; j < steps; ++j)
-            out << (j ? ", " : "") << StepCode(j, probe.rowBits);
-        out << "],\n \"board\": " << BoardFileJson(checked) << "}\n";
-        return ExitStatus::Success;
-    }
+    WriteArduinoSketch(out, sketch);
+}
+
+// "2,1,0": the items as --digit-order takes them.
+std::string CommaList(const std::vector<std::size_t> &items)
+{
+    std::string text;
+    for (const std::size_t item : items)
+        text += (text.empty() ? "" : ",") + std::to_string(item);
+    return text;
+}
+
+// --digit-order names the text's digit at each address: the inverse of where each digit is.
+std::vector<std::size_t> DigitOrder(const Identified &id)
+{
+    std::vector<std::size_t> digitOrder(id.order.size());
+    for (std::size_t d = 0; d < id.order.size(); ++d)
+        digitOrder[id.order[d]] = d;
+    return digitOrder;
+}
+
+std::vector<std::size_t> DigitPositions(const Identified &id)
+{
+    std::vector<std::size_t> positions;
+    for (const std::size_t k : id.order)
+        positions.push_back(k * id.probe.step);
+    return positions;
+}
+
+void WriteIdentifiedJson(const Options &o, const Identified &id, TextOut &out)
+{
+    const std::optional<std::string> bits = id.found ? BitsOf(*id.found) : std::nullopt;
+    const bool ordered = o.shows && id.probe.step == 1;
+    out << "{\"chip\": " << JsonString(id.probe.chip->name) << ", \"digits\": " << id.probe.digits
+        << ", \"digit_order\": " << (ordered ? "[" + CommaList(DigitOrder(id)) + "]" : std::string("null"))
+        << ", \"digit_positions\": [" << CommaList(DigitPositions(id))
+        << "], \"bits\": " << (bits ? JsonString(*bits) : std::string("null")) << ", \"steps\": [";
+    for (std::size_t j = 0; j < SegmentSteps(id.probe.rowBits); ++j)
+        out << (j ? ", " : "") << StepCode(j, id.probe.rowBits);
+    out << "],\n \"board\": " << BoardFileJson(id.board) << "}\n";
+}
+
+void WriteIdentifiedText(const Options &o, const Identified &id, TextOut &out)
+{
+    const Probe &probe = id.probe;
     if (!o.shows && !o.saw) {
+        const std::size_t steps = SegmentSteps(probe.rowBits);
         out << "To find the board, run the probe on it: add --format arduino to this command line.\n"
             << "It shows the digits 1 to " << probe.digits << ", one an address"
             << (probe.step > 1 ? " (every " + std::to_string(probe.step) + "th)" : std::string())
@@ -686,16 +715,35 @@ ExitStatus RunIdentify(const Invocation &in, TextOut &out)
         for (std::size_t j = 0; j < steps; ++j)
             out << "  step " << (j + 1) << ": "
                 << dravik::FormatHex(static_cast<std::int32_t>(StepCode(j, probe.rowBits))) << '\n';
-        return ExitStatus::Success;
+        return;
     }
     if (o.shows) {
-        out << "digit positions from the left: " << positionsText << '\n';
+        out << "digit positions from the left: " << CommaList(DigitPositions(id)) << '\n';
         if (probe.step == 1)
-            out << "--digit-order " << orderText << '\n';
+            out << "--digit-order " << CommaList(DigitOrder(id)) << '\n';
     }
-    if (found)
-        out << (bits ? "--bits '" + *bits + "'" : "--weights " + WeightsText(found->weights)) << '\n';
-    out << "the board: --format board --output " << name << ".json, then --board-file " << name << ".json\n";
+    if (id.found) {
+        const std::optional<std::string> bits = BitsOf(*id.found);
+        out << (bits ? "--bits '" + *bits + "'" : "--weights " + WeightsText(id.found->weights)) << '\n';
+    }
+    out << "the board: --format board --output " << id.board.name << ".json, then --board-file " << id.board.name
+        << ".json\n";
+}
+
+// A board of unknown order and wiring on a known chip: the probe that finds them (a sketch),
+// and what the user saw of it read back as the board.
+ExitStatus RunIdentify(const Invocation &in, TextOut &out)
+{
+    const Options &o = in.options;
+    const Identified id = IdentifiedOf(o);
+    if (o.format == Format::Arduino)
+        WriteProbeSketch(in, id, out);
+    else if (o.format == Format::Board)
+        out << BoardFileJson(id.board) << '\n';
+    else if (o.format == Format::Json)
+        WriteIdentifiedJson(o, id, out);
+    else
+        WriteIdentifiedText(o, id, out);
     return ExitStatus::Success;
 }
 

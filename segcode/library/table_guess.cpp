@@ -14,57 +14,86 @@ namespace segcode {
 namespace {
 
 // The assignment of rows to distinct columns with the least total cost (rows <= columns): the
-// Hungarian method, O(rows^2 columns).
-std::vector<std::size_t> LeastCostAssignment(const std::vector<std::vector<long>> &cost, std::size_t columns)
-{
-    const std::size_t rows = cost.size();
-    constexpr long kInfinite = std::numeric_limits<long>::max() / 4;
-    std::vector<long> u(rows + 1), v(columns + 1);
-    std::vector<std::size_t> p(columns + 1), way(columns + 1);
-    for (std::size_t i = 1; i <= rows; ++i) {
-        p[0] = i;
+// Hungarian method with potentials, O(rows^2 columns).
+class Assignment {
+public:
+    Assignment(const std::vector<std::vector<long>> &cost, std::size_t columns)
+        : cost_(cost), columns_(columns), u_(cost.size() + 1), v_(columns + 1), p_(columns + 1), way_(columns + 1)
+    {
+        for (std::size_t i = 1; i <= cost.size(); ++i)
+            AddRow(i);
+    }
+
+    std::vector<std::size_t> ColumnOfEachRow() const
+    {
+        std::vector<std::size_t> columnOf(cost_.size());
+        for (std::size_t j = 1; j <= columns_; ++j)
+            if (p_[j] != 0)
+                columnOf[p_[j] - 1] = j - 1;
+        return columnOf;
+    }
+
+private:
+    static constexpr long kInfinite = std::numeric_limits<long>::max() / 4;
+
+    // Row i joins along the cheapest augmenting path.
+    void AddRow(std::size_t i)
+    {
+        p_[0] = i;
         std::size_t j0 = 0;
-        std::vector<long> least(columns + 1, kInfinite);
-        std::vector<bool> used(columns + 1, false);
+        least_.assign(columns_ + 1, kInfinite);
+        used_.assign(columns_ + 1, false);
+        do
+            j0 = Grow(j0);
+        while (p_[j0] != 0);
         do {
-            used[j0] = true;
-            const std::size_t i0 = p[j0];
-            long delta = kInfinite;
-            std::size_t j1 = 0;
-            for (std::size_t j = 1; j <= columns; ++j) {
-                if (used[j])
-                    continue;
-                const long current = cost[i0 - 1][j - 1] - u[i0] - v[j];
-                if (current < least[j]) {
-                    least[j] = current;
-                    way[j] = j0;
-                }
-                if (least[j] < delta) {
-                    delta = least[j];
-                    j1 = j;
-                }
-            }
-            for (std::size_t j = 0; j <= columns; ++j) {
-                if (used[j]) {
-                    u[p[j]] += delta;
-                    v[j] -= delta;
-                } else {
-                    least[j] -= delta;
-                }
-            }
-            j0 = j1;
-        } while (p[j0] != 0);
-        do {
-            const std::size_t j1 = way[j0];
-            p[j0] = p[j1];
+            const std::size_t j1 = way_[j0];
+            p_[j0] = p_[j1];
             j0 = j1;
         } while (j0 != 0);
     }
-    std::vector<std::size_t> columnOf(rows);
-    for (std::size_t j = 1; j <= columns; ++j)
-        if (p[j] != 0)
-            columnOf[p[j] - 1] = j - 1;
-    return columnOf;
+
+    // One step of the path from column j0: the next column reached, the potentials updated.
+    std::size_t Grow(std::size_t j0)
+    {
+        used_[j0] = true;
+        const std::size_t i0 = p_[j0];
+        long delta = kInfinite;
+        std::size_t j1 = 0;
+        for (std::size_t j = 1; j <= columns_; ++j) {
+            if (used_[j])
+                continue;
+            const long current = cost_[i0 - 1][j - 1] - u_[i0] - v_[j];
+            if (current < least_[j]) {
+                least_[j] = current;
+                way_[j] = j0;
+            }
+            if (least_[j] < delta) {
+                delta = least_[j];
+                j1 = j;
+            }
+        }
+        for (std::size_t j = 0; j <= columns_; ++j) {
+            if (used_[j]) {
+                u_[p_[j]] += delta;
+                v_[j] -= delta;
+            } else {
+                least_[j] -= delta;
+            }
+        }
+        return j1;
+    }
+
+    const std::vector<std::vector<long>> &cost_;
+    std::size_t columns_;
+    std::vector<long> u_, v_, least_;
+    std::vector<std::size_t> p_, way_;
+    std::vector<bool> used_;
+};
+
+std::vector<std::size_t> LeastCostAssignment(const std::vector<std::vector<long>> &cost, std::size_t columns)
+{
+    return Assignment(cost, columns).ColumnOfEachRow();
 }
 
 std::uint32_t WidthMask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
@@ -122,42 +151,54 @@ struct Scored {
     long score = -1;
 };
 
-Scored Score(const std::vector<std::uint32_t> &codes, const Candidate &candidate, const GlyphSet &glyphs,
-             unsigned width, bool activeLow)
+// Each entry's code as lit segments' bits: inverted within the width for active low.
+std::vector<std::uint32_t> LitBits(const std::vector<std::uint32_t> &codes, unsigned width, bool activeLow)
 {
-    const DigitKind &kind = glyphs.Kind();
-    const std::size_t segments = kind.Count();
-    const std::uint32_t mask = WidthMask(width);
     std::vector<std::uint32_t> x(codes.size());
-    std::uint32_t everLit = 0;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        x[i] = activeLow ? (~codes[i] & mask) : codes[i];
-        everLit |= x[i];
-    }
-    // agreement[s][b]: the entries where bit b is set exactly when the usual glyph lights s,
-    // counted 64 entries at a time. Past the width, bits no code sets: a point a 16-bit table
-    // has no room for gets one.
-    const unsigned columns = std::max<unsigned>(width, static_cast<unsigned>(segments));
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        x[i] = activeLow ? (~codes[i] & WidthMask(width)) : codes[i];
+    return x;
+}
+
+// cost[s][b]: minus four times the entries where bit b is set exactly when the usual glyph
+// lights s, counted 64 entries at a time. Past the width, bits no code sets: a point a 16-bit
+// table has no room for gets one.
+std::vector<std::vector<long>> AgreementCosts(const std::vector<std::uint32_t> &x, const Candidate &candidate,
+                                              std::size_t segments, unsigned width, unsigned columns)
+{
+    const std::vector<std::uint32_t> &codes = x;
     const std::size_t words = (codes.size() + 63) / 64;
     std::vector<std::uint64_t> known(words, 0);
     std::vector<std::vector<std::uint64_t>> bitSet(columns, known), segmentLit(segments, known);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::uint64_t one = std::uint64_t{1} << (i % 64);
         for (unsigned b = 0; b < width; ++b)
-            if ((x[i] >> b & 1u) != 0)
-                bitSet[b][i / 64] |= one;
+            bitSet[b][i / 64] |= (x[i] >> b & 1u) != 0 ? one : 0;
         if (!candidate.expected[i])
             continue;
         known[i / 64] |= one;
         for (std::size_t s = 0; s < segments; ++s)
-            if ((*candidate.expected[i] >> s & 1u) != 0)
-                segmentLit[s][i / 64] |= one;
+            segmentLit[s][i / 64] |= (*candidate.expected[i] >> s & 1u) != 0 ? one : 0;
     }
     std::vector<std::vector<long>> cost(segments, std::vector<long>(columns, 0));
     for (std::size_t s = 0; s < segments; ++s)
         for (unsigned b = 0; b < columns; ++b)
             for (std::size_t w = 0; w < words; ++w)
                 cost[s][b] -= 4 * std::popcount(known[w] & ~(bitSet[b][w] ^ segmentLit[s][w]));
+    return cost;
+}
+
+Scored Score(const std::vector<std::uint32_t> &codes, const Candidate &candidate, const GlyphSet &glyphs,
+             unsigned width, bool activeLow)
+{
+    const DigitKind &kind = glyphs.Kind();
+    const std::size_t segments = kind.Count();
+    const std::vector<std::uint32_t> x = LitBits(codes, width, activeLow);
+    std::uint32_t everLit = 0;
+    for (const std::uint32_t lit : x)
+        everLit |= lit;
+    const unsigned columns = std::max<unsigned>(width, static_cast<unsigned>(segments));
+    std::vector<std::vector<long>> cost = AgreementCosts(x, candidate, segments, width, columns);
     // Among bits that agree as well, the point is the one lit somewhere, and where the kind
     // would have it.
     for (unsigned b = 0; b < width; ++b)
@@ -202,6 +243,7 @@ Scored ScoreFrames(const std::vector<std::uint32_t> &codes, const GlyphSet &glyp
     for (const Glyph &glyph : glyphs.All())
         if (std::optional<SegmentSet> set = kind.Parse(glyph.segments))
             shown.push_back(*set);
+    const std::vector<std::uint32_t> x = LitBits(codes, width, activeLow);
     Scored best;
     for (const Wiring &wiring : wirings) {
         std::vector<std::size_t> bitOf;
@@ -210,22 +252,49 @@ Scored ScoreFrames(const std::vector<std::uint32_t> &codes, const GlyphSet &glyp
         if (*std::max_element(bitOf.begin(), bitOf.end()) >= width)
             continue;
         Scored scored;
-        scored.guess.wiring = wiring;
+        scored.guess = {wiring, width, TableKind::Frames, 0, codes.size(), 0, {}};
         scored.guess.wiring.activeLow = activeLow;
-        scored.guess.width = width;
-        scored.guess.table = TableKind::Frames;
-        for (const std::uint32_t code : codes) {
-            ++scored.guess.expected;
-            const std::optional<SegmentSet> lit = Lit(activeLow ? (~code & WidthMask(width)) : code, bitOf);
+        scored.guess.agree = static_cast<std::size_t>(std::count_if(x.begin(), x.end(), [&](std::uint32_t code) {
+            const std::optional<SegmentSet> lit = Lit(code, bitOf);
             const SegmentSet withoutPoint = lit ? *lit & ~kind.Point() : 0;
-            if (lit && (withoutPoint == 0 || std::find(shown.begin(), shown.end(), withoutPoint) != shown.end()))
-                ++scored.guess.agree;
-        }
+            return lit && (withoutPoint == 0 || std::find(shown.begin(), shown.end(), withoutPoint) != shown.end());
+        }));
         scored.score = static_cast<long>(scored.guess.agree);
         if (scored.score > best.score)
             best = std::move(scored);
     }
     return best;
+}
+
+// The tables a list may be: the digits, the hex digits, and a font from any ASCII code (a
+// long table: from 0 or from the blank).
+std::vector<Candidate> CandidatesOf(std::size_t entries, const GlyphSet &glyphs)
+{
+    std::vector<Candidate> candidates;
+    candidates.push_back(MakeCandidate(TableKind::Digits, 0, entries, glyphs));
+    candidates.push_back(MakeCandidate(TableKind::HexDigits, 0, entries, glyphs));
+    for (char32_t first = 0; first < 128; ++first)
+        if (entries <= 1024 || first == 0 || first == 32)
+            candidates.push_back(MakeCandidate(TableKind::Font, first, entries, glyphs));
+    return candidates;
+}
+
+// Every candidate of one kind of digit scored under both polarities, the best of each first.
+std::vector<Scored> TriedWith(const ReadArray &array, const std::vector<std::uint32_t> &codes, const DigitKind &kind,
+                              unsigned width)
+{
+    const GlyphSet glyphs(false, kind);
+    const std::vector<Candidate> candidates =
+        array.twoDimensional ? std::vector<Candidate>{} : CandidatesOf(codes.size(), glyphs);
+    std::vector<Scored> tried;
+    for (const bool activeLow : {false, true}) {
+        if (array.twoDimensional)
+            tried.push_back(ScoreFrames(codes, glyphs, width, activeLow));
+        // In order: active high, then the simpler table, wins a tie.
+        for (const Candidate &candidate : candidates)
+            tried.push_back(Score(codes, candidate, glyphs, width, activeLow));
+    }
+    return tried;
 }
 
 } // namespace
@@ -263,27 +332,9 @@ TableGuess GuessTable(const ReadArray &array, const DigitKind *kind)
     for (const DigitKind &each : DigitKinds()) {
         if ((kind && &each != kind) || each.Count() > width + 1)
             continue;
-        const GlyphSet glyphs(false, each);
-        std::vector<Candidate> candidates;
-        if (!array.twoDimensional) {
-            candidates.push_back(MakeCandidate(TableKind::Digits, 0, codes.size(), glyphs));
-            candidates.push_back(MakeCandidate(TableKind::HexDigits, 0, codes.size(), glyphs));
-            // A font may start anywhere in ASCII; a long table is one from 0 or from the blank.
-            for (char32_t first = 0; first < 128; ++first)
-                if (codes.size() <= 1024 || first == 0 || first == 32)
-                    candidates.push_back(MakeCandidate(TableKind::Font, first, codes.size(), glyphs));
-        }
-        for (const bool activeLow : {false, true}) {
-            std::vector<Scored> tried;
-            if (array.twoDimensional)
-                tried.push_back(ScoreFrames(codes, glyphs, width, activeLow));
-            for (const Candidate &candidate : candidates)
-                tried.push_back(Score(codes, candidate, glyphs, width, activeLow));
-            // Strictly better only: the earlier (fewer segments, active high, the simpler table) wins a tie.
-            for (Scored &scored : tried)
-                if (scored.score > best.score)
-                    best = std::move(scored);
-        }
+        for (Scored &scored : TriedWith(array, codes, each, width))
+            if (scored.score > best.score) // strictly: the earlier (fewer segments) wins a tie
+                best = std::move(scored);
     }
     if (best.score < 0) // no kind fits the codes' width: the asked kind, as it is
         best.guess = {DefaultWiring(kind ? *kind : SevenSegments()), width, TableKind::Frames, 0, 0, 0, {}};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "segcode/library/input_error.h"
 
@@ -47,20 +48,22 @@ std::string Where(std::size_t line) { return "line " + std::to_string(line) + ":
 
 // A number's whole spelling ("0x3Fu8", "0b0011'1111", "017"): its value; `octal` where a
 // leading 0 means octal, as it does in C.
+// The base a spelling's prefix gives, and where its digits start.
+std::pair<int, std::size_t> BaseOf(std::string_view spelling, bool octal)
+{
+    if (spelling.size() < 2 || spelling[0] != '0')
+        return {10, 0};
+    const char prefix = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[1])));
+    if (prefix == 'x' || prefix == 'b' || prefix == 'o')
+        return {prefix == 'x' ? 16 : prefix == 'b' ? 2 : 8, 2};
+    if (octal && std::isdigit(static_cast<unsigned char>(spelling[1])) != 0)
+        return {8, 1};
+    return {10, 0};
+}
+
 std::uint32_t NumberValue(std::string_view spelling, std::size_t line, bool octal)
 {
-    int base = 10;
-    std::size_t at = 0;
-    if (spelling.size() > 1 && spelling[0] == '0') {
-        const char prefix = static_cast<char>(std::tolower(static_cast<unsigned char>(spelling[1])));
-        if (prefix == 'x' || prefix == 'b' || prefix == 'o') {
-            base = prefix == 'x' ? 16 : prefix == 'b' ? 2 : 8;
-            at = 2;
-        } else if (octal && std::isdigit(static_cast<unsigned char>(spelling[1])) != 0) {
-            base = 8;
-            at = 1;
-        }
-    }
+    auto [base, at] = BaseOf(spelling, octal);
     std::uint64_t value = 0;
     std::size_t digits = 0;
     for (; at < spelling.size(); ++at) {
@@ -183,46 +186,61 @@ private:
         return true;
     }
 
+    // A string: text (a JSON key, Python's array('B', ...)), or in C's single quotes one
+    // character, a number; nothing where it does not close.
+    std::optional<Token> String(char quote, std::size_t line)
+    {
+        if (SkipTripleQuoted())
+            return Token{Token::Type::Text, line, "", {}};
+        std::optional<std::string> content = Quoted();
+        if (!content)
+            return std::nullopt;
+        if (quote == '\'' && content->size() == 1)
+            return Token{Token::Type::Number, line, *content, {static_cast<unsigned char>((*content)[0])}};
+        return Token{Token::Type::Text, line, std::move(*content), {}};
+    }
+
+    Token Number(std::size_t line)
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() &&
+               (IsNameChar(text_[at_]) ||
+                (text_[at_] == '\'' && std::isxdigit(static_cast<unsigned char>(At(at_ + 1))) != 0)))
+            ++at_;
+        const std::string_view spelling = text_.substr(start, at_ - start);
+        return {Token::Type::Number, line, std::string(spelling), {NumberValue(spelling, line, cLike_)}};
+    }
+
+    // A word: a name, Arduino's B01011011, or the b of a byte string b'\x3f\x06'.
+    Token Word(std::size_t line)
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsNameChar(text_[at_]))
+            ++at_;
+        std::string name(text_.substr(start, at_ - start));
+        const bool byteString = (name == "b" || name == "B") && (At(at_) == '\'' || At(at_) == '"');
+        if (std::optional<std::string> content = byteString ? Quoted() : std::nullopt) {
+            Token bytes{Token::Type::Bytes, line, "", {}};
+            for (const char byte : *content)
+                bytes.values.push_back(static_cast<unsigned char>(byte));
+            return bytes;
+        }
+        if (IsArduinoBinary(name))
+            return {Token::Type::Number, line, name, {NumberValue("0b" + name.substr(1), line, false)}};
+        return {Token::Type::Name, line, std::move(name), {}};
+    }
+
     Token Next()
     {
         const char c = text_[at_];
         const std::size_t line = line_;
-        if (c == '"' || c == '\'') {
-            if (SkipTripleQuoted())
-                return {Token::Type::Text, line, "", {}};
-            // 'A' in C is a number; any other string is text (a JSON key, Python's array('B', ...)).
-            if (std::optional<std::string> content = Quoted()) {
-                if (c == '\'' && content->size() == 1)
-                    return {Token::Type::Number, line, *content, {static_cast<unsigned char>((*content)[0])}};
-                return {Token::Type::Text, line, std::move(*content), {}};
-            }
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-            const std::size_t start = at_;
-            while (at_ < text_.size() &&
-                   (IsNameChar(text_[at_]) ||
-                    (text_[at_] == '\'' && std::isxdigit(static_cast<unsigned char>(At(at_ + 1))) != 0)))
-                ++at_;
-            const std::string_view spelling = text_.substr(start, at_ - start);
-            return {Token::Type::Number, line, std::string(spelling), {NumberValue(spelling, line, cLike_)}};
-        }
-        if (IsNameChar(c)) {
-            const std::size_t start = at_;
-            while (at_ < text_.size() && IsNameChar(text_[at_]))
-                ++at_;
-            std::string name(text_.substr(start, at_ - start));
-            if ((name == "b" || name == "B") && (At(at_) == '\'' || At(at_) == '"')) { // b'\x3f\x06'
-                if (std::optional<std::string> content = Quoted()) {
-                    Token bytes{Token::Type::Bytes, line, "", {}};
-                    for (const char byte : *content)
-                        bytes.values.push_back(static_cast<unsigned char>(byte));
-                    return bytes;
-                }
-            }
-            if (IsArduinoBinary(name))
-                return {Token::Type::Number, line, name, {NumberValue("0b" + name.substr(1), line, false)}};
-            return {Token::Type::Name, line, std::move(name), {}};
-        }
+        if (c == '"' || c == '\'')
+            if (std::optional<Token> string = String(c, line))
+                return std::move(*string);
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0)
+            return Number(line);
+        if (IsNameChar(c))
+            return Word(line);
         ++at_;
         // C's leading-0 octal from the first brace or semicolon on, where the text is C's.
         cLike_ = cLike_ || c == '{' || c == ';';
@@ -252,7 +270,49 @@ struct Item {
 // such list. `end` is past it. A parenthesis around one list is only a wrapper (Python's
 // bytes([...]), tuple((...))), and so is a call of a word around it.
 std::optional<Item> ReadList(const std::vector<Token> &tokens, std::size_t at, std::size_t &end, bool &deeper,
-                             int depth = 0)
+                             int depth = 0);
+
+// One item of a list at `i`, into `item`; false where it is none. `i` is past it.
+bool ReadItem(const std::vector<Token> &tokens, std::size_t &i, Item &item, bool &deeper, int depth)
+{
+    const Token &token = tokens[i];
+    if (token.type == Token::Type::Number) {
+        item.numbers.push_back(token.values[0]);
+        ++i;
+        return true;
+    }
+    if (token.type == Token::Type::Bytes) {
+        item.lists.push_back(token.values);
+        ++i;
+        return true;
+    }
+    std::size_t innerEnd = 0;
+    const std::optional<Item> inner = ReadList(tokens, i, innerEnd, deeper, depth + 1);
+    if (inner && !inner->lists.empty())
+        deeper = true; // a third dimension is no table of codes, and none of its parts is one
+    if (!inner || !inner->lists.empty())
+        return false;
+    item.lists.push_back(inner->numbers);
+    i = innerEnd;
+    return true;
+}
+
+// A list's items once it has closed: a wrapper's list, or the items where they are all numbers
+// or all lists.
+std::optional<Item> Closed(Item item, char closing)
+{
+    if (item.numbers.empty() && item.lists.size() == 1 && closing == ')') { // a wrapper
+        Item inner;
+        inner.numbers = std::move(item.lists[0]);
+        return inner;
+    }
+    if (item.numbers.empty() == item.lists.empty())
+        return std::nullopt; // empty, or numbers and lists mixed
+    return item;
+}
+
+std::optional<Item> ReadList(const std::vector<Token> &tokens, std::size_t at, std::size_t &end, bool &deeper,
+                             int depth)
 {
     if (depth > 3 || at >= tokens.size() || !IsMark(tokens[at], "{[("))
         return std::nullopt;
@@ -264,14 +324,7 @@ std::optional<Item> ReadList(const std::vector<Token> &tokens, std::size_t at, s
         const Token &token = tokens[i];
         if (token.type == Token::Type::Mark && token.text[0] == closing) {
             end = i + 1;
-            if (item.numbers.empty() && item.lists.size() == 1 && closing == ')') { // a wrapper
-                Item inner;
-                inner.numbers = std::move(item.lists[0]);
-                return inner;
-            }
-            if (item.numbers.empty() == item.lists.empty())
-                return std::nullopt; // empty, or numbers and lists mixed
-            return item;
+            return Closed(std::move(item), closing);
         }
         if (IsMark(token, ",;")) {
             if (expectItem)
@@ -280,25 +333,9 @@ std::optional<Item> ReadList(const std::vector<Token> &tokens, std::size_t at, s
             ++i;
             continue;
         }
-        if (!expectItem)
+        if (!expectItem || !ReadItem(tokens, i, item, deeper, depth))
             return std::nullopt;
         expectItem = false;
-        if (token.type == Token::Type::Number) {
-            item.numbers.push_back(token.values[0]);
-            ++i;
-        } else if (token.type == Token::Type::Bytes) {
-            item.lists.push_back(token.values);
-            ++i;
-        } else {
-            std::size_t innerEnd = 0;
-            const std::optional<Item> inner = ReadList(tokens, i, innerEnd, deeper, depth + 1);
-            if (inner && !inner->lists.empty())
-                deeper = true; // a third dimension is no table of codes, and none of its parts is one
-            if (!inner || !inner->lists.empty())
-                return std::nullopt;
-            item.lists.push_back(inner->numbers);
-            i = innerEnd;
-        }
     }
     return std::nullopt;
 }
@@ -319,6 +356,41 @@ bool IsWrapper(std::string_view name)
 
 // The name an array's statement gives it: C's `const uint8_t NAME[] PROGMEM =`, Rust's
 // `static NAME: [u8; 10] =`, Python's `NAME = bytes(`, JSON's `"NAME": [`.
+// The index of the "[" that the "]" at i closes (or the floor).
+std::size_t OpeningOf(const std::vector<Token> &tokens, std::size_t i, std::size_t floor)
+{
+    for (int open = 1; open > 0 && i > floor;) {
+        --i;
+        open += IsMark(tokens[i], "]") ? 1 : IsMark(tokens[i], "[") ? -1 : 0;
+    }
+    return i;
+}
+
+// The name a statement gives before its "=", looking back from `i` (the "="): the first name
+// that is no qualifier, past dimensions and types, or one annotated with a type.
+std::string NameBeforeEquals(const std::vector<Token> &tokens, std::size_t i, std::size_t floor)
+{
+    auto previous = [&]() -> const Token * { return i > floor ? &tokens[--i] : nullptr; };
+    const Token *token = nullptr;
+    std::string found;
+    for (int steps = 0; steps < 64 && (token = previous()) != nullptr; ++steps) {
+        if (IsMark(*token, ";{}"))
+            break;
+        if (IsMark(*token, "]")) { // a dimension or a Rust type: skip to its opening
+            i = OpeningOf(tokens, i, floor);
+            continue;
+        }
+        if (token->type != Token::Type::Name || IsQualifier(token->text))
+            continue;
+        const bool annotated = i + 1 < tokens.size() && IsMark(tokens[i + 1], ":");
+        if (annotated)
+            return token->text; // Rust's NAME: TYPE, Python's NAME: bytes
+        if (found.empty())
+            found = token->text;
+    }
+    return found;
+}
+
 std::string NameBefore(const std::vector<Token> &tokens, std::size_t start, std::size_t floor)
 {
     std::size_t i = start;
@@ -338,25 +410,57 @@ std::string NameBefore(const std::vector<Token> &tokens, std::size_t start, std:
         return tokens[i - 1].text; // JSON
     if (!token || !IsMark(*token, "="))
         return {};
-    std::string found;
-    for (int steps = 0; steps < 64 && (token = previous()) != nullptr; ++steps) {
-        if (IsMark(*token, ";{}"))
-            break;
-        if (IsMark(*token, "]")) { // a dimension or a Rust type: skip to its opening
-            int open = 1;
-            while (open > 0 && (token = previous()) != nullptr)
-                open += IsMark(*token, "]") ? 1 : IsMark(*token, "[") ? -1 : 0;
-            continue;
-        }
-        if (token->type != Token::Type::Name || IsQualifier(token->text))
-            continue;
-        const bool annotated = i + 1 < tokens.size() && IsMark(tokens[i + 1], ":");
-        if (annotated)
-            return token->text; // Rust's NAME: TYPE, Python's NAME: bytes
-        if (found.empty())
-            found = token->text;
+    return NameBeforeEquals(tokens, i, floor);
+}
+
+// The array at token i, if one starts there; `end` past it, `deeper` where it is a group of
+// more than two dimensions.
+std::optional<ReadArray> ArrayAt(const std::vector<Token> &tokens, std::size_t i, std::size_t &end, bool &deeper)
+{
+    // NAME[10][4], x[3]: a dimension or an index, not an array.
+    if (IsMark(tokens[i], "[") && i > 0 && (tokens[i - 1].type == Token::Type::Name || IsMark(tokens[i - 1], "])")))
+        return std::nullopt;
+    ReadArray array;
+    array.line = tokens[i].line;
+    end = i + 1;
+    if (tokens[i].type == Token::Type::Bytes) {
+        array.rows.push_back(tokens[i].values);
+        return array;
     }
-    return found;
+    std::optional<Item> item = ReadList(tokens, i, end, deeper);
+    if (!item)
+        return std::nullopt;
+    array.twoDimensional = !item->lists.empty();
+    if (array.twoDimensional)
+        array.rows = std::move(item->lists);
+    else
+        array.rows.push_back(std::move(item->numbers));
+    return array;
+}
+
+// The index of the token that closes the group opening at i.
+std::size_t GroupEnd(const std::vector<Token> &tokens, std::size_t i)
+{
+    for (int open = 0; i < tokens.size(); ++i)
+        if ((open += IsMark(tokens[i], "{[(") ? 1 : IsMark(tokens[i], "}])") ? -1 : 0) == 0)
+            break;
+    return i;
+}
+
+// Numbers alone, separated by commas or semicolons at most: one entry each.
+std::optional<ReadArray> PlainList(const std::vector<Token> &tokens)
+{
+    const bool plain = !tokens.empty() && std::all_of(tokens.begin(), tokens.end(), [](const Token &t) {
+        return t.type == Token::Type::Number || IsMark(t, ",;");
+    });
+    if (!plain)
+        return std::nullopt;
+    ReadArray array;
+    array.rows.emplace_back();
+    for (const Token &token : tokens)
+        if (token.type == Token::Type::Number)
+            array.rows[0].push_back(token.values[0]);
+    return array;
 }
 
 } // namespace
@@ -367,46 +471,22 @@ std::vector<ReadArray> ReadArrays(std::string_view text)
     std::vector<ReadArray> arrays;
     std::size_t floor = 0; // nothing before the last array's end names the next
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        ReadArray array;
-        array.line = tokens[i].line;
         std::size_t end = i + 1;
-        // NAME[10][4], x[3]: a dimension or an index, not an array.
-        const bool subscript =
-            IsMark(tokens[i], "[") && i > 0 && (tokens[i - 1].type == Token::Type::Name || IsMark(tokens[i - 1], "])"));
-        if (subscript)
-            continue;
-        if (tokens[i].type == Token::Type::Bytes) {
-            array.rows.push_back(tokens[i].values);
-        } else if (bool deeper = false; std::optional<Item> item = ReadList(tokens, i, end, deeper)) {
-            array.twoDimensional = !item->lists.empty();
-            if (array.twoDimensional)
-                array.rows = std::move(item->lists);
-            else
-                array.rows.push_back(std::move(item->numbers));
-        } else {
-            if (deeper) // past the whole group
-                for (int open = 0; i < tokens.size(); ++i)
-                    if ((open += IsMark(tokens[i], "{[(") ? 1 : IsMark(tokens[i], "}])") ? -1 : 0) == 0)
-                        break;
+        bool deeper = false;
+        std::optional<ReadArray> array = ArrayAt(tokens, i, end, deeper);
+        if (!array) {
+            if (deeper) // none of its parts either
+                i = GroupEnd(tokens, i);
             continue;
         }
-        array.name = NameBefore(tokens, i, floor);
-        arrays.push_back(std::move(array));
+        array->name = NameBefore(tokens, i, floor);
+        arrays.push_back(std::move(*array));
         floor = end;
         i = end - 1;
     }
-    // No brackets at all: a plain list of numbers, one entry each.
-    const bool plain = !tokens.empty() && std::all_of(tokens.begin(), tokens.end(), [](const Token &t) {
-        return t.type == Token::Type::Number || IsMark(t, ",;");
-    });
-    if (arrays.empty() && plain) {
-        ReadArray array;
-        array.rows.emplace_back();
-        for (const Token &token : tokens)
-            if (token.type == Token::Type::Number)
-                array.rows[0].push_back(token.values[0]);
-        arrays.push_back(std::move(array));
-    }
+    if (arrays.empty())
+        if (std::optional<ReadArray> plain = PlainList(tokens))
+            arrays.push_back(std::move(*plain));
     return arrays;
 }
 

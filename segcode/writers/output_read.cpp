@@ -78,15 +78,17 @@ std::string TableKindText(const TableGuess &guess)
     return {};
 }
 
-void WriteReadText(TextOut &out, const ReadTable &table)
+namespace {
+
+// What the table is, how it is wired, what was found and where it differs.
+void WriteReadHead(TextOut &out, const ReadTable &table)
 {
     const ReadArray &array = table.array;
-    const DigitKind &kind = *table.wiring.kind;
     out << (array.name.empty() ? std::string("the array") : array.name) << " (line " << array.line
         << "): " << table.entries.size() << (table.entries.size() == 1 ? " entry" : " entries");
     if (array.twoDimensional)
         out << " in " << array.rows.size() << (array.rows.size() == 1 ? " frame" : " frames");
-    out << '\n' << std::string(kind.words) << ", " << WiringText(table.wiring) << '\n';
+    out << '\n' << std::string(table.wiring.kind->words) << ", " << WiringText(table.wiring) << '\n';
     if (const std::optional<TableGuess> &guess = table.guess) {
         out << "found: " << TableKindText(*guess) << "; " << guess->agree << " of " << guess->expected
             << (guess->table == TableKind::Frames ? " digits show a glyph\n" : " entries show their usual glyph\n");
@@ -95,42 +97,54 @@ void WriteReadText(TextOut &out, const ReadTable &table)
                 << CharacterLabel(d.character) << " is " << (d.usual.empty() ? "blank" : d.usual) << '\n';
     }
     out << '\n';
-    if (array.twoDimensional) {
-        std::vector<Frame> frames;
-        for (const ReadEntry &entry : table.entries) {
-            if (entry.digit == 0)
-                frames.push_back({"frame " + std::to_string(entry.frame + 1), {}});
-            const std::string shows = entry.characters.empty() ? "?" : entry.characters.front();
-            frames.back().rows.push_back({shows, entry.segments.value_or(""), static_cast<std::int32_t>(entry.code)});
-        }
-        std::string source;
-        for (Frame &frame : frames) {
-            source.clear();
-            for (const Row &row : frame.rows)
-                source += row.character;
-            frame.source = source;
-        }
-        WriteFramesText(out, frames, kind, kDefaultFrameMs);
-        return;
+}
+
+// A frames table as segcode frames draws frames: each frame's codes, its digits side by side.
+void WriteReadFrames(TextOut &out, const ReadTable &table)
+{
+    std::vector<Frame> frames;
+    for (const ReadEntry &entry : table.entries) {
+        if (entry.digit == 0)
+            frames.push_back({"", {}});
+        const std::string shows = entry.characters.empty() ? "?" : entry.characters.front();
+        frames.back().rows.push_back({shows, entry.segments.value_or(""), static_cast<std::int32_t>(entry.code)});
+        frames.back().source += shows;
     }
+    WriteFramesText(out, frames, *table.wiring.kind, kDefaultFrameMs);
+}
+
+// A list: a line an entry, then the entries drawn sixteen a row.
+void WriteReadList(TextOut &out, const ReadTable &table)
+{
     out << "index  char  code        segments    shows\n";
-    std::vector<std::string> drawings;
     for (const ReadEntry &entry : table.entries) {
         std::string shows;
         for (const std::string &character : entry.characters)
             shows += (shows.empty() ? "" : " ") + CharacterLabel(character);
+        const std::string segments =
+            entry.segments ? (entry.segments->empty() ? "-" : *entry.segments) : "(no segment's bits)";
         out << Padded(std::to_string(entry.index), 7)
             << Padded(entry.standsFor ? CharacterLabel(*entry.standsFor) : "", 6) << Padded(Hex(entry.code), 12)
-            << Padded(entry.segments ? (entry.segments->empty() ? "-" : *entry.segments) : "(no segment's bits)", 12)
-            << shows << '\n';
+            << Padded(segments, 12) << shows << '\n';
     }
     out << '\n';
     for (std::size_t start = 0; start < table.entries.size(); start += 16) {
-        drawings.clear();
+        std::vector<std::string> drawings;
         for (std::size_t i = start; i < std::min(start + 16, table.entries.size()); ++i)
-            drawings.push_back(DrawDigit(table.entries[i].segments.value_or(""), kind));
+            drawings.push_back(DrawDigit(table.entries[i].segments.value_or(""), *table.wiring.kind));
         WriteSideBySide(out, drawings);
     }
+}
+
+} // namespace
+
+void WriteReadText(TextOut &out, const ReadTable &table)
+{
+    WriteReadHead(out, table);
+    if (table.array.twoDimensional)
+        WriteReadFrames(out, table);
+    else
+        WriteReadList(out, table);
 }
 
 void WriteReadJson(TextOut &out, const ReadTable &table)

@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormArguments,
     ::testing::Values(
         ArgsCase{"text_default", {}, {"text", "3.14", "--format", "c"}},
+        ArgsCase{"read_guessing_its_wiring",
+                 {{"command", "read"}, {"guess", "1"}, {"wiring", "--wiring=MAX7219"}, {"active-low", "1"}},
+                 {"read", "--guess", "--format", "text"}},
+        ArgsCase{"read_with_a_wiring_and_an_array",
+                 {{"command", "read"}, {"wiring", "--wiring=MAX7219"}, {"name", "font"}, {"format", "json"}},
+                 {"read", "--name", "font", "--wiring", "MAX7219", "--format", "json"}},
+        ArgsCase{"identify_what_the_board_showed",
+                 {{"command", "identify"}, {"chip", "TM1638"}, {"digits", "8"}, {"shows", "87654321"}, {"saw", ""}},
+                 {"identify", "--chip", "TM1638", "--shows", "87654321", "--digits", "8", "--format", "text"}},
         ArgsCase{"text_reverse", {{"text", "123"}, {"reverse", "1"}}, {"text", "123", "--reverse", "--format", "c"}},
         ArgsCase{"encode_falls_back_to_text", {{"command", "encode"}}, {"encode", "bc", "--format", "text"}},
         ArgsCase{"encode_json",
@@ -282,6 +291,12 @@ TEST(Form, WhatACommandLineCannotCarryGoesThroughStandardInput)
     const FormCommand longName = CommandOfForm(
         Form({{"command", "frames"}, {"frames", frames.substr(0, 7000)}, {"name", std::string(1200, 'n')}}));
     EXPECT_EQ(longName.via, "frames");
+
+    // A table read back always comes on standard input, as a file would.
+    const FormCommand table = CommandOfForm(Form({{"command", "read"}, {"table", "{1, 2}"}, {"guess", "1"}}));
+    EXPECT_EQ(table.via, "table");
+    EXPECT_EQ(table.input, "{1, 2}");
+    EXPECT_EQ(table.commandLine, "segcode read --guess --format text < table.txt");
 }
 
 TEST(Form, DownloadsAreNamedFromTheShownFields)

@@ -1045,6 +1045,31 @@ class SegcodeOnThePage(PageTest):
         self.fill({"sc-range": "65-70"})
         wait_until(lambda: "range=65-70" in self.driver.execute_script("return location.hash"), "the address")
 
+    def test_a_table_read_back_and_a_board_identified(self):
+        self.choose("sc-command", "read")
+        self.segcode_done()
+        # The guess stands in for the wiring.
+        self.assertTrue(self.driver.execute_script(
+            "return document.querySelector('#segcode-form [data-field=wiring]').hidden"))
+        table = "static const uint8_t font[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x27, 0x7F, 0x6F};"
+        self.fill({"sc-table": table})
+        self.assert_programs_output(stdin=table, name="table.txt")
+        self.assertIn("entry 7: abcf; the usual '7' is abc", self.el("sc-output").get_property("textContent"))
+        # Every entry drawn, and said for a screen reader with its index and character.
+        wait_until(lambda: not self.el("sc-figure").get_property("hidden"), "the picture")
+        self.assertIn("«7 7»: a b c f;", self.el("sc-picture-words").get_property("textContent"))
+        # Without the guess, the wiring given reads it.
+        self.fill({"sc-guess": False, "sc-wiring": "MAX7219"})
+        self.assert_programs_output(stdin=table, name="table.txt")
+        # A board found from what it shows.
+        self.choose("sc-command", "identify")
+        self.fill({"sc-chip": "TM1637", "sc-digits": "6", "sc-shows": "321654", "sc-saw": "aceg,bcfg,defg,h"})
+        self.assert_programs_output()
+        self.assertIn("--digit-order 2,1,0,5,4,3", self.el("sc-output").get_property("textContent"))
+        self.fill({"sc-shows": "32165"})
+        self.segcode_done()
+        self.assertIn("4 missing", self.el("sc-output").get_property("textContent"))
+
     def test_the_forms_lists_are_segcodes_own(self):
         described = json.loads(subprocess.run([str(SEGCODE), "describe"], capture_output=True, check=True).stdout)
         options = lambda element_id: self.driver.execute_script(
@@ -1069,8 +1094,10 @@ class SegcodeOnThePage(PageTest):
                 shown = set(self.driver.execute_script(
                     "return [...document.querySelectorAll('#segcode-form [data-field]')]"
                     ".filter((row) => !row.hidden).map((row) => row.dataset.field)"))
-                # font takes a board only for its sketch: the field shows with that format.
-                sketch_only = {"module"} if command["name"] == "font" else set()
+                # font takes a board only for its sketch: the field shows with that format; read
+                # takes a wiring where it does not guess it, as it does as the page opens.
+                sketch_only = ({"module"} if command["name"] == "font"
+                               else {"wiring", "active-low"} if command["name"] == "read" else set())
                 for field, option in fields.items():
                     self.assertEqual(field in shown, command["name"] in taking[option] and field not in sketch_only,
                                      field)
@@ -1081,7 +1108,7 @@ class SegcodeOnThePage(PageTest):
                     ".map((o) => o.value)")
                 self.assertEqual(sorted(enabled), sorted(command["formats"]))
                 self.assertEqual(self.el("sc-name").get_attribute("placeholder"), command["table_name"] or "")
-                if sketch_only:
+                if command["name"] == "font":
                     self.choose("sc-format", "arduino")
                     self.segcode_done()
                     self.assertFalse(self.driver.execute_script(
