@@ -627,5 +627,37 @@
         <source>Таблица, прочитанная обратно</source>
         <translation>The table, read back</translation>
     </message>
+    <message>
+        <source>Найти разводку платы…</source>
+        <translation>Find your board's wiring…</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Взять эту плату</source>
+        <translation>Use this board</translation>
+    </message>
+    <message>
+        <source>Разряд платы</source>
+        <translation>The board's digit</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2: на плате пробный скетч показывает тестовый рисунок %1 (любой знак по последовательному порту — следующий). Отметьте здесь сегменты, которые горят на плате.</source>
+        <translation>Step %1 of %2: the probe sketch on the board shows test pattern %1 (any character sent over the serial port shows the next). Mark here the segments lit on the board.</translation>
+    </message>
+    <message>
+        <source>Подключение найдено%1. Скачайте пробный скетч снова: теперь он показывает цифры 1, 2, 3 … с этим подключением. Впишите в «Плата показывает», что видно на плате слева направо, и нажмите «Взять эту плату».</source>
+        <translation>Wiring found%1. Download the probe sketch again: it now shows the digits 1, 2, 3 … with this wiring. Type what the board shows from the left into “The board shows”, then press “Use this board”.</translation>
+    </message>
+    <message>
+        <source>Плата %1 загружена в форму: она показывает «8.8.8.8.», проверьте её на своей плате.</source>
+        <translation>The board %1 is loaded into the form: it shows “8.8.8.8.”; check it on your board.</translation>
+    </message>
 </context>
 </TS>

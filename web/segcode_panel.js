@@ -387,6 +387,24 @@
             runSegcode();
         },
     });
+    const boardFinder = dravikBoardFinder.open({
+        byId, tr, segcode,
+        kind: () => value("sc-segments") || "7",
+        identify: () => ["identify", "--chip", value("sc-chip"), "--digits", value("sc-digits"),
+                         "--segments", value("sc-segments") || "7"],
+        setSaw: (text) => {
+            byId("sc-saw").value = text;
+            runSegcode();
+        },
+        useBoard: (name, text) => {
+            if (!loadBoard(name, text))
+                return;
+            // The board found, lit for its check: a text command takes it.
+            byId("sc-command").value = "text";
+            byId("sc-text").value = "8.".repeat(loaded.board.digits);
+            runSegcode();
+        },
+    });
     // The display the form describes: a board's own, or the kind and the digits typed (the
     // last good number while one is being typed).
     let editorDigits = 4;
@@ -545,6 +563,8 @@
         for (const row of form.querySelectorAll("[data-field]"))
             row.hidden = !asked.shown.includes(row.dataset.field);
         byId("sc-wiring-value").hidden = !asked.shown.includes("wiring-value");
+        if (!asked.shown.includes("saw"))
+            boardFinder.close();
         byId("sc-name").placeholder = asked.tableName;
         // Frames without a number of digits have the editor's four.
         byId("sc-digits").placeholder = command === "frames" ? "4" : digitsPlaceholder;

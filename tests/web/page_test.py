@@ -1070,6 +1070,49 @@ class SegcodeOnThePage(PageTest):
         self.segcode_done()
         self.assertIn("4 missing", self.el("sc-output").get_property("textContent"))
 
+    def test_the_wizard_finds_a_scrambled_board(self):
+        # The board on the desk: chip bit b lights segment WIRED[b]; its digits from the left sit
+        # at the chip's addresses ORDER.
+        wired, order = "dhagbfce", [2, 0, 3, 1]
+        steps = json.loads(subprocess.run([str(SEGCODE), "identify", "--chip", "TM1637", "--digits", "4",
+                                           "--format", "json"], capture_output=True, check=True).stdout)["steps"]
+        self.choose("sc-command", "identify")
+        self.fill({"sc-chip": "TM1637", "sc-digits": "4"})
+        self.segcode_done()
+        self.el("bf-start").click()
+        for j, code in enumerate(steps):
+            wait_until(lambda j=j: f"Step {j + 1} of {len(steps)}" in self.el("bf-status").get_property("textContent"),
+                       "the step")
+            lit = {wired[b] for b in range(8) if code >> b & 1}
+            for segment in self.driver.find_elements(By.CSS_SELECTOR, "#bf-display .seg"):
+                if segment.get_attribute("aria-label") in lit:
+                    segment.click()
+            if j == 0 and AXE:  # the wizard open, a step shown, as a screen reader meets it
+                self.driver.execute_script(AXE.read_text(encoding="utf-8"))
+                self.assertEqual(self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document.getElementById('bf-panel')).then(r => done(r.violations.map(v => v.id)),"
+                    " e => done(['axe failed: ' + e]));"), [])
+            self.el("bf-next").click()
+        wait_until(lambda: "Wiring found" in self.el("bf-status").get_property("textContent"), "the wiring")
+        self.assertEqual(self.value("sc-saw"),
+                         ",".join("".join(s for s in "abcdefgh" if s in {wired[b] for b in range(8) if c >> b & 1})
+                                  for c in steps))
+        # The probe, drawn with the wiring found, shows digit k + 1 at address k.
+        self.fill({"sc-shows": "".join(str(k + 1) for k in order)})
+        self.el("bf-use").click()
+        wait_until(lambda: self.value("sc-module") == "@board-file", "the board in the form")
+        self.fill({"sc-text": "1234", "sc-format": "json"})
+        self.segcode_done()
+        rows = json.loads(self.el("sc-output").get_property("textContent"))
+        seen = {}
+        for d, address in enumerate(order):
+            code = rows[address]["code"]
+            seen[d] = "".join(s for s in "abcdefg" if s in {wired[b] for b in range(8) if code >> b & 1})
+        self.assertEqual([seen[d] for d in range(4)], ["bc", "abdeg", "abcdg", "bcfg"])
+        # Kept in the address, for a reload or a link.
+        wait_until(lambda: "board=" in self.driver.execute_script("return location.hash"), "the address")
+
     def test_the_forms_lists_are_segcodes_own(self):
         described = json.loads(subprocess.run([str(SEGCODE), "describe"], capture_output=True, check=True).stdout)
         options = lambda element_id: self.driver.execute_script(
