@@ -60,26 +60,25 @@ Probe ProbeOf(std::string_view chip, const DigitKind &kind, std::size_t digits)
 
 std::string ProbeCharacter(std::size_t k) { return std::string(1, kProbeCharacters[k]); }
 
-std::vector<std::size_t> OrderFromShown(std::string_view shown, std::size_t digits)
+namespace {
+
+// The probe digit a typed character is, in either letter case; throws for any other.
+std::size_t ProbeDigit(std::string_view character, std::size_t digits)
 {
-    std::vector<std::size_t> order;
+    const auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    for (std::size_t k = 0; k < digits; ++k)
+        if (character.size() == 1 && upper(kProbeCharacters[k]) == upper(character[0]))
+            return k;
+    throw InputError("the probe shows " + std::string(kProbeCharacters.substr(0, digits)) + ", not " +
+                     Quote(character));
+}
+
+// Throws where the digits read are no order of the probe's, naming those missing and twice.
+void CheckOrder(std::string_view shown, const std::vector<std::size_t> &order, std::size_t digits)
+{
     std::vector<int> seen(digits, 0);
-    for (std::size_t at = 0; at < shown.size();) {
-        const std::string_view character = Utf8CharAt(shown, at);
-        at += character.size();
-        if (character == " " || character == "." || character == ",")
-            continue;
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character[0])));
-        std::size_t k = digits;
-        for (std::size_t i = 0; i < digits; ++i)
-            if (character.size() == 1 && std::toupper(static_cast<unsigned char>(kProbeCharacters[i])) == upper)
-                k = i;
-        if (k == digits)
-            throw InputError("the probe shows " + std::string(kProbeCharacters.substr(0, digits)) + ", not " +
-                             Quote(character));
+    for (const std::size_t k : order)
         ++seen[k];
-        order.push_back(k);
-    }
     std::vector<std::string> missing, twice;
     for (std::size_t k = 0; k < digits; ++k) {
         if (seen[k] == 0)
@@ -93,6 +92,20 @@ std::vector<std::size_t> OrderFromShown(std::string_view shown, std::size_t digi
                          (missing.empty() ? "" : " " + Listed(missing) + " missing") +
                          (missing.empty() || twice.empty() ? "" : ",") +
                          (twice.empty() ? "" : " " + Listed(twice) + " twice"));
+}
+
+} // namespace
+
+std::vector<std::size_t> OrderFromShown(std::string_view shown, std::size_t digits)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::string_view character = Utf8CharAt(shown, at);
+        at += character.size();
+        if (character != " " && character != "." && character != ",")
+            order.push_back(ProbeDigit(character, digits));
+    }
+    CheckOrder(shown, order, digits);
     return order;
 }
 
@@ -107,24 +120,33 @@ std::uint32_t StepCode(std::size_t step, unsigned rowBits)
     return code;
 }
 
-Wiring WiringFromSeen(const std::vector<std::string> &seen, const DigitKind &kind, unsigned rowBits)
+namespace {
+
+// The steps at which each segment lit, a bit each: its bit's number + 1.
+std::vector<std::uint32_t> Spelled(const std::vector<std::string> &seen, const DigitKind &kind)
 {
-    const std::size_t steps = SegmentSteps(rowBits);
-    if (seen.size() != steps)
-        throw InputError("--saw takes what lit at each of the " + std::to_string(steps) +
-                         " steps, comma-separated (an empty field for none), not " + std::to_string(seen.size()));
-    // The steps at which each segment lit spell its bit's number + 1.
     std::vector<std::uint32_t> spelled(kind.Count(), 0);
-    for (std::size_t j = 0; j < steps; ++j) {
+    for (std::size_t j = 0; j < seen.size(); ++j) {
         const NamesRead read = ReadNames(kind, seen[j], true, " ");
         if (!read.unknown.empty() || !read.repeated.empty())
             throw InputError(
                 "step " + std::to_string(j + 1) + ": " + Quote(read.unknown.empty() ? read.repeated : read.unknown) +
                 (read.unknown.empty() ? " is named twice" : " names no segment (" + kind.NameList() + ")"));
         for (std::size_t s = 0; s < kind.Count(); ++s)
-            if ((read.lit >> s & 1u) != 0)
-                spelled[s] |= std::uint32_t{1} << j;
+            spelled[s] |= (read.lit >> s & 1u) != 0 ? std::uint32_t{1} << j : 0;
     }
+    return spelled;
+}
+
+} // namespace
+
+Wiring WiringFromSeen(const std::vector<std::string> &seen, const DigitKind &kind, unsigned rowBits)
+{
+    const std::size_t steps = SegmentSteps(rowBits);
+    if (seen.size() != steps)
+        throw InputError("--saw takes what lit at each of the " + std::to_string(steps) +
+                         " steps, comma-separated (an empty field for none), not " + std::to_string(seen.size()));
+    const std::vector<std::uint32_t> spelled = Spelled(seen, kind);
     Wiring wiring = DefaultWiring(kind);
     for (std::size_t s = 0; s < kind.Count(); ++s) {
         const std::string name(kind.segments[s].name);
