@@ -375,14 +375,8 @@ const dravikFrames = {
                 byId("fr-scroll").click();
             }
         });
-        byId("fr-file").addEventListener("change", async (event) => {
-            const file = event.target.files[0];
-            event.target.value = "";
-            if (!file)
-                return;
-            const text = await page.readText(file, "frames");
-            if (text === null)
-                return;
+        // A frames file's frames, added as the editor's.
+        const takeFramesFile = async (text) => {
             const answer = await page.segcodeFrames(page.framesFileArgs(), text);
             // Without a board the display takes the file's number of digits.
             if (answer.status === 0 && !page.board()) {
@@ -391,6 +385,15 @@ const dravikFrames = {
                     page.setDigits(positions);
             }
             adopt(answer);
+        };
+        byId("fr-file").addEventListener("change", async (event) => {
+            const file = event.target.files[0];
+            event.target.value = "";
+            if (!file)
+                return;
+            const text = await page.readText(file, "frames");
+            if (text !== null)
+                await takeFramesFile(text);
         });
         const framesFile = () => currentPatterns().join("\n") + "\n";
         byId("fr-download").addEventListener("click", () => page.download(framesFile(), page.framesFileName()));
@@ -398,6 +401,7 @@ const dravikFrames = {
         return {
             layout,
             pause,
+            takeFramesFile,
             // One pattern a frame, the digits from the left separated by commas, as --patterns
             // takes them.
             patterns: () => currentPatterns(),

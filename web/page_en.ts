@@ -659,5 +659,17 @@
         <source>Плата %1 загружена в форму: она показывает «8.8.8.8.», проверьте её на своей плате.</source>
         <translation>The board %1 is loaded into the form: it shows “8.8.8.8.”; check it on your board.</translation>
     </message>
+    <message>
+        <source>В редактор кадров</source>
+        <translation>Into the frames editor</translation>
+    </message>
+    <message>
+        <source>Записать для другого подключения</source>
+        <translation>Write it for another wiring</translation>
+    </message>
+    <message>
+        <source>Формы таблицы записаны в «Свои символы»: выберите подключение.</source>
+        <translation>The table's forms are in “Glyphs of your own”: choose the wiring.</translation>
+    </message>
 </context>
 </TS>

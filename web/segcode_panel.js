@@ -387,6 +387,41 @@
             runSegcode();
         },
     });
+    // A table read back, taken on: its frames into the editor, or its own forms as the glyphs of
+    // the same table for another wiring. segcode reads it as the form asks, in another format.
+    const readAs = (format) => {
+        const args = asked.args.slice(0, asked.args.indexOf("--format"));
+        const result = segcode("segcodeWithInput", value("sc-table"), ...args, "--format", format);
+        if (result.status !== 0)
+            status(result.err.trim());
+        return result.status === 0 ? result.out : null;
+    };
+    byId("rd-to-editor").addEventListener("click", async () => {
+        const patterns = readAs("patterns");
+        if (patterns === null)
+            return;
+        byId("sc-command").value = "frames";
+        runSegcode();
+        await frames.takeFramesFile(patterns);
+        byId("fr-display").scrollIntoView({ block: "nearest" });
+    });
+    byId("rd-to-glyphs").addEventListener("click", () => {
+        const glyphs = readAs("glyphs");
+        const found = glyphs === null ? null : JSON.parse(readAs("json"));
+        if (!found)
+            return;
+        byId("sc-glyphs").value = glyphs;
+        if (found.table === "font") {
+            byId("sc-command").value = "font";
+            byId("sc-range").value = found.first + "-" + (found.first + found.entries.length - 1);
+        } else {
+            byId("sc-command").value = "table";
+            byId("sc-chars").value = found.table === "0-9" ? "0123456789" : "0123456789AbCdEF";
+        }
+        runSegcode();
+        byId("sc-wiring").focus();
+        status(tr("Формы таблицы записаны в «Свои символы»: выберите подключение."));
+    });
     const boardFinder = dravikBoardFinder.open({
         byId, tr, segcode,
         kind: () => value("sc-segments") || "7",

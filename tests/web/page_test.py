@@ -1058,8 +1058,25 @@ class SegcodeOnThePage(PageTest):
         # Every entry drawn, and said for a screen reader with its index and character.
         wait_until(lambda: not self.el("sc-figure").get_property("hidden"), "the picture")
         self.assertIn("«7 7»: a b c f;", self.el("sc-picture-words").get_property("textContent"))
+        # Its own forms, for another chip: the same digits, its 7 kept.
+        self.el("rd-to-glyphs").click()
+        wait_until(lambda: self.value("sc-command") == "table", "the table command")
+        self.assertIn("7=abcf\n", self.value("sc-glyphs"))
+        self.fill({"sc-wiring": "MAX7219", "sc-format": "json"})
+        self.segcode_done()
+        self.assertEqual(json.loads(self.el("sc-output").get_property("textContent"))[7]["segments"], "abcf")
+        # An animation pasted becomes the editor's frames.
+        self.choose("sc-command", "read")
+        animation = "const uint8_t ANIMATION[3][4] = {{0x76, 0x79, 0x38, 0x38}, {0x3F, 0, 0, 0}, {0, 0, 0, 0x80}};"
+        self.fill({"sc-table": animation})
+        self.segcode_done()
+        self.el("rd-to-editor").click()
+        wait_until(lambda: "bcefg,adefg,def,def abcdef,,, ,,,h" in self.el("sc-commandline").get_property("textContent"),
+                   "the frames in the editor")
+        self.assertEqual(self.value("sc-command"), "frames")
         # Without the guess, the wiring given reads it.
-        self.fill({"sc-guess": False, "sc-wiring": "MAX7219"})
+        self.choose("sc-command", "read")
+        self.fill({"sc-table": table, "sc-guess": False, "sc-wiring": "MAX7219", "sc-format": "text"})
         self.assert_programs_output(stdin=table, name="table.txt")
         # A board found from what it shows.
         self.choose("sc-command", "identify")
