@@ -17,6 +17,8 @@ const pageGlobals = {
     dravikDisplay: "readonly",
     dravikFrames: "readonly",
     dravikGlyphPanel: "readonly",
+    dravikBoardFinder: "readonly",
+    dravikBoardLink: "readonly",
 };
 
 export default [

@@ -10,7 +10,8 @@ const dravikFrames = {
     // segcodeFrames(args, input) -> Promise of segcode's JSON answer, readText(file, kind) -> a
     // file's text or null (its reason said), board(), the arguments
     // scrollArgs(text) and framesFileArgs() for segcode's frames of a scrolled text and of a
-    // frames file, frameMs(), framesFileName(), download(text, name), setDigits(digits)}.
+    // frames file, frameMs(), framesFileName(), download(text, name), setDigits(digits),
+    // shown(pattern): the frame now shown, as --patterns takes it}.
     open(page) {
         const { byId, tr, segcode } = page;
         const kMostFrames = page.mostFrames;
@@ -54,6 +55,8 @@ const dravikFrames = {
         const markBoxes = () => [...byId("fr-marks").querySelectorAll("input")];
         const renderFrame = () => {
             display.show(state.frames[state.current]);
+            const k = state.current;
+            page.shown([...state.frames[k].slice(0, digits).map(names), ...litMarks(k)].join(","));
             markBoxes().forEach((box, m) => (box.checked = ((state.marks[state.current] >> m) & 1) === 1));
             const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
                 .replace("%2", String(state.frames.length));

@@ -671,5 +671,61 @@
         <source>Формы таблицы записаны в «Свои символы»: выберите подключение.</source>
         <translation>The table's forms are in “Glyphs of your own”: choose the wiring.</translation>
     </message>
+    <message>
+        <source>Подключить плату</source>
+        <translation>Connect a board</translation>
+    </message>
+    <message>
+        <source>Отключить плату</source>
+        <translation>Disconnect the board</translation>
+    </message>
+    <message>
+        <source>Скетч для платы</source>
+        <translation>Sketch for the board</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт странице последовательный порт (Web Serial есть в Chromium, Chrome и Edge). Скачайте скетч для платы и перенесите в него кадры через «Скачать» — или откройте страницу в таком браузере.</source>
+        <translation>This browser gives the page no serial port (Chromium, Chrome and Edge have Web Serial). Download the sketch for the board and take the frames into it with “Download”, or open the page in such a browser.</translation>
+    </message>
+    <message>
+        <source>Плата отключена. Всё, что на странице, осталось; «Подключить плату» подключит её снова.</source>
+        <translation>The board is disconnected. Everything on the page is kept; “Connect a board” connects it again.</translation>
+    </message>
+    <message>
+        <source>Плата не приняла кадр: её скетч сделан для другой платы.</source>
+        <translation>The board refused the frame: its sketch is made for another board.</translation>
+    </message>
+    <message>
+        <source>Выберите плату в форме: кадры посылаются в её буфере.</source>
+        <translation>Choose the board in the form: the frames are sent as its buffer.</translation>
+    </message>
+    <message>
+        <source>Порт не открыт: %1</source>
+        <translation>The port did not open: %1</translation>
+    </message>
+    <message>
+        <source>Порт открыт; ждём ответа скетча…</source>
+        <translation>The port is open; waiting for the sketch to answer…</translation>
+    </message>
+    <message>
+        <source>Плата не ответила: на ней нет скетча segcode для последовательного порта. Скачайте «Скетч для платы», загрузите его и подключите снова.</source>
+        <translation>The board did not answer: it runs no segcode serial sketch. Download “Sketch for the board”, upload it and connect again.</translation>
+    </message>
+    <message>
+        <source>Подключена плата %1: она показывает кадры редактора.</source>
+        <translation>The board %1 is connected: it shows the editor's frames.</translation>
+    </message>
+    <message>
+        <source>Но её скетч сделан для другой платы, чем в форме: скачайте скетч для этой.</source>
+        <translation>But its sketch is made for another board than the form's: download the sketch for this one.</translation>
+    </message>
+    <message>
+        <source>Плата отключена; «Подключить плату» подключит её снова.</source>
+        <translation>The board is disconnected; “Connect a board” connects it again.</translation>
+    </message>
+    <message>
+        <source>Выберите плату в форме: скетч делается для неё.</source>
+        <translation>Choose the board in the form: the sketch is made for it.</translation>
+    </message>
 </context>
 </TS>

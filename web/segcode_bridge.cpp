@@ -7,12 +7,17 @@
 // means (the arguments, the command line, the fields that take part, the files), what segcode
 // knows of itself, the digits as segcode draws them and the boards' digits, which the display
 // editors show.
+#include <algorithm>
+#include <optional>
+
 #include "segcode/cli/describe.h"
 #include "segcode/cli/form.h"
 #include "segcode/cli/segcode.h"
 #include "segcode/library/board_data.h"
+#include "segcode/library/frames.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/modules.h"
+#include "segcode/library/serial_link.h"
 #include "segcode/writers/output_svg.h"
 #include "web/bridge_call.h"
 
@@ -136,6 +141,49 @@ try {
     return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
 }
 
+// What the page sends the serial display sketch to show one frame on the board: [the board's
+// name, or "" and a board file's text, the frame as --patterns takes it (empty: dark)]. {bytes: the message,
+// hello: the version line of the sketch for that board} or {error}.
+std::string BoardMessage(const Arguments &args)
+try {
+    const std::optional<segcode::Module> file =
+        Field(args, 0).empty() ? std::optional<segcode::Module>(segcode::ReadBoardFile(Field(args, 1), "board.json"))
+                               : std::nullopt;
+    const segcode::Module &board = file ? *file : segcode::ModuleNamed(Field(args, 0));
+    const segcode::DigitKind &kind = segcode::DigitKindNamed(board.kind);
+    const segcode::Wiring wiring = segcode::WiringFromName(board.chip, kind);
+    const auto chips = segcode::NamedWirings();
+    const auto chip = std::find_if(chips.begin(), chips.end(), [&](const segcode::NamedWiring &c) {
+        return c.name == board.chip && c.kind == board.kind;
+    });
+    if (chip == chips.end())
+        throw segcode::InputError("the board " + board.name + " names no chip segcode knows: " + board.chip);
+    // No frame yet: the board dark.
+    const std::string pattern = Field(args, 2).empty() ? std::string(board.Digits() - 1, ',') : Field(args, 2);
+    const std::vector<segcode::Frame> frames = segcode::PatternFrames({pattern}, 0, &board, wiring);
+    std::vector<std::uint32_t> buffer;
+    for (const segcode::Row &row : frames.front().rows)
+        buffer.push_back(static_cast<std::uint32_t>(row.code));
+    const unsigned rowBytes = segcode::SketchRowBytes(*chip, board);
+    std::string bytes;
+    for (const std::uint8_t byte : segcode::BufferMessage(segcode::ChipMemory(buffer, rowBytes)))
+        bytes += (bytes.empty() ? "" : ",") + std::to_string(byte);
+    return "{\"bytes\":[" + bytes + "],\"hello\":" + Json(segcode::HelloLine(board.name, board.positions * rowBytes)) +
+           "}";
+} catch (const segcode::InputError &e) {
+    return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
+}
+
+// A line the board sent, read as the sketch's version line: {version, board, bytes}, or null.
+std::string Hello(const Arguments &args)
+{
+    const std::optional<segcode::BoardHello> hello = segcode::ReadHello(Field(args, 0));
+    if (!hello)
+        return "null";
+    return "{\"version\":" + Json(hello->version) + ",\"board\":" + Json(hello->board) +
+           ",\"bytes\":" + Json(static_cast<int>(hello->bytes)) + "}";
+}
+
 // A name as segcode's messages quote it: invisible characters shown by their codes, a long one
 // shortened, so that a link's text cannot read as the page's own sentence.
 std::string Quoted(const Arguments &args) { return Json(segcode::Quote(Field(args, 0))); }
@@ -152,4 +200,6 @@ const std::vector<bridge::Entry> bridge::kFunctions{
     {"form", Form},
     {"describe", Describe},
     {"quote", Quoted},
+    {"boardMessage", BoardMessage},
+    {"hello", Hello},
 };

@@ -354,8 +354,29 @@
     };
 
     // ---- the display editors: the frames of an animation, and a glyph being drawn ----
+    // The board on the desk, lit with the frame the editor shows.
+    const boardArgs = () => (value("sc-module") === kLoadedBoard && loaded ? ["", loaded.text]
+        : value("sc-module") ? [value("sc-module"), ""] : null);
+    const boardLink = dravikBoardLink.open({
+        byId, tr, segcode,
+        boardArgs,
+        sketch: () => {
+            const args = boardArgs();
+            if (!args)
+                return { error: tr("Выберите плату в форме: скетч делается для неё.") };
+            const result = args[0] ? segcode("segcode", "font", "--module", args[0], "--format", "arduino")
+                : segcode("segcodeWithFiles", "", "", "1", "board.json", args[1], "font", "--board-file", "board.json",
+                          "--format", "arduino");
+            if (result.status !== 0)
+                return { error: result.err.trim() };
+            const name = args[0] || loaded.board.name;
+            return { text: result.out, name: name.replace(/[^A-Za-z0-9_-]/g, "_") + ".ino" };
+        },
+        download: (text, name) => download(text, name, "text/plain"),
+    });
     const frames = dravikFrames.open({
         byId, tr, segcode, language,
+        shown: (pattern) => boardLink.shown(pattern),
         mostFrames: described.limits.frames,
         changed: () => runSegcode(),
         segcodeFrames,

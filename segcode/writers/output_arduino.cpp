@@ -14,6 +14,7 @@
 #include "segcode/library/frames.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/limits.h"
+#include "segcode/library/serial_link.h"
 
 namespace segcode {
 
@@ -391,14 +392,9 @@ std::string Hex(std::uint32_t value, int digits)
     return text;
 }
 
-// A buffer as the chip's memory holds it: each position `rowBytes` bytes, low byte first.
 std::vector<std::uint8_t> ChipBytes(const std::vector<std::uint32_t> &buffer, unsigned rowBytes)
 {
-    std::vector<std::uint8_t> bytes;
-    for (const std::uint32_t row : buffer)
-        for (unsigned k = 0; k < rowBytes; ++k)
-            bytes.push_back(static_cast<std::uint8_t>(row >> (8 * k)));
-    return bytes;
+    return ChipMemory(buffer, rowBytes);
 }
 
 void WriteBytes(TextOut &out, const std::vector<std::uint8_t> &bytes, std::string_view indent)
@@ -665,8 +661,8 @@ void WriteFont(TextOut &out, const Sketch &sketch, unsigned rowBytes)
     WriteBytes(out, ChipBytes(sketch.dark, rowBytes), "  ");
     out << "};\n";
     WriteMarks(out, sketch);
-    out << "const char kVersionLine[] PROGMEM = "
-        << Literal("segcode-board 1 " + board.name + " " + std::to_string(board.positions * rowBytes)) << ";\n";
+    out << "const char kVersionLine[] PROGMEM = " << Literal(HelloLine(board.name, board.positions * rowBytes))
+        << ";\n";
 }
 
 constexpr std::string_view kSerialDisplay = R"(
@@ -902,7 +898,7 @@ void WriteArduinoSketch(TextOut &out, const Sketch &sketch)
 {
     const Protocol &protocol = ProtocolOf(sketch);
     const Module &board = *sketch.board;
-    const unsigned rowBytes = std::max(protocol.rowBytes, board.rowBits / 8);
+    const unsigned rowBytes = SketchRowBytes(*sketch.chip, board);
     if (board.positions * rowBytes > protocol.mostPositions * std::max(protocol.rowBytes, 1u))
         throw InputError("the board " + board.name + " has " + std::to_string(board.positions) + " positions; the " +
                          sketch.chip->name + " holds " + std::to_string(protocol.mostPositions));

@@ -12,7 +12,10 @@
 //
 // The pins are the chip's lines in the order the chip's row names them; N is the display
 // memory's bytes (a 74HC595 chain's: one digit slot's); --send puts bytes on the sketch's
-// serial port from a time on.
+// serial port from a time on. With --stdin (and no --ms) it takes its serial input from
+// standard input instead, a line at a time: "MS HEX" puts the bytes on the port and runs MS
+// simulated milliseconds, then prints {"idle": true} and waits for the next line; the
+// simulated time stands still while it waits, so whoever drives it never races it.
 
 #include <simavr/avr_ioport.h>
 #include <simavr/avr_twi.h>
@@ -269,6 +272,27 @@ static struct {
 } sends[kMostSends];
 static int sendCount;
 
+// --stdin: the bytes given on standard input, not yet on the port.
+static int interactive;
+static unsigned char queued[4096];
+static size_t queuedHead, queuedTail;
+
+// Reads "MS HEX" into the queue; the milliseconds to run, or -1 at the end of the input.
+static long ReadLine(void)
+{
+    char line[8192];
+    if (!fgets(line, sizeof line, stdin))
+        return -1;
+    char *rest;
+    const long ms = strtol(line, &rest, 10);
+    while (*rest == ' ')
+        ++rest;
+    for (unsigned byte; rest[0] && rest[1] && sscanf(rest, "%2x", &byte) == 1; rest += 2)
+        if (queuedTail < sizeof queued)
+            queued[queuedTail++] = (unsigned char)byte;
+    return ms;
+}
+
 static int ReadSend(const char *text)
 {
     if (sendCount == kMostSends)
@@ -289,7 +313,16 @@ static int ReadSend(const char *text)
 
 static int ReadArguments(int argc, char **argv, unsigned long long *ms)
 {
-    for (int k = 3; k + 1 < argc; k += 2) {
+    for (int k = 3; k < argc; k += 2) {
+        if (!strcmp(argv[k], "--stdin")) {
+            interactive = 1;
+            --k; // a flag, no value
+            continue;
+        }
+        if (k + 1 == argc) {
+            fprintf(stderr, "board_sim: %s needs a value\n", argv[k]);
+            return 0;
+        }
         if (!strcmp(argv[k], "--pins")) {
             for (char *p = strtok(argv[k + 1], ","); p && pinCount < kMostPins; p = strtok(NULL, ","))
                 pins[pinCount++] = atoi(p);
@@ -341,6 +374,12 @@ static void Feed(avr_irq_t *uartInput, unsigned long long *nextByteUs)
             return;
         }
     }
+    if (queuedHead < queuedTail) {
+        avr_raise_irq(uartInput, queued[queuedHead++]);
+        *nextByteUs = us + 100;
+        if (queuedHead == queuedTail)
+            queuedHead = queuedTail = 0;
+    }
 }
 
 int main(int argc, char **argv)
@@ -385,9 +424,19 @@ int main(int argc, char **argv)
 
     for (int k = 0; k < pinCount; ++k)
         lastLevel[k] = Level(pins[k]);
-    const unsigned long long endCycle = ms * 16000ULL;
+    unsigned long long endCycle = interactive ? 0 : ms * 16000ULL;
     unsigned long long nextByteUs = 0;
-    while (avr->cycle < endCycle) {
+    for (;;) {
+        if (avr->cycle >= endCycle) {
+            if (!interactive)
+                break;
+            printf("{\"t_us\": %llu, \"idle\": true}\n", Microseconds());
+            fflush(stdout);
+            const long more = ReadLine();
+            if (more < 0)
+                break;
+            endCycle = avr->cycle + (unsigned long long)more * 16000ULL;
+        }
         const int state = avr_run(avr);
         if (state == cpu_Done || state == cpu_Crashed) {
             fprintf(stderr, "board_sim: the firmware stopped (%d)\n", state);
