@@ -7,7 +7,9 @@
 
 const dravikBoardFinder = {
     // page: {byId, tr, segcode, kind(): the form's kind, identify(): the form's chip, digits and
-    // kind as identify's arguments, setSaw(text), useBoard(name, text)}; returns {close()}.
+    // kind as identify's arguments, probe(): [chip, kind, digits], link: the board link (a board
+    // running the serial display sketch is stepped through the patterns itself), setSaw(text),
+    // useBoard(name, text)}; returns {close(), connected()}.
     open(page) {
         const { byId, tr, segcode } = page;
         const panel = byId("bf-panel");
@@ -30,13 +32,25 @@ const dravikBoardFinder = {
             }
             return result.out;
         };
+        // On a connected board the wizard lights each pattern itself.
+        const light = (step, saw = "") => {
+            const board = page.link.board();
+            if (board)
+                page.link.send(() => segcode("probeMessage", ...page.probe(), step, saw, String(board.bytes)));
+            return board;
+        };
         const names = (mask) => shapes.segments.filter((s, i) => (mask >> i) & 1).map((s) => s.name).join("");
         const showStep = () => {
             display.show([masks[step] || 0]);
             byId("bf-back").disabled = step === 0;
             byId("bf-next").hidden = step >= steps;
             byId("bf-display").hidden = step >= steps;
-            if (step < steps)
+            if (step >= steps)
+                return;
+            if (light(String(step)))
+                say(tr("Шаг %1 из %2: подключённая плата показывает тестовый рисунок %1. Отметьте здесь сегменты, которые горят на ней.")
+                    .replace(/%1/g, () => String(step + 1)).replace("%2", () => String(steps)));
+            else
                 say(tr("Шаг %1 из %2: на плате пробный скетч показывает тестовый рисунок %1 (любой знак по последовательному порту — следующий). Отметьте здесь сегменты, которые горят на плате.")
                     .replace(/%1/g, () => String(step + 1)).replace("%2", () => String(steps)));
         };
@@ -84,8 +98,13 @@ const dravikBoardFinder = {
             if (!answer)
                 return;
             const bits = JSON.parse(answer).bits;
-            say(tr("Подключение найдено%1. Скачайте пробный скетч снова: теперь он показывает цифры 1, 2, 3 … с этим подключением. Впишите в «Плата показывает», что видно на плате слева направо, и нажмите «Взять эту плату».")
-                .replace("%1", () => (bits ? " (--bits " + bits + ")" : "")));
+            const found = bits ? " (--bits " + bits + ")" : "";
+            if (light("order", saw))
+                say(tr("Подключение найдено%1. Подключённая плата показывает цифры 1, 2, 3 … с ним: впишите в «Плата показывает», что на ней видно слева направо, и нажмите «Взять эту плату».")
+                    .replace("%1", () => found));
+            else
+                say(tr("Подключение найдено%1. Скачайте пробный скетч снова: теперь он показывает цифры 1, 2, 3 … с этим подключением. Впишите в «Плата показывает», что видно на плате слева направо, и нажмите «Взять эту плату».")
+                    .replace("%1", () => found));
         });
         byId("bf-use").addEventListener("click", () => {
             const typed = (name, id) => (byId(id).value ? [name, byId(id).value] : []);
@@ -100,6 +119,11 @@ const dravikBoardFinder = {
             close() {
                 panel.hidden = true;
                 opener.setAttribute("aria-expanded", "false");
+            },
+            // A board answered over the serial port: the step shown lights on it.
+            connected() {
+                if (!panel.hidden && display)
+                    showStep();
             },
         };
     },

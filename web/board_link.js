@@ -8,8 +8,8 @@
 const dravikBoardLink = {
     // page: {byId, tr, segcode, boardArgs(): [the form's board name, or "" and its board file's
     // text], or null without a board; sketch(): the serial display sketch for that board, as
-    // {name, text} or {error}; download(text, name)}; returns {shown(pattern)}: the editor's
-    // frame now shown, as --patterns takes it.
+    // {name, text} or {error}; download(text, name); connected(): a board has answered}; returns
+    // {shown(pattern): the editor's frame now shown, as --patterns takes it; board(); send(made)}.
     open(page) {
         const { byId, tr, segcode } = page;
         const serial = typeof navigator !== "undefined" ? navigator.serial : undefined;
@@ -19,7 +19,7 @@ const dravikBoardLink = {
         let port = null;
         let hello = null;
         let sending = false;
-        let pending = null; // the newest frame shown while one was on its way
+        let pending = null; // the newest message (made when it is sent) while one was on its way
         let lastShown = null;
         let answerTimer = 0;
         let heard = null; // resolves when the sketch's version line arrives
@@ -41,11 +41,11 @@ const dravikBoardLink = {
                 writer.releaseLock(); // held only while writing
             }
         };
-        const sendNow = async (pattern) => {
-            const args = page.boardArgs();
-            if (!args)
+        // `made()`: the message's bytes, or an answer with its error.
+        const sendNow = async (made) => {
+            const message = made();
+            if (!message)
                 return;
-            const message = segcode("boardMessage", ...args, pattern);
             if (message.error) {
                 say(message.error);
                 return;
@@ -58,6 +58,18 @@ const dravikBoardLink = {
             } catch {
                 lost();
             }
+        };
+        const send = (made) => {
+            if (!hello || !port)
+                return;
+            if (sending)
+                pending = made;
+            else
+                sendNow(made);
+        };
+        const frameMessage = (pattern) => () => {
+            const args = page.boardArgs();
+            return args ? segcode("boardMessage", ...args, pattern) : null;
         };
         const answered = () => {
             sending = false;
@@ -112,10 +124,6 @@ const dravikBoardLink = {
                 say(tr("Этот браузер не даёт странице последовательный порт (Web Serial есть в Chromium, Chrome и Edge). Скачайте скетч для платы и перенесите в него кадры через «Скачать» — или откройте страницу в таком браузере."));
                 return;
             }
-            if (!page.boardArgs()) {
-                say(tr("Выберите плату в форме: кадры посылаются в её буфере."));
-                return;
-            }
             let chosen;
             try {
                 chosen = await serial.requestPort();
@@ -148,12 +156,13 @@ const dravikBoardLink = {
             hello = found;
             setState(true);
             const formBoard = page.boardArgs();
-            const expected = segcode("boardMessage", ...formBoard, "");
-            const fits = !expected.error && segcode("hello", expected.hello).bytes === found.bytes;
+            const expected = formBoard ? segcode("boardMessage", ...formBoard, "") : null;
+            const fits = !expected || (!expected.error && segcode("hello", expected.hello).bytes === found.bytes);
             say(tr("Подключена плата %1: она показывает кадры редактора.").replace("%1", () => found.board) +
                 (fits ? "" : " " + tr("Но её скетч сделан для другой платы, чем в форме: скачайте скетч для этой.")));
             if (lastShown !== null)
-                sendNow(lastShown);
+                send(frameMessage(lastShown));
+            page.connected();
         };
         const disconnect = async (tell = true) => {
             const closing = port;
@@ -187,13 +196,12 @@ const dravikBoardLink = {
         return {
             shown(pattern) {
                 lastShown = pattern;
-                if (!hello || !port)
-                    return;
-                if (sending)
-                    pending = pattern;
-                else
-                    sendNow(pattern);
+                send(frameMessage(pattern));
             },
+            // The connected sketch's board ({board, bytes}), or null.
+            board: () => (port && hello ? hello : null),
+            // Any buffer of the sketch's size, its message made as it is sent.
+            send,
         };
     },
 };

@@ -727,5 +727,13 @@
         <source>Выберите плату в форме: скетч делается для неё.</source>
         <translation>Choose the board in the form: the sketch is made for it.</translation>
     </message>
+    <message>
+        <source>Шаг %1 из %2: подключённая плата показывает тестовый рисунок %1. Отметьте здесь сегменты, которые горят на ней.</source>
+        <translation>Step %1 of %2: the connected board shows test pattern %1. Mark here the segments lit on it.</translation>
+    </message>
+    <message>
+        <source>Подключение найдено%1. Подключённая плата показывает цифры 1, 2, 3 … с ним: впишите в «Плата показывает», что на ней видно слева направо, и нажмите «Взять эту плату».</source>
+        <translation>Wiring found%1. The connected board shows the digits 1, 2, 3 … with it: type what it shows from the left into “The board shows”, then press “Use this board”.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "segcode/cli/segcode.h"
 #include "segcode/library/board_data.h"
 #include "segcode/library/frames.h"
+#include "segcode/library/identify.h"
 #include "segcode/library/input_error.h"
 #include "segcode/library/modules.h"
 #include "segcode/library/serial_link.h"
@@ -174,6 +175,55 @@ try {
     return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
 }
 
+// The finding wizard's test pattern for a board running the serial display sketch: [chip, kind,
+// digits, the step (from 0; "order" for the digits 1 to N drawn with the wiring --saw found),
+// --saw's text or "", the sketch's buffer bytes]. {bytes: the message} or {error}.
+// A small whole number the page passes on (a count, a step), or an error naming what it is.
+std::size_t SmallNumber(const std::string &text, std::string_view what)
+{
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw segcode::InputError(std::string(what) + " is no number: " + segcode::Quote(text));
+    return std::stoul(text);
+}
+
+std::string ProbeMessage(const Arguments &args)
+try {
+    const segcode::DigitKind &kind = segcode::DigitKindNamed(Field(args, 1));
+    const segcode::Probe probe = segcode::ProbeOf(Field(args, 0), kind, SmallNumber(Field(args, 2), "the digits"));
+    std::vector<std::uint32_t> buffer;
+    if (Field(args, 3) == "order") {
+        std::vector<std::string> seen;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = Field(args, 4).find(',', start);
+            seen.push_back(Field(args, 4).substr(start, comma == std::string::npos ? comma : comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        const segcode::Wiring wiring = Field(args, 4).empty() ? segcode::WiringFromName(probe.chip->name, kind)
+                                                              : segcode::WiringFromSeen(seen, kind, probe.rowBits);
+        buffer = segcode::OrderBuffer(probe, wiring);
+    } else {
+        const std::size_t step = SmallNumber(Field(args, 3), "the step");
+        if (step >= segcode::SegmentSteps(probe.rowBits))
+            throw segcode::InputError("the probe has no step " + std::to_string(step + 1));
+        buffer = segcode::StepBuffer(probe, step);
+    }
+    const unsigned rowBytes = probe.chip->protocol == "ht16k33" ? 2 : probe.rowBits / 8;
+    std::vector<std::uint8_t> memory = segcode::ChipMemory(buffer, rowBytes);
+    // The sketch's board may have fewer of the chip's addresses: those it has.
+    const std::size_t bytes = SmallNumber(Field(args, 5), "the sketch's buffer");
+    if (bytes > segcode::kMostMessageBytes)
+        throw segcode::InputError("the sketch's buffer of " + std::to_string(bytes) + " bytes is over a message's");
+    memory.resize(bytes, 0);
+    std::string message;
+    for (const std::uint8_t byte : segcode::BufferMessage(memory))
+        message += (message.empty() ? "" : ",") + std::to_string(byte);
+    return "{\"bytes\":[" + message + "]}";
+} catch (const segcode::InputError &e) {
+    return "{\"error\":" + Json(std::string("segcode: ") + e.what()) + "}";
+}
+
 // A line the board sent, read as the sketch's version line: {version, board, bytes}, or null.
 std::string Hello(const Arguments &args)
 {
@@ -202,4 +252,5 @@ const std::vector<bridge::Entry> bridge::kFunctions{
     {"quote", Quoted},
     {"boardMessage", BoardMessage},
     {"hello", Hello},
+    {"probeMessage", ProbeMessage},
 };

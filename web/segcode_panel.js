@@ -373,10 +373,12 @@
             return { text: result.out, name: name.replace(/[^A-Za-z0-9_-]/g, "_") + ".ino" };
         },
         download: (text, name) => download(text, name, "text/plain"),
+        connected: () => boardFinder.connected(),
     });
     const frames = dravikFrames.open({
         byId, tr, segcode, language,
-        shown: (pattern) => boardLink.shown(pattern),
+        // Only the frames editor's own frames: while a board is being found, its patterns stay.
+        shown: (pattern) => value("sc-command") === "frames" && boardLink.shown(pattern),
         mostFrames: described.limits.frames,
         changed: () => runSegcode(),
         segcodeFrames,
@@ -448,6 +450,8 @@
         kind: () => value("sc-segments") || "7",
         identify: () => ["identify", "--chip", value("sc-chip"), "--digits", value("sc-digits"),
                          "--segments", value("sc-segments") || "7"],
+        probe: () => [value("sc-chip"), value("sc-segments") || "7", value("sc-digits")],
+        link: boardLink,
         setSaw: (text) => {
             byId("sc-saw").value = text;
             runSegcode();

@@ -366,6 +366,8 @@ std::vector<std::string> ShownFields(const Form &form, const FormFields &fields)
     show(form.Takes(Option::Chip), "chip");
     show(form.Takes(Option::Shows), "shows");
     show(form.Takes(Option::Saw), "saw");
+    // A board on the desk, lit over the serial port: with the frames, and for finding one.
+    show(form.Takes(Option::Patterns) || form.Takes(Option::Chip), "board-link");
     return shown;
 }
 

@@ -32,6 +32,7 @@ import firefox_bidi  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.support.ui import Select  # noqa: E402
 
 STAND_IN = """
 (() => {
@@ -234,6 +235,51 @@ class Link(unittest.TestCase):
                             label.click()
                 self.lights(sim, board, pattern)
                 self.driver.quit()
+
+    @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
+    def test_the_wizard_finds_a_scrambled_board_through_the_link(self):
+        # The board on the desk: chip bit b lights segment WIRED[b]; its digits from the left sit
+        # at the chip's addresses ORDER. It runs the serial display sketch of a TM1637-4.
+        wired, order = "gfhacbed", [3, 1, 0, 2]
+        sim = SimulatedBoard(self, self.boards["TM1637-4"], self.chips[("TM1637", 7)])
+        seen = lambda code: "".join(s for s in "abcdefgh" if s in {wired[b] for b in range(8) if code >> b & 1})
+        steps = json.loads(segcode("identify", "--chip", "TM1637", "--digits", "4", "--format", "json"))["steps"]
+        self.open_page("")
+        self.driver.get(pathlib.Path(PAGE).resolve().as_uri() + "#command=identify&chip=TM1637&digits=4")
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
+        self.connect(sim, "TM1637-4")
+        self.el("bf-start").click()
+        for j, code in enumerate(steps):
+            # The wizard lights the pattern on the board itself; what the board shows is clicked.
+            wait_until(lambda code=code: (self.pump(sim), sim.memory == [code] * 4)[1], f"test pattern {j + 1}")
+            self.assertIn(f"Step {j + 1} of {len(steps)}: the connected board", self.status_of("bf-status"))
+            for segment in self.driver.find_elements(By.CSS_SELECTOR, "#bf-display .seg"):
+                if segment.get_attribute("aria-label").split(":")[0] in seen(code):
+                    segment.click()
+            self.el("bf-next").click()
+        wait_until(lambda: "Wiring found" in self.status_of("bf-status"), "the wiring")
+        # The digits 1 to 4, drawn with the wiring found, read off the board from the left.
+        glyphs = {row["segments"]: row["char"] for row in
+                  json.loads(segcode("table", "--chars", "1234", "--format", "json"))}
+        wait_until(lambda: (self.pump(sim), sim.memory is not None and
+                            all(seen(sim.memory[a]) in glyphs for a in range(4)))[1], "the digits 1 to 4")
+        shows = "".join(glyphs[seen(sim.memory[address])] for address in order)
+        self.el("sc-shows").send_keys(shows)
+        self.el("bf-use").click()
+        wait_until(lambda: self.el("sc-module").get_property("value") == "@board-file", "the board in the form")
+        # The board found lights 1234 where it belongs on this board.
+        self.el("sc-text").clear()
+        self.el("sc-text").send_keys("1234")
+        Select(self.el("sc-format")).select_by_value("json")
+        wait_until(lambda: self.driver.execute_script(
+            "const form = document.getElementById('segcode-form'), args = document.getElementById('sc-commandline');"
+            "return form.dataset.busy === 'false' && args.dataset.args.includes('1234') && args.dataset.args.includes('json')"
+            " && document.getElementById('sc-output').dataset.args === args.dataset.args"), "segcode's answer")
+        rows = json.loads(self.el("sc-output").get_property("textContent"))
+        self.assertEqual([seen(rows[address]["code"]) for address in order], ["bc", "abdeg", "abcdg", "bcfg"])
+
+    def status_of(self, element_id):
+        return self.el(element_id).get_property("textContent")
 
     @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
     def test_a_board_that_never_answers(self):
