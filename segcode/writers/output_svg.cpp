@@ -324,8 +324,12 @@ void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int fra
     // Each frame shows for its share of the cycle, from its own start (a delay into the cycle).
     // Without motion, the frames stand side by side in a grid the size of one frame.
     const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(frames.size()))));
+    // A frame's share rounded down, never up: rounded up, two frames would overlap at the
+    // boundary and show at once; rounded down, a gap of at most a millionth of the cycle shows
+    // neither, far below a screen's frame.
     char share[32];
-    std::snprintf(share, sizeof share, "%.6g", 100.0 / static_cast<double>(frames.size()));
+    std::snprintf(share, sizeof share, "%.4f",
+                  std::floor(1e6 / static_cast<double>(frames.size())) / 1e4);
     char scale[32];
     std::snprintf(scale, sizeof scale, "%.6g", 1.0 / static_cast<double>(columns));
     const std::string style = ".frame{visibility:hidden;animation:frame " + std::to_string(cycle) +

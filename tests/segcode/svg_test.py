@@ -175,6 +175,16 @@ class Svg(unittest.TestCase):
                 places = {re.search(r"--x:[^;]*;--y:[^;\"]*", g.get("style")).group(0) for g in groups}
                 self.assertEqual(len(places), len(groups), "two frames share a place in the still grid")
 
+    def test_frames_never_overlap_at_a_boundary(self):
+        # Each frame shows for its share of the cycle from its own start: all the shares together
+        # are never more than the cycle (two frames at once) and short of it by nothing visible.
+        for count in (1, 3, 6, 7, 11, 30, 301):
+            with self.subTest(frames=count):
+                text, _ = picture(["frames", "--patterns", *(["a"] * count)])
+                share = float(re.search(r"@keyframes frame\{0%\{visibility:visible\}([0-9.]+)%", text).group(1))
+                self.assertLessEqual(share * count, 100.0)
+                self.assertGreater(share * count, 100.0 - 0.0001 * count)
+
     def test_grids_label_each_glyph(self):
         glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,
                                            check=True).stdout)["glyphs"]
