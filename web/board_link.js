@@ -8,7 +8,8 @@
 const dravikBoardLink = {
     // page: {byId, tr, segcode, boardArgs(): [the form's board name, or "" and its board file's
     // text], or null without a board; sketch(): the serial display sketch for that board, as
-    // {name, text} or {error}; download(text, name); connected(): a board has answered}; returns
+    // {name, text} or {error}; download(text, name); connected(): a board has answered;
+    // boardDigits(), boardKind(): the form's board's}; returns
     // {shown(pattern): the editor's frame now shown, as --patterns takes it; board(); send(made)}.
     open(page) {
         const { byId, tr, segcode } = page;
@@ -71,6 +72,30 @@ const dravikBoardLink = {
             const args = page.boardArgs();
             return args ? segcode("boardMessage", ...args, pattern) : null;
         };
+        // The window's segments on the board's first digit, in place of the editor's frames.
+        const mirror = byId("fr-mirror");
+        const windowLetters = "abcdefgh";
+        const windowPattern = () => {
+            const lit = [...windowLetters].filter((l) => byId("s" + l).getAttribute("aria-checked") === "true").join("");
+            return lit + ",".repeat(Math.max(0, page.boardDigits() - 1));
+        };
+        const mirrored = () => {
+            if (page.boardKind() !== "7") {
+                say(tr("Сегменты окна — это семь сегментов и точка: у этой платы другие разряды."));
+                return;
+            }
+            send(frameMessage(windowPattern()));
+        };
+        new MutationObserver((records) => {
+            if (mirror.checked && records.some((record) => /^s[a-h]$/.test(record.target.id)))
+                mirrored();
+        }).observe(document.body, { attributes: true, subtree: true, attributeFilter: ["aria-checked"] });
+        mirror.addEventListener("change", () => {
+            if (mirror.checked)
+                mirrored();
+            else if (lastShown !== null)
+                send(frameMessage(lastShown));
+        });
         const answered = () => {
             sending = false;
             clearTimeout(answerTimer);
@@ -160,7 +185,9 @@ const dravikBoardLink = {
             const fits = !expected || (!expected.error && segcode("hello", expected.hello).bytes === found.bytes);
             say(tr("Подключена плата %1: она показывает кадры редактора.").replace("%1", () => found.board) +
                 (fits ? "" : " " + tr("Но её скетч сделан для другой платы, чем в форме: скачайте скетч для этой.")));
-            if (lastShown !== null)
+            if (mirror.checked)
+                mirrored();
+            else if (lastShown !== null)
                 send(frameMessage(lastShown));
             page.connected();
         };
@@ -196,7 +223,8 @@ const dravikBoardLink = {
         return {
             shown(pattern) {
                 lastShown = pattern;
-                send(frameMessage(pattern));
+                if (!mirror.checked)
+                    send(frameMessage(pattern));
             },
             // The connected sketch's board ({board, bytes}), or null.
             board: () => (port && hello ? hello : null),

@@ -735,5 +735,13 @@
         <source>Подключение найдено%1. Подключённая плата показывает цифры 1, 2, 3 … с ним: впишите в «Плата показывает», что на ней видно слева направо, и нажмите «Взять эту плату».</source>
         <translation>Wiring found%1. The connected board shows the digits 1, 2, 3 … with it: type what it shows from the left into “The board shows”, then press “Use this board”.</translation>
     </message>
+    <message>
+        <source>Сегменты окна — на первом разряде платы</source>
+        <translation>The window's segments on the board's first digit</translation>
+    </message>
+    <message>
+        <source>Сегменты окна — это семь сегментов и точка: у этой платы другие разряды.</source>
+        <translation>The window's segments are seven and a point: this board's digits are of another kind.</translation>
+    </message>
 </context>
 </TS>

@@ -357,6 +357,8 @@
     // The board on the desk, lit with the frame the editor shows.
     const boardArgs = () => (value("sc-module") === kLoadedBoard && loaded ? ["", loaded.text]
         : value("sc-module") ? [value("sc-module"), ""] : null);
+    const boardInfo = () => (value("sc-module") === kLoadedBoard ? (loaded && loaded.board)
+        : value("sc-module") ? segcode("board", value("sc-module")) : null);
     const boardLink = dravikBoardLink.open({
         byId, tr, segcode,
         boardArgs,
@@ -374,6 +376,8 @@
         },
         download: (text, name) => download(text, name, "text/plain"),
         connected: () => boardFinder.connected(),
+        boardDigits: () => (boardInfo() ? boardInfo().digits : 0),
+        boardKind: () => (boardInfo() ? boardInfo().kind : ""),
     });
     const frames = dravikFrames.open({
         byId, tr, segcode, language,

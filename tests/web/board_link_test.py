@@ -203,6 +203,14 @@ class Link(unittest.TestCase):
         wait_until(lambda: (self.pump(sim), any(sim.shown[i:i + 3] == wanted for i in range(len(sim.shown))))[1],
                    "the three frames in turn")
         self.el("fr-play").click()
+        # The window's own digit, mirrored on the board's first digit.
+        self.el("fr-mirror").click()
+        for letter in "bcg":
+            self.el("s" + letter).click()
+        self.lights(sim, board, "bcg,,,")
+        self.el("fr-mirror").click()
+        # The editor's frame again, wherever Play stopped.
+        wait_until(lambda: (self.pump(sim), sim.memory in wanted)[1], "the editor's frame again")
         # Unplugged: told, and nothing on the page lost.
         self.driver.execute_script("window.standIn.unplug()")
         wait_until(lambda: "disconnected" in self.status(), "the unplugged board told")
