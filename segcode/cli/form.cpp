@@ -86,7 +86,9 @@ public:
         for (const FormatRow &row : FormatRows())
             if (row.name == format_)
                 formatId_ = row.id;
-        if (Takes(Option::BoardFile) && !fields.Get("board-file").empty()) {
+        if (Guessing()) {
+            // A table's board is what the guess finds, as its wiring is.
+        } else if (Takes(Option::BoardFile) && !fields.Get("board-file").empty()) {
             // The name the command line shows, never standard input's.
             const std::string name = fields.Get("board-file-name");
             boardFile_ = name.empty() || name == "-" ? "board.json" : name;
@@ -114,12 +116,14 @@ public:
 
     // Whether an option's field takes part: the command takes it, nothing the form sets rules it
     // out, and it goes with the format. The page's frames are always patterns.
+    // read finding the table's wiring itself.
+    bool Guessing() const { return Takes(Option::Guess) && fields_.Checked("guess"); }
+
     bool Uses(Option option, bool forTheScroll = false) const
     {
         // A table's wiring is what the guess finds.
-        const bool guessed = Takes(Option::Guess) && fields_.Checked("guess") &&
-                             (option == Option::Weights || option == Option::Bits || option == Option::Wiring ||
-                              option == Option::ActiveLow);
+        const bool guessed = Guessing() && (option == Option::Weights || option == Option::Bits ||
+                                            option == Option::Wiring || option == Option::ActiveLow);
         return Takes(option) && !guessed && !(!module_.empty() && Excludes(Option::Module, option)) &&
                !(!boardFile_.empty() && Excludes(Option::BoardFile, option)) &&
                !(!forTheScroll && Takes(Option::Patterns) && Excludes(Option::Patterns, option)) &&
@@ -344,7 +348,7 @@ std::vector<std::string> ShownFields(const Form &form, const FormFields &fields)
     show(operand == "FRAME...", "frames");
     show(form.Takes(Option::Chars), "chars");
     show(form.Takes(Option::Range), "range");
-    show(form.Takes(Option::Module), "module");
+    show(form.Takes(Option::Module) && !form.Guessing(), "module");
     show(form.Uses(Option::Digits), "digits");
     show(form.Uses(Option::Align), "align");
     show(form.Uses(Option::DigitOrder), "order");

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ArgsCase{"text_default", {}, {"text", "3.14", "--format", "c"}},
         ArgsCase{"read_guessing_its_wiring",
-                 {{"command", "read"}, {"guess", "1"}, {"wiring", "--wiring=MAX7219"}, {"active-low", "1"}},
+                 {{"command", "read"},
+                  {"guess", "1"},
+                  {"wiring", "--wiring=MAX7219"},
+                  {"active-low", "1"},
+                  {"module", "TM1637-4"}},
                  {"read", "--guess", "--format", "text"}},
         ArgsCase{"read_with_a_wiring_and_an_array",
                  {{"command", "read"}, {"wiring", "--wiring=MAX7219"}, {"name", "font"}, {"format", "json"}},

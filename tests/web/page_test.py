@@ -1157,7 +1157,7 @@ class SegcodeOnThePage(PageTest):
                 # font takes a board only for its sketch: the field shows with that format; read
                 # takes a wiring where it does not guess it, as it does as the page opens.
                 sketch_only = ({"module"} if command["name"] == "font"
-                               else {"wiring", "active-low"} if command["name"] == "read" else set())
+                               else {"wiring", "active-low", "module"} if command["name"] == "read" else set())
                 for field, option in fields.items():
                     self.assertEqual(field in shown, command["name"] in taking[option] and field not in sketch_only,
                                      field)
