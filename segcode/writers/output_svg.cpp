@@ -328,8 +328,7 @@ void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int fra
     // boundary and show at once; rounded down, a gap of at most a millionth of the cycle shows
     // neither, far below a screen's frame.
     char share[32];
-    std::snprintf(share, sizeof share, "%.4f",
-                  std::floor(1e6 / static_cast<double>(frames.size())) / 1e4);
+    std::snprintf(share, sizeof share, "%.4f", std::floor(1e6 / static_cast<double>(frames.size())) / 1e4);
     char scale[32];
     std::snprintf(scale, sizeof scale, "%.6g", 1.0 / static_cast<double>(columns));
     const std::string style = ".frame{visibility:hidden;animation:frame " + std::to_string(cycle) +
