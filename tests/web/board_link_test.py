@@ -19,7 +19,6 @@ import json
 import pathlib
 import subprocess
 import sys
-import time
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -29,6 +28,7 @@ SEGCODE, BOARD_SIM, FOLDER, PAGE, ENGINE = sys.argv[1:6]
 del sys.argv[4:6]  # sketch_test reads the first three
 import sketch_test  # noqa: E402
 import firefox_bidi  # noqa: E402
+import page_test  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -60,16 +60,9 @@ STAND_IN = """
 """
 
 
-def wait_until(condition, what, limit=60.0):
-    """Waits for a condition, with a limit; never a fixed sleep."""
-    deadline = time.monotonic() + limit
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.02)
+def wait_until(condition, what):
+    # A simulated board and a browser share a busy machine: a generous limit.
+    return page_test.wait_until(condition, what, limit=60.0)
 
 
 def segcode(*args):
@@ -128,6 +121,7 @@ class SimulatedBoard:
 
 
 class Link(unittest.TestCase):
+    """What both engines share: the page, the boards, the status line."""
     @classmethod
     def setUpClass(cls):
         sketch_test.FOLDER.mkdir(parents=True, exist_ok=True)
@@ -180,7 +174,10 @@ class Link(unittest.TestCase):
         expected = sim.holds(buffer_of(board, pattern))
         wait_until(lambda: (self.pump(sim), sim.memory == expected)[1], f"the chip to hold {pattern}")
 
-    @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
+
+class ChromiumLink(Link):
+    """The stand-in, given through CDP, wired to the simulated boards."""
+
     def test_three_clicked_frames_played_on_the_simulated_board(self):
         board = "TM1637-4"
         sim = SimulatedBoard(self, self.boards[board], self.chips[("TM1637", 7)])
@@ -217,7 +214,6 @@ class Link(unittest.TestCase):
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#fr-list option")), 3)
         self.assertFalse(self.el("fr-connect").get_property("hidden"))
 
-    @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
     def test_a_board_of_every_chip(self):
         for board, chip, pattern in [("TM1638-8", ("TM1638", 7), "a,,,,,,,gh"), ("MAX7219-8", ("MAX7219", 7), "bc,,,,,,,"),
                                      ("HT16K33-4", ("HT16K33", 7), ",abc,,,colon"), ("TM1640-16", ("TM1640", 7), "a" + ",d" * 15),
@@ -244,7 +240,6 @@ class Link(unittest.TestCase):
                 self.lights(sim, board, pattern)
                 self.driver.quit()
 
-    @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
     def test_the_wizard_finds_a_scrambled_board_through_the_link(self):
         # The board on the desk: chip bit b lights segment WIRED[b]; its digits from the left sit
         # at the chip's addresses ORDER. It runs the serial display sketch of a TM1637-4.
@@ -289,14 +284,16 @@ class Link(unittest.TestCase):
     def status_of(self, element_id):
         return self.el(element_id).get_property("textContent")
 
-    @unittest.skipUnless(ENGINE == "chromium", "the stand-in is given through CDP")
     def test_a_board_that_never_answers(self):
         self.open_page("TM1637-4")
         self.el("fr-connect").click()  # nothing reads the port: no answer comes
         wait_until(lambda: "did not answer" in self.status(), "the silence told")
         self.assertFalse(self.el("fr-connect").get_property("hidden"))
 
-    @unittest.skipUnless(ENGINE == "firefox", "Firefox's own test mode")
+
+class FirefoxLink(Link):
+    """Firefox's own Web Serial test mode, and Firefox without Web Serial."""
+
     def test_firefoxs_loopback_port_sees_the_protocols_bytes(self):
         self.open_page("TM1637-4", prefs={"dom.webserial.enabled": True, "dom.webserial.testing.enabled": True})
         # What the page writes to the port, recorded as the port takes it.
@@ -329,7 +326,6 @@ class Link(unittest.TestCase):
                    self.driver.execute_script("return window.written.slice(-arguments[0].length)", expected) == expected,
                    "the frame's message")
 
-    @unittest.skipUnless(ENGINE == "firefox", "Firefox without Web Serial")
     def test_without_web_serial_the_page_says_what_works(self):
         self.open_page("TM1637-4", prefs={"dom.webserial.enabled": False})
         self.assertIn("no serial port", self.status())
@@ -339,4 +335,5 @@ class Link(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2, argv=sys.argv[:1])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(ChromiumLink if ENGINE == "chromium" else FirefoxLink)
+    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
