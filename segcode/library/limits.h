@@ -22,7 +22,8 @@ inline constexpr std::size_t kMostAvrArrayBytes = 32767;
 inline constexpr std::size_t kMostGlyphFileBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMostTextFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMostBoardFileBytes = std::size_t{1} << 20;
-inline constexpr std::size_t kMostTableFileBytes = std::size_t{16} << 20;
+// 65,536 entries as "0x3F, " with a comment each fit; the reader keeps every token of it.
+inline constexpr std::size_t kMostTableFileBytes = std::size_t{4} << 20;
 inline constexpr std::size_t kMostTableEntries = 65536;                    // a font of every code the range takes
 inline constexpr std::size_t kMostFramesFileBytes = std::size_t{16} << 20; // far beyond kMostFrames lines
 

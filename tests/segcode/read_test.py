@@ -71,6 +71,16 @@ class Read(unittest.TestCase):
             self.assertEqual(json.loads(segcode("table", "--chars", "!", "--glyph", "!=bch", "--format", "json"))[0]
                              ["code"], 0x86)
 
+    def test_a_table_file_at_its_limit(self):
+        # segcode describe's limit is the one the reader keeps: at it read, a byte past it refused.
+        most = json.loads(segcode("describe"))["limits"]["table_file_bytes"]
+        table = "{1, 2}"
+        at_limit = table + " " * (most - len(table))
+        self.assertEqual(json.loads(segcode("read", "--format", "json", stdin=at_limit))["entries"][1]["code"], 2)
+        over = subprocess.run([SEGCODE, "read"], input=at_limit + " ", capture_output=True, text=True, timeout=60)
+        self.assertEqual((over.returncode, over.stdout), (2, ""))
+        self.assertIn("over 4 MiB", over.stderr)
+
     def test_frames_play_again_from_their_frames_file(self):
         made = segcode("frames", "--scroll", "HELLO", "--module", "TM1637-4", "--format", "c", "--name", "hello")
         read = json.loads(segcode("read", "--guess", "--format", "json", stdin=made))
