@@ -43,6 +43,14 @@ class ManualLists(unittest.TestCase):
                 self.assertIsNotNone(listed, "its entry names no --format list")
                 self.assertEqual(set(listed.group(1).split("|")), set(command["formats"]))
 
+    def test_identifys_entry_names_every_chip_it_probes(self):
+        entries = re.split(r"^\.TP\n", section(self.manual, "COMMANDS"), flags=re.M)[1:]
+        entry = next(e for e in entries if e.startswith(".B identify"))
+        chips = next(o for o in self.described["options"] if o["name"] == "--chip")["choices"]
+        # The chips in its parenthesis are those --chip takes, no more and no fewer.
+        named = re.findall(r"\b[A-Z]{2}[0-9A-Z]{3,}\b", entry.split("(--chip")[1].split(")")[0])
+        self.assertEqual(sorted(named), sorted(chips))
+
     def test_every_option_has_an_entry(self):
         options = section(self.manual, "OPTIONS")
         for option in self.described["options"]:
