@@ -29,6 +29,7 @@ del sys.argv[4:6]  # sketch_test reads the first three
 import sketch_test  # noqa: E402
 import firefox_bidi  # noqa: E402
 import page_test  # noqa: E402
+import stopped_browser  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -60,9 +61,7 @@ STAND_IN = """
 """
 
 
-def wait_until(condition, what):
-    # A simulated board and a browser share a busy machine: a generous limit.
-    return page_test.wait_until(condition, what, limit=60.0)
+wait_until = page_test.wait_until
 
 
 def segcode(*args):
@@ -120,7 +119,7 @@ class SimulatedBoard:
         return sketch_test.chip_memory(self.chip, self.board, codes)
 
 
-class Link(unittest.TestCase):
+class Link(stopped_browser.RestartsAStoppedBrowser):
     """What both engines share: the page, the boards, the status line."""
     @classmethod
     def setUpClass(cls):

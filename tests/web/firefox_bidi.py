@@ -24,6 +24,10 @@ class BidiError(Exception):
     pass
 
 
+class StoppedAnswering(BidiError):
+    """Firefox gave no answer within the connection's limit: this browser is of no more use."""
+
+
 def css_selector(by, value):
     """Selenium's By.ID or By.TAG_NAME as a CSS selector."""
     return "#" + value if by == "id" else value
@@ -108,6 +112,7 @@ class Firefox:
         # Without an Origin header: Firefox refuses a connection that names one it was not told of.
         self.socket = websocket.create_connection(address + "/session", timeout=60, suppress_origin=True)
         self.next_id = 0
+        self.stopped = None
         self.events = []
         self.lock = threading.Lock()
         self.command("session.new", {"capabilities": {}})
@@ -137,19 +142,26 @@ class Firefox:
         return found[0]
 
     def command(self, method, params):
+        # After one unanswered command the answers may be anybody's: every later one fails at once.
+        if self.stopped:
+            raise StoppedAnswering(f"{method}: Firefox stopped answering at {self.stopped}")
         self.next_id += 1
         wanted = self.next_id
-        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("type") == "event":
-                self.events.append(message)
-                continue
-            if message.get("id") != wanted:
-                continue
-            if message.get("type") == "error":
-                raise BidiError(f"{method}: {message.get('error')}: {message.get('message')}")
-            return message["result"]
+        try:
+            self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
+            while True:
+                message = json.loads(self.socket.recv())
+                if message.get("type") == "event":
+                    self.events.append(message)
+                    continue
+                if message.get("id") == wanted:
+                    break
+        except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException, OSError) as error:
+            self.stopped = method
+            raise StoppedAnswering(f"{method}: no answer from Firefox ({error})") from error
+        if message.get("type") == "error":
+            raise BidiError(f"{method}: {message.get('error')}: {message.get('message')}")
+        return message["result"]
 
     # ---- values between Python and the page ----
     def _local(self, value):

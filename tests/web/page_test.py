@@ -34,6 +34,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.support.ui import Select
 
 import firefox_bidi
+import stopped_browser
 
 PAGE = SEGCODE = AXE = None
 ENGINE = "chromium"
@@ -75,7 +76,7 @@ def only_these_tests(subclass, *names):
         setattr(subclass, name, None)
 
 
-def wait_until(condition, what, limit=20.0):
+def wait_until(condition, what, limit=60.0):
     """Waits for a condition, with a limit; never a fixed sleep."""
     deadline = time.monotonic() + limit
     while True:
@@ -87,7 +88,7 @@ def wait_until(condition, what, limit=20.0):
         time.sleep(0.02)
 
 
-class PageTest(unittest.TestCase):
+class PageTest(stopped_browser.RestartsAStoppedBrowser):
     language = "ru"
 
     @classmethod
@@ -97,6 +98,11 @@ class PageTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+
+    def restart_browser(self):
+        with contextlib.suppress(Exception):
+            type(self).driver.quit()
+        type(self).driver = start_browser(self.language)
 
     def setUp(self):
         # Through a blank page: the ready page is the new one, never the last test's still
@@ -168,6 +174,8 @@ class PageTest(unittest.TestCase):
         try:
             return self.driver.execute_script(
                 "return !window.before && document.body !== null && document.body.dataset.ready === 'true'")
+        except firefox_bidi.StoppedAnswering:
+            raise
         except (WebDriverException, firefox_bidi.BidiError):
             return False  # the page is between its two documents
 
@@ -580,7 +588,7 @@ class WindowJobInEnglish(WindowJob):
     language = "en-GB"
 
 
-class LanguageTags(unittest.TestCase):
+class LanguageTags(stopped_browser.RestartsAStoppedBrowser):
     """The page's language from the browser's first language tag that it has."""
 
     def test_tags(self):
@@ -1702,7 +1710,7 @@ class SegcodeInRussian(SegcodeOnThePage):
 only_these_tests(SegcodeInRussian, "test_picture_is_described_in_the_pages_language")
 
 
-class AnimatedPicture(unittest.TestCase):
+class AnimatedPicture(stopped_browser.RestartsAStoppedBrowser):
     """segcode's animated picture in the browser itself: each frame in turn, and still frames
     side by side where the reader asks for reduced motion."""
 
