@@ -480,6 +480,10 @@
         <translation>Segments for any other input</translation>
     </message>
     <message>
+        <source>Тактируемый дешифратор в блочной памяти</source>
+        <translation>A clocked decoder in block RAM</translation>
+    </message>
+    <message>
         <source>например, g — прочерк; пусто: не горит ничего</source>
         <translation>such as g, a dash; empty: nothing lit</translation>
     </message>

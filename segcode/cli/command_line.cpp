@@ -163,7 +163,7 @@ std::vector<std::pair<std::string, std::string>> ReadPins(std::string_view text)
     }
 }
 
-const std::array<OptionRow, 34> kOptions{{
+const std::array<OptionRow, 35> kOptions{{
     {Option::Segments, "--segments", "N",
      "the kind of digit: 7 (default), 14 or 16 segments, each with a point; it names the segments "
      "(see Segments below) and gives the glyphs, weights and chips that go with them",
@@ -372,6 +372,11 @@ const std::array<OptionRow, 34> kOptions{{
      "with --format verilog or vhdl: the segments (as PATTERN) lit for any input outside the "
      "table, such as g for a dash (default: none)",
      [](Options &o, std::string_view v, const Command &) { o.otherwise = std::string(v); }, Text()},
+    {Option::Clocked, "--clocked", "",
+     "(frames) with --format verilog or vhdl: a clocked decoder, segments taking the frame of index at "
+     "the rising edge of clk, from a memory that synthesis puts in block RAM (a long animation then "
+     "takes RAM blocks instead of logic)",
+     [](Options &o, std::string_view, const Command &) { o.clocked = true; }, Flag()},
     {Option::Guess, "--guess", "",
      "(read) find how the table is wired and what it is: which bit lights which segment, active high "
      "or low, and whether it holds the digits 0-9, the hex digits 0-F, a font (from which character) "
@@ -450,6 +455,7 @@ bool GoesWith(Option option, Format format)
     case Option::Definition:
         return format == Format::C;
     case Option::Default:
+    case Option::Clocked:
         return format == Format::Verilog || format == Format::Vhdl;
     case Option::Pins:
     case Option::I2cAddress:
@@ -611,8 +617,9 @@ void CheckCombinations(const Invocation &invocation)
     if (invocation.command->name == "font" &&
         (o.Has(Option::Module) || o.Has(Option::BoardFile) || o.Has(Option::FrameMs)) && o.format != Format::Arduino)
         throw InputError("font takes --module, --board-file and --frame-ms for its sketch: with --format arduino");
-    if (o.Has(Option::Default) && !GoesWith(Option::Default, o.format))
-        throw InputError("--default goes with --format verilog or vhdl");
+    for (const Option option : {Option::Default, Option::Clocked})
+        if (o.Has(option) && !GoesWith(option, o.format))
+            throw InputError(std::string(RowOf(option).name) + " goes with --format verilog or vhdl");
     if (o.definition && o.storage != Storage::Extern)
         throw InputError("--definition goes with --storage extern");
     CheckFramesOptions(o);

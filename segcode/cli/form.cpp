@@ -303,6 +303,8 @@ private:
             args.insert(args.end(), {"--storage", storage});
         if ((format == "verilog" || format == "vhdl") && Takes(Option::Default))
             Valued(args, "--default", Field("default"));
+        if (Uses(Option::Clocked) && fields_.Checked("clocked"))
+            args.emplace_back("--clocked");
         if (Takes(Option::Name) && IsSourceName(format))
             Valued(args, "--name", Field("name"));
     }
@@ -363,6 +365,7 @@ std::vector<std::string> ShownFields(const Form &form, const FormFields &fields)
     show(form.Uses(Option::Glyph, true), "glyphs");
     show(form.Uses(Option::Storage), "storage");
     show(form.Uses(Option::Default), "default");
+    show(form.Uses(Option::Clocked), "clocked");
     // read's name is the array's to read.
     show(form.Uses(Option::Name) || form.Takes(Option::Guess), "name");
     show(form.Takes(Option::Guess), "table");

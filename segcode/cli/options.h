@@ -42,6 +42,7 @@ enum class Option {
     Storage,
     Definition,
     Default,
+    Clocked,
     Patterns,
     FramesFile,
     Scroll,
@@ -83,6 +84,7 @@ struct Options {
     Storage storage = Storage::Const;
     bool definition = false;
     std::optional<std::string> otherwise; // the HDL decoders: the segments lit for any other input, as given
+    bool clocked = false;                 // the HDL frames decoder: registered, from block RAM
 
     // frames: where the frames come from besides FRAME operands, and the time of one.
     bool patterns = false;

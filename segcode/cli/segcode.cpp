@@ -491,11 +491,11 @@ void WriteFramesSource(const Invocation &in, const std::vector<Frame> &frames, c
         return;
     case Format::Verilog:
         CheckVerilogName(table.name);
-        WriteVerilogFrames(out, table);
+        WriteVerilogFrames(out, table, o.clocked);
         return;
     case Format::Vhdl:
         CheckVhdlName(table.name);
-        WriteVhdlFrames(out, table);
+        WriteVhdlFrames(out, table, o.clocked);
         return;
     default:
         CheckCName(table.name, o.storage);
@@ -820,9 +820,10 @@ const std::vector<Command> kCommands{
     {"frames",
      "FRAME...",
      "1234",
-     WithWiring({O::Format,     O::Glyph,  O::Glyphs, O::LowerCase, O::Digits,     O::Align,      O::Reverse,
-                 O::DigitOrder, O::Colon,  O::Module, O::BoardFile, O::Patterns,   O::FramesFile, O::Scroll,
-                 O::FrameMs,    O::Output, O::Name,   O::Storage,   O::Definition, O::Pins,       O::I2cAddress}),
+     WithWiring({O::Format,     O::Glyph,      O::Glyphs,  O::LowerCase, O::Digits,    O::Align,
+                 O::Reverse,    O::DigitOrder, O::Colon,   O::Module,    O::BoardFile, O::Patterns,
+                 O::FramesFile, O::Scroll,     O::FrameMs, O::Output,    O::Name,      O::Storage,
+                 O::Definition, O::Clocked,    O::Pins,    O::I2cAddress}),
      {F::Text, F::Json, F::C, F::Python, F::Rust, F::Verilog, F::Vhdl, F::Svg, F::Arduino},
      "an animation: the codes of each FRAME, a line of the display read as text reads TEXT (or with "
      "--patterns one pattern a digit), frame by frame, with the time of a frame",

@@ -284,7 +284,9 @@ constexpr std::string_view kVhdlReserved[] = {
     "variable", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor",
     // the entity's own names, and the libraries it uses
     "index", "segments", "decoder", "frames", "frame_ms", "ieee", "std", "work", "std_logic_1164", "numeric_std",
-    "std_logic_vector", "unsigned", "to_integer", "natural", "integer", "std_logic"};
+    "std_logic_vector", "unsigned", "to_integer", "natural", "integer", "std_logic",
+    // the clocked decoder's
+    "clk", "memory", "frame_memory", "frame_codes", "rising_edge"};
 
 std::string Lower(std::string_view text)
 {
@@ -340,7 +342,7 @@ std::string What(const CodeTable &table)
 
 // The module's ports and an animation's constants: a module named like one is refused by
 // Verilator.
-constexpr std::string_view kVerilogPorts[] = {"index", "segments", "FRAMES", "FRAME_MS"};
+constexpr std::string_view kVerilogPorts[] = {"index", "segments", "FRAMES", "FRAME_MS", "clk", "frame_codes", "frame"};
 
 void CheckVerilogName(const std::string &name)
 {
@@ -444,23 +446,77 @@ struct FramesDecoder {
 
 } // namespace
 
-void WriteVerilogFrames(TextOut &out, const FramesTable &table)
+namespace {
+
+// The clocked decoder's memory: every index the input can hold, dark past the last frame.
+std::size_t MemoryDepth(const FramesDecoder &decoder) { return std::size_t{1} << decoder.in; }
+
+void WriteVerilogMemory(TextOut &out, const FramesTable &table, const FramesDecoder &decoder)
+{
+    const auto &[in, width, positions, dark] = decoder;
+    out << "    reg [" << positions * width - 1 << ":0] frame_codes [0:" << MemoryDepth(decoder) - 1 << "];\n"
+        << "    integer frame;\n"
+        << "    initial begin\n"
+        << "        for (frame = FRAMES; frame < " << MemoryDepth(decoder) << "; frame = frame + 1)\n"
+        << "            frame_codes[frame] = " << Positions(dark, width, true) << ";\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f)
+        out << "        frame_codes[" << f << "] = " << Positions(table.codes[f], width, true) << "; // "
+            << AsciiOnly(table.comments[f]) << '\n';
+    out << "    end\n"
+        << "    always @(posedge clk)\n"
+        << "        segments <= frame_codes[index];\n";
+}
+
+void WriteVhdlMemory(TextOut &out, const FramesTable &table, const FramesDecoder &decoder)
+{
+    const auto &[in, width, positions, dark] = decoder;
+    out << "architecture memory of " << table.name << " is\n"
+        << "    type frame_memory is array (0 to " << MemoryDepth(decoder) - 1 << ") of std_logic_vector("
+        << positions * width - 1 << " downto 0);\n"
+        << "    constant frame_codes : frame_memory := (\n";
+    for (std::size_t f = 0; f < table.codes.size(); ++f)
+        out << "        " << f << " => " << Positions(table.codes[f], width, false) << ", -- "
+            << AsciiOnly(table.comments[f]) << '\n';
+    out << "        others => " << Positions(dark, width, false) << ");\n"
+        << "begin\n"
+        << "    process (clk)\n"
+        << "    begin\n"
+        << "        if rising_edge(clk) then\n"
+        << "            segments <= frame_codes(to_integer(unsigned(index)));\n"
+        << "        end if;\n"
+        << "    end process;\n"
+        << "end architecture memory;\n";
+}
+
+} // namespace
+
+void WriteVerilogFrames(TextOut &out, const FramesTable &table, bool clocked)
 {
     const FramesDecoder decoder(table);
     const auto &[in, width, positions, dark] = decoder;
     out << "// " << AsciiOnly(TableDescription(table.wiring)) << "\n"
         << "// segments is frame index of the animation, " << positions << " positions of " << width
         << " bits in the order the display is written, position 0 in the most significant bits; dark for any "
-           "other index.\n"
-        << "module " << table.name << " (\n"
-        << "    input  wire [" << in - 1 << ":0] index,\n"
+           "other index.\n";
+    if (clocked)
+        out << "// Clocked: segments takes the frame at clk's rising edge, from a memory that synthesis maps to "
+               "block RAM.\n";
+    out << "module " << table.name << " (\n";
+    if (clocked)
+        out << "    input  wire clk,\n";
+    out << "    input  wire [" << in - 1 << ":0] index,\n"
         << "    output reg  [" << positions * width - 1 << ":0] segments\n"
         << ");\n"
         << "    // verilator lint_off UNUSEDPARAM\n"
         << "    localparam integer FRAMES = " << table.codes.size() << ";\n"
         << "    localparam integer FRAME_MS = " << table.frameMs << "; // the time of one frame\n"
-        << "    // verilator lint_on UNUSEDPARAM\n"
-        << "    always @* begin\n"
+        << "    // verilator lint_on UNUSEDPARAM\n";
+    if (clocked) {
+        WriteVerilogMemory(out, table, decoder);
+        out << "endmodule\n";
+        return;
+    }
+    out << "    always @* begin\n"
         << "        case (index)\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f)
         out << "            " << in << "'d" << f << ": segments = " << Positions(table.codes[f], width, true) << "; // "
@@ -471,26 +527,35 @@ void WriteVerilogFrames(TextOut &out, const FramesTable &table)
         << "endmodule\n";
 }
 
-void WriteVhdlFrames(TextOut &out, const FramesTable &table)
+void WriteVhdlFrames(TextOut &out, const FramesTable &table, bool clocked)
 {
     const FramesDecoder decoder(table);
     const auto &[in, width, positions, dark] = decoder;
     out << "-- " << AsciiOnly(TableDescription(table.wiring)) << "\n"
         << "-- segments is frame index of the animation, " << positions << " positions of " << width
         << " bits in the order the display is written, position 0 in the leftmost bits; dark for any other "
-           "index.\n"
-        << "library ieee;\n"
+           "index.\n";
+    if (clocked)
+        out << "-- Clocked: segments takes the frame at clk's rising edge, from a memory that synthesis maps to "
+               "block RAM.\n";
+    out << "library ieee;\n"
         << "use ieee.std_logic_1164.all;\n"
         << "use ieee.numeric_std.all;\n\n"
         << "entity " << table.name << " is\n"
-        << "    port (\n"
-        << "        index    : in  std_logic_vector(" << in - 1 << " downto 0);\n"
+        << "    port (\n";
+    if (clocked)
+        out << "        clk      : in  std_logic;\n";
+    out << "        index    : in  std_logic_vector(" << in - 1 << " downto 0);\n"
         << "        segments : out std_logic_vector(" << positions * width - 1 << " downto 0)\n"
         << "    );\n"
         << "    constant FRAMES : natural := " << table.codes.size() << ";\n"
         << "    constant FRAME_MS : natural := " << table.frameMs << "; -- the time of one frame\n"
-        << "end entity " << table.name << ";\n\n"
-        << "architecture decoder of " << table.name << " is\n"
+        << "end entity " << table.name << ";\n\n";
+    if (clocked) {
+        WriteVhdlMemory(out, table, decoder);
+        return;
+    }
+    out << "architecture decoder of " << table.name << " is\n"
         << "begin\n"
         << "    with to_integer(unsigned(index)) select segments <=\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f)

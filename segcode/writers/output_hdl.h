@@ -27,8 +27,9 @@ void CheckVhdlName(const std::string &name);
 void WriteVhdlTable(TextOut &out, const CodeTable &table);
 
 // An animation as a decoder from the frame's index to the whole display's bits, position 0 the
-// most significant (leftmost); the frame count and time as FRAMES and FRAME_MS.
-void WriteVerilogFrames(TextOut &out, const FramesTable &table);
-void WriteVhdlFrames(TextOut &out, const FramesTable &table);
+// most significant (leftmost); the frame count and time as FRAMES and FRAME_MS. Clocked, the
+// output is registered on `clk` from a memory, so that synthesis puts the frames in block RAM.
+void WriteVerilogFrames(TextOut &out, const FramesTable &table, bool clocked = false);
+void WriteVhdlFrames(TextOut &out, const FramesTable &table, bool clocked = false);
 
 } // namespace segcode

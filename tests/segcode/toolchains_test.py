@@ -14,6 +14,7 @@ Usage: toolchains_test.py SEGCODE MICROPYTHON_MJS"""
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -56,10 +57,10 @@ NAMES = {
              "refused": ["_", "9x", "a-b", "x_", "a__b"]},
     "verilog": {"ok": ["_digits", "Module", "d1gits_9", "Index", "frames"],
                 "refused": ["module", "wire", "logic", "9x", "a$b", "index", "segments", "FRAMES", "FRAME_MS", "bool",
-                            "wreal", "wone"]},
+                            "wreal", "wone", "clk", "frame_codes"]},
     "vhdl": {"ok": ["digits_9", "Cases"],
              "refused": ["_digits", "x_", "a__b", "ENTITY", "Signal", "index", "9x", "Frames", "frame_ms", "Natural",
-                         "integer"]},
+                         "integer", "clk", "Rising_Edge"]},
 }
 
 
@@ -332,36 +333,55 @@ class ToolchainTest(unittest.TestCase):
             return [(value >> (width * (len(expected[0]) - 1 - p))) & ((1 << width) - 1)
                     for p in range(len(expected[0]))]
 
+        # Both decoders, the combinational one and the clocked one (the frame taken at clk's edge).
+        bench = {"index_width": index_width, "bits": width * len(expected[0]), "probes": probes, "want": want,
+                 "split": split}
+        for clocked in (False, True):
+            form = ["--clocked"] if clocked else []
+            self.check_verilog_frames(case + "_clocked" * clocked, args + extra + form, name, bench, clocked)
+            self.check_vhdl_frames(case + "_clocked" * clocked, args + extra + form, name, bench, clocked)
+
+    def check_verilog_frames(self, case, args, name, bench, clocked):
+        index_width, probes, split = bench["index_width"], bench["probes"], bench["split"]
         folder = self.folder("frames", case, "verilog")
-        (folder / f"{name}.v").write_text(run([SEGCODE, "frames"] + args + ["--format", "verilog"] + extra).stdout,
+        (folder / f"{name}.v").write_text(run([SEGCODE, "frames"] + args + ["--format", "verilog"]).stdout,
                                           encoding="utf-8")
-        steps = "\n".join(f"        index = {index_width}'d{i}; #1 $display(\"%0d %0d\", index, segments);"
+        edge = " #1 clk = 1; #1 clk = 0;" if clocked else ""
+        steps = "\n".join(f"        index = {index_width}'d{i};{edge} #1 $display(\"%0d %0d\", index, segments);"
                           for i in probes)
+        clock = "    reg clk = 0;\n" if clocked else ""
+        port = ".clk(clk), " if clocked else ""
         (folder / "tb.v").write_text(
-            f"module tb;\n    reg [{index_width - 1}:0] index;\n    wire [{width * len(expected[0]) - 1}:0] segments;\n"
-            f"    {name} dut (.index(index), .segments(segments));\n    initial begin\n{steps}\n"
+            f"module tb;\n{clock}    reg [{index_width - 1}:0] index;\n"
+            f"    wire [{bench['bits'] - 1}:0] segments;\n"
+            f"    {name} dut ({port}.index(index), .segments(segments));\n    initial begin\n{steps}\n"
             "        $finish;\n    end\nendmodule\n", encoding="utf-8")
         compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", f"{name}.v"], cwd=folder)
         self.assertEqual(compiled.stderr, "")
         seen = {int(i): split(int(v)) for i, v in (line.split() for line in
                                                    run(["vvp", "-n", "sim"], cwd=folder).stdout.splitlines())}
-        self.assertEqual(seen, want)
+        self.assertEqual(seen, bench["want"])
         linted = run(["verilator", "--lint-only", "-Wall", f"{name}.v"], cwd=folder)
         self.assertEqual(linted.stdout + linted.stderr, "")
         synthesized = run(["yosys", "-q", "-p", f"read_verilog {name}.v; synth -top {name}"], cwd=folder)
         self.assertNotIn("Warning", synthesized.stdout + synthesized.stderr)
 
+    def check_vhdl_frames(self, case, args, name, bench, clocked):
+        index_width, probes, split = bench["index_width"], bench["probes"], bench["split"]
         folder = self.folder("frames", case, "vhdl")
-        (folder / "dut.vhd").write_text(run([SEGCODE, "frames"] + args + ["--format", "vhdl"] + extra).stdout,
+        (folder / "dut.vhd").write_text(run([SEGCODE, "frames"] + args + ["--format", "vhdl"]).stdout,
                                         encoding="utf-8")
-        steps = "\n".join(f"        index <= std_logic_vector(to_unsigned({i}, {index_width})); wait for 1 ns;\n"
+        edge = " clk <= '1'; wait for 1 ns; clk <= '0';" if clocked else ""
+        steps = "\n".join(f"        index <= std_logic_vector(to_unsigned({i}, {index_width})); wait for 1 ns;{edge}\n"
                           f"        report integer'image({i}) & \" \" & to_hstring(segments);" for i in probes)
+        clock = "    signal clk : std_logic := '0';\n" if clocked else ""
+        port = "clk => clk, " if clocked else ""
         (folder / "tb.vhd").write_text(
             "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n"
             "entity tb is\nend entity tb;\narchitecture sim of tb is\n"
-            f"    signal index : std_logic_vector({index_width - 1} downto 0);\n"
-            f"    signal segments : std_logic_vector({width * len(expected[0]) - 1} downto 0);\n"
-            f"begin\n    dut : entity work.{name} port map (index => index, segments => segments);\n"
+            f"{clock}    signal index : std_logic_vector({index_width - 1} downto 0);\n"
+            f"    signal segments : std_logic_vector({bench['bits'] - 1} downto 0);\n"
+            f"begin\n    dut : entity work.{name} port map ({port}index => index, segments => segments);\n"
             f"    process\n    begin\n{steps}\n        wait;\n    end process;\nend architecture sim;\n",
             encoding="utf-8")
         run(["ghdl", "-a", "--std=93c", "--workdir=" + str(self.folder("frames", case, "vhdl", "93")), "dut.vhd"],
@@ -374,7 +394,7 @@ class ToolchainTest(unittest.TestCase):
             if "(report note):" in line:
                 i, value = line.split("(report note):")[1].split()
                 seen[int(i)] = split(int(value, 16))
-        self.assertEqual(seen, want)
+        self.assertEqual(seen, bench["want"])
 
     def test_frames(self):
         for case, args, ms in (
@@ -386,6 +406,34 @@ class ToolchainTest(unittest.TestCase):
                 ("one_digit_one_frame", ["8."], 1)):
             with self.subTest(case=case):
                 self.frames_case(case, args, ms)
+
+    def test_a_long_animation_clocked_is_block_ram(self):
+        # 100 frames of 8 digits, synthesized for an iCE40: the clocked decoder is its 64-bit-wide
+        # memory in four 16-bit RAM blocks, where the combinational one is hundreds of LUTs. The
+        # VHDL goes through GHDL's own synthesis to yosys.
+        text = ("HELLO WORLD 0123456789 ABCDEF " * 4)[:91]
+        frames = ["frames", "--scroll", text, "--digits", "8", "--name", "scroll"]
+        # form: (RAM blocks, most LUTs)
+        cases = {"verilog": (4, 0), "verilog_combinational": (0, None), "vhdl": (4, 16)}
+        for case, (blocks, most_luts) in cases.items():
+            with self.subTest(case):
+                folder = self.folder("block_ram", case)
+                language = case.split("_")[0]
+                clocked = [] if case.endswith("combinational") else ["--clocked"]
+                source = run([SEGCODE] + frames + ["--format", language] + clocked).stdout
+                if language == "vhdl":
+                    (folder / "scroll.vhd").write_text(source, encoding="utf-8")
+                    source = run(["ghdl", "--synth", "--std=08", "--out=verilog", "scroll.vhd", "-e", "scroll"],
+                                 cwd=folder).stdout
+                (folder / "scroll.v").write_text(source, encoding="utf-8")
+                report = run(["yosys", "-p", "read_verilog scroll.v; synth_ice40 -top scroll; stat"], cwd=folder).stdout
+                counts = dict(re.findall(r"^\s+(SB_\w+)\s+(\d+)$", report.split("Printing statistics")[-1], re.M))
+                self.assertEqual(int(counts.get("SB_RAM40_4K", 0)), blocks, counts)
+                luts = int(counts.get("SB_LUT4", 0))
+                if most_luts is None:
+                    self.assertGreater(luts, 100, counts)
+                else:
+                    self.assertLessEqual(luts, most_luts, counts)
 
     def test_a_boards_rows_have_its_chips_width(self):
         # The quad backpack's driver takes 16-bit rows: a text whose letters light the low byte
