@@ -2,20 +2,47 @@
 // SPDX-License-Identifier: MIT
 // A display whose segments are clicked: its digits drawn as segcode draws them (the shapes
 // come from segcode), every segment a check box that a finger, a mouse and the keyboard
-// reach. Tab enters the display once; the arrows go from segment to segment.
+// reach. Tab enters the display once; the arrows go from segment to segment. A board stands in
+// one row, scaled to the width, every segment a fingertip's target.
 "use strict";
+
+// A finger's target, in CSS pixels, and a digit's preferred width (a coarse pointer's larger).
+const kTouchPixels = 24;
+const kDigitPixels = { fine: 76, coarse: 92 };
+// Each segment's invisible edge, in the digit's own units: a bar is 8 units thick; past 16 the
+// edges of neighbouring segments would cover each other's. So a row is at least a pixel a unit,
+// or the board takes two rows. Fourteen and sixteen segments stand closer: their edges stay
+// the least.
+const kLeastHit = 5;
+const kMostHit = 16;
+const kBarUnits = 8;
 
 const dravikDisplay = {
     // In `container`: `digits` digits of the kind `shapes` describes (segcode's digitShapes),
     // without their points when `point` is false. words: {digit(k), segment(name, k)} names for
     // screen readers; onToggle(k, segment) is told of each click or key. Returns
-    // {show(masks)}: a mask's bit s lights segment s of the kind.
-    create(container, { shapes, digits, point = true, words, onToggle, onKey }) {
+    // {show(masks)}: a mask's bit s lights segment s of the kind. colonDigit: the digit whose
+    // point is a board's colon, drawn as segcode's pictures draw it (two dots after the digit).
+    create(container, { shapes, digits, point = true, colonDigit = -1, words, onToggle, onKey }) {
         const svg = "http://www.w3.org/2000/svg";
         const count = point ? shapes.segments.length : shapes.segments.length - 1;
         const margin = 4;
         container.replaceChildren();
         const toggles = [];
+        const widths = [];
+        // The colon: its two dots and, between them, an invisible box that a finger may touch too.
+        const colonShape = () => {
+            const group = document.createElementNS(svg, "g");
+            const dots = document.createElementNS(svg, "path");
+            dots.setAttribute("d", shapes.colon.path);
+            const box = document.createElementNS(svg, "rect");
+            for (const [name, value] of Object.entries(shapes.colon.box))
+                box.setAttribute(name, value);
+            box.setAttribute("fill", "transparent");
+            box.setAttribute("stroke", "none");
+            group.append(box, dots);
+            return group;
+        };
         const shape = (segment) => {
             const element = document.createElementNS(svg, segment.path ? "path" : "circle");
             if (segment.path) {
@@ -29,15 +56,17 @@ const dravikDisplay = {
         };
         for (let k = 0; k < digits; ++k) {
             const digit = document.createElementNS(svg, "svg");
-            digit.setAttribute("viewBox", `${-margin} ${-margin} ${shapes.width + margin} ${shapes.height + 2 * margin}`);
+            const colon = k === colonDigit && point;
+            widths.push(shapes.width + margin + (colon ? shapes.colon.room : 0));
+            digit.setAttribute("viewBox", `${-margin} ${-margin} ${widths[k]} ${shapes.height + 2 * margin}`);
             digit.setAttribute("class", "digit");
             digit.setAttribute("role", "group");
             digit.setAttribute("aria-label", words.digit(k));
             const row = [];
             for (let s = 0; s < count; ++s) {
                 const segment = shapes.segments[s];
-                const toggle = shape(segment);
-                toggle.setAttribute("class", "seg");
+                const toggle = colon && s === count - 1 ? colonShape() : shape(segment);
+                toggle.setAttribute("class", colon && s === count - 1 ? "seg colon" : "seg");
                 toggle.setAttribute("role", "checkbox");
                 toggle.setAttribute("aria-checked", "false");
                 toggle.setAttribute("aria-label", words.segment(segment.name, k));
@@ -51,6 +80,33 @@ const dravikDisplay = {
             container.append(digit);
         }
         const all = toggles.flat();
+        // One row where each unit can take a pixel, else two; the edges grow to a finger's target.
+        const fit = () => {
+            const px = (style, ...names) => names.reduce((sum, name) => sum + (parseFloat(style[name]) || 0), 0);
+            const own = getComputedStyle(container);
+            const edges = px(own, "paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth");
+            const room = container.parentElement.clientWidth - edges -
+                px(getComputedStyle(container.parentElement), "paddingLeft", "paddingRight");
+            const preferred = kDigitPixels[matchMedia("(pointer: coarse)").matches ? "coarse" : "fine"] /
+                (shapes.width + margin);
+            const units = widths.reduce((sum, w) => sum + w, 0);
+            const firstRow = widths.slice(0, Math.ceil(digits / 2)).reduce((sum, w) => sum + w, 0);
+            const oneRow = room <= 0 || digits === 1 || room / units >= kTouchPixels / (kBarUnits + kMostHit);
+            // Hidden (no room yet): the preferred size, until it is shown.
+            const scale = room <= 0 ? preferred : Math.min(preferred, room / (oneRow ? units : firstRow));
+            container.style.width = oneRow ? "" : `${Math.ceil(firstRow * scale + edges)}px`;
+            [...container.children].forEach((digit, k) => (digit.style.width = `${widths[k] * scale}px`));
+            const most = shapes.segments.length > 8 ? kLeastHit : kMostHit;
+            const hit = Math.min(most, Math.max(kLeastHit, kTouchPixels / scale - kBarUnits));
+            container.style.setProperty("--hit", `${hit}px`);
+        };
+        if (container.parentElement) {
+            fit();
+            // A new display's observer replaces the last one's.
+            container.sizeObserver?.disconnect();
+            container.sizeObserver = new ResizeObserver(fit);
+            container.sizeObserver.observe(container.parentElement);
+        }
         const letterSegment = (event) => {
             const match = /^Key([A-Z])$/.exec(event.code);
             if (!match || event.altKey || event.shiftKey)

@@ -203,7 +203,7 @@ const dravikFrames = {
                     frame.push(0);
             const point = shapes.segments[shapes.segments.length - 1].name;
             display = dravikDisplay.create(byId("fr-display"), {
-                shapes, digits, onToggle: toggle, onKey: displayKeys,
+                shapes, digits, colonDigit, onToggle: toggle, onKey: displayKeys,
                 words: {
                     digit: (k) => tr("Разряд %1").replace("%1", String(k + 1)),
                     segment: (name, k) => name !== point ? name

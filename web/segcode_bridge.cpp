@@ -62,8 +62,9 @@ std::string SegcodeWithFiles(const Arguments &args)
 }
 
 // One digit of a kind ("7", "14", "16") as segcode's pictures draw it: {width, height (the box
-// a digit and its point take), segments: [{name, path} or, for the point, {name, cx, cy, r}]},
-// the point last.
+// a digit and its point take), segments: [{name, path} or, for the point, {name, cx, cy, r}],
+// the point last, colon: {path, room, box: {x, y, width, height}}, a board's colon after a
+// digit, the room it adds and the box around its dots}.
 std::string DigitShapes(const Arguments &args)
 try {
     const segcode::DigitKind &kind = segcode::DigitKindNamed(Field(args, 0));
@@ -76,8 +77,11 @@ try {
         else
             segments += ",\"path\":" + Json(shape.path) + "}";
     }
+    const segcode::ColonShape colon = segcode::Colon();
     return "{\"width\":" + Json(segcode::kDigitPitch) + ",\"height\":" + Json(segcode::kDigitHeight) +
-           ",\"segments\":[" + segments + "]}";
+           ",\"segments\":[" + segments + "],\"colon\":{\"path\":" + Json(colon.path) +
+           ",\"room\":" + Json(segcode::kColonRoom) + ",\"box\":{\"x\":" + Json(colon.x) + ",\"y\":" + Json(colon.y) +
+           ",\"width\":" + Json(colon.width) + ",\"height\":" + Json(colon.height) + "}}}";
 } catch (const segcode::InputError &e) {
     return "{\"error\":" + Json(e.what()) + "}";
 }

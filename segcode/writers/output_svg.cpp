@@ -16,7 +16,6 @@ namespace {
 // The digit's box is the kinds' (kDigitWidth by kDigitHeight); a digit and its point take
 // kPitch pixels across.
 constexpr int kPitch = kDigitPitch;
-constexpr int kColonRoom = 16;
 constexpr int kMargin = 12;
 // A grid's cells: the digit, then its label underneath.
 constexpr int kColumns = 16;
@@ -226,14 +225,23 @@ void WriteHead(TextOut &out, int width, int height, const std::string &title, co
         << "<defs>\n";
     for (std::size_t s = 0; s < kind.Count(); ++s)
         out << SegmentDefinition(kind, s);
-    out << "<path id=\"colon\" d=\"M" << kPitch + 2 - kHalfBar << ' ' << kDigitHeight / 3
-        << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0M" << kPitch + 2 - kHalfBar << ' ' << 2 * kDigitHeight / 3
-        << "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0\"/>\n"
+    out << "<path id=\"colon\" d=\"" << Colon().path << "\"/>\n"
         << "</defs>\n"
         << "<rect width=\"100%\" height=\"100%\" rx=\"6\" fill=\"#1b1b1b\"/>\n";
 }
 
 } // namespace
+
+ColonShape Colon()
+{
+    const int x = kPitch + 2 - kHalfBar;
+    const int top = kDigitHeight / 3;
+    const int bottom = 2 * kDigitHeight / 3;
+    const std::string dot = "a4 4 0 1 0 8 0a4 4 0 1 0 -8 0";
+    return {"M" + std::to_string(x) + ' ' + std::to_string(top) + dot + "M" + std::to_string(x) + ' ' +
+                std::to_string(bottom) + dot,
+            x, top - 4, 8, bottom - top + 8};
+}
 
 SegmentShape ShapeOf(const DigitKind &kind, std::size_t segment)
 {

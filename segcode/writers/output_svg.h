@@ -23,6 +23,15 @@ struct SegmentShape {
 };
 SegmentShape ShapeOf(const DigitKind &kind, std::size_t segment);
 
+// A board's colon between two digits, drawn in the room it adds after the digit before it: two
+// dots, in that digit's box, and the box around both (the editor's target for a finger).
+inline constexpr int kColonRoom = 16;
+struct ColonShape {
+    std::string path;
+    int x, y, width, height;
+};
+ColonShape Colon();
+
 // The picture as a standalone SVG image, with a title and a description for screen readers.
 // Every text in it is escaped, and characters that XML cannot hold or that would reorder or
 // hide the text around them are named as U+XXXX: the file is well-formed XML whatever the

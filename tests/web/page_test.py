@@ -13,6 +13,7 @@ import base64
 import contextlib
 import hashlib
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -49,7 +50,7 @@ def english(russian):
     raise KeyError(russian)
 
 
-def start_browser(language):
+def start_browser(language, environment=None):
     if ENGINE == "firefox":
         return firefox_bidi.Firefox(language)
     options = webdriver.ChromeOptions()
@@ -59,7 +60,7 @@ def start_browser(language):
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=environment), options=options)
 
 
 def base36(number):
@@ -586,6 +587,39 @@ class WindowJob(PageTest):
 
 class WindowJobInEnglish(WindowJob):
     language = "en-GB"
+
+
+class WithTheDesignFaceRecipe(stopped_browser.RestartsAStoppedBrowser):
+    """docs/window.md's font configuration, which lets the window's bitmap face in: the page's
+    text is still drawn whole, in a face a browser can draw at any size."""
+
+    def test_the_page_keeps_its_own_faces(self):
+        if ENGINE != "chromium":
+            self.skipTest("the face a text is drawn in is asked of Chromium")  # Firefox has no such question
+        block = re.search(r"\n    <fontconfig>\n.*\n    </fontconfig>\n",
+                          (SOURCE / "docs/window.md").read_text(encoding="utf-8"), re.S)[0].replace("\n    ", "\n")
+        with tempfile.TemporaryDirectory() as home:
+            pathlib.Path(home, "fontconfig").mkdir()
+            pathlib.Path(home, "fontconfig", "fonts.conf").write_text(block, encoding="utf-8")
+            environment = {k: v for k, v in os.environ.items() if not k.startswith("FONTCONFIG")}
+            environment.update(XDG_CONFIG_HOME=home, XDG_CACHE_HOME=str(pathlib.Path(home, "cache")))
+            driver = start_browser("en", environment)
+            try:
+                driver.get(PAGE.as_uri())
+                wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
+                driver.execute_cdp_cmd("DOM.enable", {})
+                driver.execute_cdp_cmd("CSS.enable", {})
+                root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+                faces = {}
+                for selector in ("#Button4", "label[for=sc-command]", ".titlebar h1"):
+                    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+                    self.assertTrue(node, selector)
+                    faces[selector] = [f["familyName"] for f in driver.execute_cdp_cmd(
+                        "CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]]
+            finally:
+                driver.quit()
+        # Of the page's faces, Debian has DejaVu Sans: every letter is drawn in it.
+        self.assertEqual(faces, {selector: ["DejaVu Sans"] for selector in faces})
 
 
 class LanguageTags(stopped_browser.RestartsAStoppedBrowser):
@@ -1685,22 +1719,65 @@ only_these_tests(FramesEditorInRussian, "test_segments_are_named_check_boxes", "
 
 
 class FramesEditorOnAPhone(PageTest):
-    def test_digits_wrap_and_stay_large(self):
-        self.driver.set_window_size(320, 800)
+    language = "en"
+    # Each segment's target as drawn: its thin side with the invisible edge around it, in CSS
+    # pixels, and whether its middle is its own (no neighbour's edge covers it).
+    TARGETS = """
+        return [...document.querySelectorAll('#fr-display .seg')].map(seg => {
+            const box = seg.getBBox(), r = seg.getBoundingClientRect();
+            const across = (Math.min(box.width, box.height) + parseFloat(getComputedStyle(seg).strokeWidth)) *
+                seg.getScreenCTM().a;
+            const round = seg.localName === 'circle' || seg.classList.contains('colon');
+            const middle = document.elementFromPoint(r.x + r.width / 2, round ? r.y + r.width / 2 : r.y + r.height / 2);
+            return [seg.getAttribute('aria-label') + ' of digit ' + (Number(seg.dataset.digit) + 1),
+                    Math.round(across * 10) / 10, seg.contains(middle)];
+        });"""
+
+    def test_a_board_stands_in_one_row_and_every_segment_takes_a_finger(self):
+        # name: window width, the form's fields -> rows of digits
+        cases = {"TM1637-4 on a 390 px phone": (390, {"module": "TM1637-4"}, 1),
+                 "TM1637-4 on a 320 px phone": (320, {"module": "TM1637-4"}, 1),
+                 "eight digits on a phone take two rows": (320, {"digits": "8"}, 2),
+                 "MAX7219-8 on a 390 px phone": (390, {"module": "MAX7219-8"}, 2),
+                 "eight digits on a desktop": (1100, {"digits": "8"}, 1)}
         try:
-            wait_until(lambda: self.driver.execute_script("return document.documentElement.clientWidth <= 330"),
-                       "the narrow screen")
-            self.choose("sc-command", "frames")
-            self.el("sc-digits").send_keys("8")
-            self.segcode_done()
-            sizes = self.driver.execute_script(
-                "return [document.documentElement.scrollWidth <= document.documentElement.clientWidth,"
-                " ...[...document.querySelectorAll('#fr-display svg')].map(d => d.getBoundingClientRect().width)]")
-            self.assertTrue(sizes[0], "the page scrolls sideways")
-            self.assertEqual(len(sizes), 9)
-            self.assertTrue(all(width >= 76 for width in sizes[1:]), sizes)
+            for name, (width, fields, rows) in cases.items():
+                with self.subTest(name):
+                    self.driver.set_window_size(width, 800)
+                    wait_until(lambda: width - 40 <= self.driver.execute_script(
+                        "return document.documentElement.clientWidth") <= width, "the window's width")
+                    self.driver.get("about:blank")
+                    self.driver.get(PAGE.as_uri() + "#command=frames&" + urllib.parse.urlencode(fields))
+                    wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
+                               "the page")
+                    self.segcode_done()
+                    self.driver.execute_script("document.getElementById('fr-display').scrollIntoView()")
+                    layout = self.driver.execute_script(
+                        "return [document.documentElement.scrollWidth <= document.documentElement.clientWidth,"
+                        " new Set([...document.querySelectorAll('#fr-display svg')]"
+                        ".map(d => Math.round(d.getBoundingClientRect().top))).size]")
+                    self.assertEqual(layout, [True, rows])
+                    small = [t for t in self.driver.execute_script(self.TARGETS) if t[1] < 23.9 or not t[2]]
+                    self.assertEqual(small, [])
         finally:
             self.driver.set_window_size(1100, 900)
+
+    def test_the_colon_is_drawn_where_segcodes_picture_draws_it(self):
+        # TM1637-4's colon is digit 2's point: two dots between digits 2 and 3, as in the picture.
+        self.driver.get(PAGE.as_uri() + "#command=frames&module=TM1637-4")
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
+        self.segcode_done()
+        drawn = self.driver.execute_script(
+            "const digits = [...document.querySelectorAll('#fr-display svg')];"
+            "const colon = digits[1].querySelector('.seg:last-child'), r = colon.getBoundingClientRect();"
+            "return [colon.getAttribute('aria-label'), colon.localName, colon.querySelector('path').getAttribute('d'),"
+            " r.left > digits[1].querySelector('.seg').getBoundingClientRect().right,"
+            " r.right < digits[2].getBoundingClientRect().left + 1,"
+            " digits.map(d => d.querySelector('.seg:last-child').localName)]")
+        picture = subprocess.run([str(SEGCODE), "text", "12:34", "--module", "TM1637-4", "--format", "svg"],
+                                 capture_output=True, check=True, text=True).stdout
+        self.assertEqual(drawn[:3], ["h: colon", "g", re.search(r'<path id="colon" d="([^"]+)"', picture)[1]])
+        self.assertEqual(drawn[3:], [True, True, ["circle", "g", "circle", "circle"]])
 
 
 class SegcodeInRussian(SegcodeOnThePage):
