@@ -45,6 +45,18 @@ std::int32_t ParseDecimal(std::string_view text, std::size_t at)
         ++at;
     if (at == n)
         Fail(text);
+    // Nine digits or fewer cannot pass 2147483647: only the digits need checking, which is
+    // nearly every weight anyone types.
+    if (n - at <= 9) {
+        std::uint32_t value = 0;
+        for (; at < n; ++at) {
+            const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+            if (digit > 9)
+                Fail(text);
+            value = value * 10u + digit;
+        }
+        return negative ? static_cast<std::int32_t>(0u - value) : static_cast<std::int32_t>(value);
+    }
     // Prefixes only grow, so stopping as soon as the value passes the largest magnitude
     // allowed (2147483648, for the minus sign) accepts exactly what the 32-bit rules accept.
     std::uint64_t value = 0;

@@ -25,17 +25,18 @@ TEST_P(ParseWeightAccepts, GivesTheValue) { EXPECT_EQ(ParseWeight(GetParam().tex
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseWeightAccepts,
-    ::testing::Values(Accepted{"leading_space", " 42", 42}, Accepted{"many_leading_spaces", "    7", 7},
-                      Accepted{"plus", "+7", 7}, Accepted{"minus_zero", "-0", 0}, Accepted{"zero", "0", 0},
-                      Accepted{"leading_zeros", "007", 7}, Accepted{"dollar", "$ff", 255},
-                      Accepted{"x_lower", "x10", 16}, Accepted{"x_upper", "X10", 16},
-                      Accepted{"zero_x_lower", "0x1f", 31}, Accepted{"zero_x_upper", "0X1f", 31},
-                      Accepted{"hex_mixed_case", "$aBcD", 0xABCD}, Accepted{"space_then_hex", "  $10", 16},
-                      Accepted{"int_max", "2147483647", 2147483647}, Accepted{"int_min", "-2147483648", INT32_MIN},
-                      Accepted{"int_max_zero_padded", "0002147483647", 2147483647},
-                      Accepted{"hex_all_ones", "$FFFFFFFF", -1}, Accepted{"hex_int_min", "$80000000", INT32_MIN},
-                      Accepted{"hex_leading_zeros_do_not_count", "$0000000FF", 255},
-                      Accepted{"hex_eight_digits_after_zeros", "0x0000FFFFFFFF", -1}),
+    ::testing::Values(
+        Accepted{"leading_space", " 42", 42}, Accepted{"many_leading_spaces", "    7", 7}, Accepted{"plus", "+7", 7},
+        Accepted{"minus_zero", "-0", 0}, Accepted{"zero", "0", 0}, Accepted{"leading_zeros", "007", 7},
+        Accepted{"dollar", "$ff", 255}, Accepted{"x_lower", "x10", 16}, Accepted{"x_upper", "X10", 16},
+        Accepted{"zero_x_lower", "0x1f", 31}, Accepted{"zero_x_upper", "0X1f", 31},
+        Accepted{"hex_mixed_case", "$aBcD", 0xABCD}, Accepted{"space_then_hex", "  $10", 16},
+        Accepted{"int_max", "2147483647", 2147483647}, Accepted{"int_min", "-2147483648", INT32_MIN},
+        Accepted{"int_max_zero_padded", "0002147483647", 2147483647}, Accepted{"nine_digits", "999999999", 999999999},
+        Accepted{"minus_nine_digits", "-999999999", -999999999}, Accepted{"ten_digits_zero_padded", "0000000042", 42},
+        Accepted{"hex_all_ones", "$FFFFFFFF", -1}, Accepted{"hex_int_min", "$80000000", INT32_MIN},
+        Accepted{"hex_leading_zeros_do_not_count", "$0000000FF", 255},
+        Accepted{"hex_eight_digits_after_zeros", "0x0000FFFFFFFF", -1}),
     [](const auto &test) { return std::string(test.param.name); });
 
 struct Rejected {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejected{"below_int_min", "-2147483649"}, Rejected{"eleven_digits", "99999999999"},
                       Rejected{"nine_hex_digits", "$100000000"}, Rejected{"nine_hex_digits_zero_x", "0x123456789"},
                       Rejected{"exponent", "1e3"}, Rejected{"decimal_point", "1.0"}, Rejected{"decimal_comma", "1,0"},
-                      Rejected{"letter_after_digits", "12a"}, Rejected{"hex_letter_without_prefix", "ff"},
+                      Rejected{"letter_after_digits", "12a"}, Rejected{"ninth_character_a_letter", "-12345678a"},
+                      Rejected{"ten_digits_above_int_max", "4294967296"}, Rejected{"hex_letter_without_prefix", "ff"},
                       Rejected{"bad_hex_digit", "$fg"}, Rejected{"hash_prefix", "#10"}, Rejected{"h_suffix", "10h"},
                       Rejected{"double_prefix", "0x$1"}, Rejected{"cyrillic", "\xD0\xB0\xD0\xB1"},
                       Rejected{"nul_inside", std::string("1\0"
