@@ -1405,6 +1405,40 @@ class FramesEditor(PageTest):
         self.assertEqual(self.frame_list(), ["ac – – –"])
         self.assertEqual(self.args(), ["frames", "--patterns", "ac,,,", "--format", "c"])
 
+    def test_edits_at_the_edges_lose_nothing(self):
+        # Each edit at an edge of the frames, and then a click that must still land.
+        self.click(0, "a")
+        self.el("fr-delete").click()  # the only frame: a dark one is left to draw on
+        self.assertEqual(self.frame_list(), ["– – – –"])
+        self.click(0, "b")
+        self.assertEqual(self.frame_list(), ["b – – –"])
+        # A scrolled text follows the frame drawn, never replaces it.
+        self.type_into("fr-scroll-text", "1")
+        self.el("fr-scroll").click()
+        wait_until(lambda: len(self.frame_list()) == 7, "the scrolled frames")
+        self.assertEqual(self.frame_list()[:2], ["b – – –", "– – – –"])
+        # Alt+↓ on the last frame, and ← on the first segment, move nothing and break nothing.
+        self.driver.execute_script("const l = document.getElementById('fr-list'); l.focus(); l.selectedIndex = 6;"
+                                   "l.dispatchEvent(new Event('change'))")
+        self.driver.switch_to.active_element.send_keys(Keys.ALT, Keys.ARROW_DOWN)
+        self.driver.execute_script("document.querySelector('#fr-display .seg').focus()")
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.getAttribute('aria-label')"),
+                         self.WORDS[self.language]["point"], "← on the first segment goes to the last")
+        self.click(1, "c")
+        self.assertEqual(len(self.frame_list()), 7)
+        self.assertEqual(self.frame_list()[6], "– c – –")
+        # A scroll that would take the editor past segcode's 10,000 frames adds none, and says so.
+        self.driver.execute_script(
+            "const t = document.getElementById('fr-scroll-text'); t.value = arguments[0];"
+            "t.dispatchEvent(new Event('input', {bubbles: true}))", "8" * 9994)  # 9,999 frames
+        self.el("fr-scroll").click()
+        wait_until(lambda: "10" in self.el("fr-status").get_property("textContent"), "the limit told")
+        self.assertEqual(self.el("fr-status").get_property("textContent"),
+                         {"en": "At most 10,000 frames: that is what segcode takes.",
+                          "ru": "Не больше 10\u00a0000 кадров: столько берёт segcode."}[self.language])
+        self.assertEqual(len(self.frame_list()), 7)
+
     def test_a_link_cut_short_keeps_its_whole_frames(self):
         cases = [  # (the frames in the link, the frames listed, the words)
             ("1.2.3.4_5.6.7.8_9.a", ["a b ab c", "ac bc abc d"],
