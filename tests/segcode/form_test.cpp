@@ -302,6 +302,16 @@ TEST(Form, WhatACommandLineCannotCarryGoesThroughStandardInput)
     const FormCommand longName = CommandOfForm(
         Form({{"command", "frames"}, {"frames", frames.substr(0, 7000)}, {"name", std::string(1200, 'n')}}));
     EXPECT_EQ(longName.via, "frames");
+    // The line is measured in characters, as a shell counts them, not in bytes: a board file's
+    // Cyrillic name of 500 characters (1,000 bytes) keeps 7,000 characters of frames on it.
+    std::string cyrillic;
+    for (int k = 0; k < 500; ++k)
+        cyrillic += "\xD0\xBF";
+    const FormCommand cyrillicBoard =
+        CommandOfForm(Form({{"command", "frames"}, {"frames", frames.substr(0, 7000)}, {"board-file", "{}"},
+                            {"board-file-name", cyrillic + ".json"}}));
+    EXPECT_GT(cyrillicBoard.commandLine.size(), 8000u);
+    EXPECT_EQ(cyrillicBoard.via, "");
 
     // A table read back always comes on standard input, as a file would.
     const FormCommand table = CommandOfForm(Form({{"command", "read"}, {"table", "{1, 2}"}, {"guess", "1"}}));
