@@ -969,10 +969,25 @@ class SegcodeOnThePage(PageTest):
             "t.dispatchEvent(new Event('input', {bubbles: true}))", element_id, text)
 
     def hold_runs(self):
-        """From now on segcode's runs are held in the page, never answered, until release_runs."""
+        """From now on segcode's runs are held in the page, never answered, until release_runs;
+        every run asked of a worker is kept in window.posted, and window.workersReady counts the
+        workers that have said they are ready (the page has then sent what it had waiting)."""
         self.driver.execute_script(
-            "window.hold = true; const post = Worker.prototype.postMessage;"
-            "Worker.prototype.postMessage = function (m) { if (window.hold && m.args) return; post.call(this, m); };")
+            "window.hold = true; window.posted = []; window.workersReady = 0; const post = Worker.prototype.postMessage;"
+            "Worker.prototype.postMessage = function (m) { if (m.args) window.posted.push(m.args);"
+            " if (window.hold && m.args) return; post.call(this, m); };"
+            "const Real = window.Worker;"
+            "window.Worker = class extends Real { constructor(...a) { super(...a); this.addEventListener('message',"
+            " (e) => { if (e.data.ready) window.workersReady += 1; }); } };")
+
+    def test_no_busy_word_after_a_quick_answer(self):
+        # The busy word waits a moment before it shows; an answer within it never shows it. A timer
+        # the page starts after the answer, twice as long, has run by the time it is checked.
+        self.set_text("sc-text", "7")
+        self.segcode_done()
+        self.driver.execute_async_script("setTimeout(arguments[arguments.length - 1], 400)")
+        self.assertTrue(self.el("sc-running").get_property("hidden"))
+        self.assertNotIn("working", self.el("sc-status").get_property("textContent"))
 
     def test_a_run_is_told_and_can_be_cancelled(self):
         self.segcode_done()
@@ -983,9 +998,19 @@ class SegcodeOnThePage(PageTest):
         self.assertEqual(self.el("sc-outputs").get_attribute("aria-busy"), "true")
         self.assertEqual([self.el(i).get_property("disabled") for i in ("sc-copy", "sc-download")], [True, True],
                          "Copy and Download would give the older command line's output")
+        self.driver.execute_script("window.posted = []")
         self.el("sc-cancel").click()
         self.assertTrue(self.el("sc-running").get_property("hidden"))
         self.assertEqual(self.el("sc-output").get_property("textContent"), "")
+        self.assertIn("Cancelled", self.el("sc-status").get_property("textContent"))
+        # One run under way and the next waiting, both cancelled at once (in one task, so that
+        # no timer of the page's comes between): the new worker is ready, and runs neither.
+        self.driver.execute_script(
+            "const t = document.getElementById('sc-text');"
+            "for (const text of ['1', '12']) { t.value = text; t.dispatchEvent(new Event('input', {bubbles: true})); }"
+            "window.posted = []; window.workersReady = 0; document.getElementById('sc-cancel').click();")
+        wait_until(lambda: self.driver.execute_script("return window.workersReady") >= 1, "a new worker")
+        self.assertEqual(self.driver.execute_script("return window.posted"), [])
         self.assertIn("Cancelled", self.el("sc-status").get_property("textContent"))
         self.driver.execute_script("window.hold = false")
         self.set_text("sc-text", "42")
@@ -1004,10 +1029,15 @@ class SegcodeOnThePage(PageTest):
 
     def test_what_cannot_run_is_refused_before_it_starts(self):
         self.fill({"sc-format": "svg"})
-        for text, words in (("8" * 3000000, "1,000,000"), ("8" * 100001, "100,000"), ("1\0", "U+0000")):
+        # text -> the words of its refusal, or None: run (the most, exactly, is drawn)
+        for text, words in (("8" * 3000000, "1,000,000"), ("8" * 100001, "100,000"), ("8" * 100000, None),
+                            ("1\0", "U+0000")):
             with self.subTest(len(text)):
                 self.set_text("sc-text", text)
                 self.segcode_done()
+                if words is None:
+                    self.assertEqual(self.el("sc-output").get_attribute("data-status"), "0")
+                    continue
                 self.assertEqual(self.el("sc-output").get_attribute("data-status"), "refused")
                 self.assertIn(words, self.el("sc-output").get_property("textContent"))
                 self.assertTrue(self.el("sc-download").get_property("disabled"))
@@ -1640,7 +1670,9 @@ class FramesEditor(PageTest):
         self.el("fr-add").click()
         self.click(3, "m")
         self.type_into("sc-frame-ms", "250")
+        self.el("sc-active-low").click()  # a check box is kept as ticked, not as its value
         args = self.args()
+        self.assertIn("--active-low", args)
         wait_until(lambda: "frames=" in self.driver.execute_script("return location.hash")
                    and "250" in self.driver.execute_script("return location.hash"), "the address")
         address = self.driver.execute_script("return location.href")
@@ -1701,6 +1733,9 @@ class FramesEditor(PageTest):
         self.assertEqual(len(self.frame_list()), 5000)
         self.el("fr-add").click()
         wait_until(lambda: re.search(r"65\D?536", self.el("sc-address").get_property("textContent")), "the message")
+        # Cleared, the work fits the address again, and the message goes.
+        self.el("fr-clear").click()
+        wait_until(lambda: self.el("sc-address").get_property("textContent") == "", "the message gone")
 
     def test_play_and_pause(self):
         self.click(0, "a")
@@ -1740,8 +1775,15 @@ class FramesEditor(PageTest):
         glyph[2].click()
         self.el("gl-add").click()
         self.assertEqual(self.value("sc-glyphs"), "Q=ab")
+        self.segcode_done()
+        self.assertIn("Q=ab", self.args(), "the glyph drawn is on the command line at once")
+        # A character outside the Basic Multilingual Plane is one character, as segcode reads it.
+        self.driver.execute_script("const c = document.getElementById('gl-char'); c.value = '\U0001F600';"
+                                   "c.dispatchEvent(new Event('input', {bubbles: true}))")
+        self.el("gl-add").click()
+        self.assertEqual(self.value("sc-glyphs"), "Q=ab\n\U0001F600=ab")
         self.type_into("sc-text", "Q")
-        self.assertEqual(self.args()[:4], ["text", "Q", "--glyph", "Q=ab"])
+        self.assertEqual(self.args()[:6], ["text", "Q", "--glyph", "Q=ab", "--glyph", "\U0001F600=ab"])
 
 
 class FramesEditorInRussian(FramesEditor):
