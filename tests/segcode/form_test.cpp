@@ -307,9 +307,10 @@ TEST(Form, WhatACommandLineCannotCarryGoesThroughStandardInput)
     std::string cyrillic;
     for (int k = 0; k < 500; ++k)
         cyrillic += "\xD0\xBF";
-    const FormCommand cyrillicBoard =
-        CommandOfForm(Form({{"command", "frames"}, {"frames", frames.substr(0, 7000)}, {"board-file", "{}"},
-                            {"board-file-name", cyrillic + ".json"}}));
+    const FormCommand cyrillicBoard = CommandOfForm(Form({{"command", "frames"},
+                                                          {"frames", frames.substr(0, 7000)},
+                                                          {"board-file", "{}"},
+                                                          {"board-file-name", cyrillic + ".json"}}));
     EXPECT_GT(cyrillicBoard.commandLine.size(), 8000u);
     EXPECT_EQ(cyrillicBoard.via, "");
 

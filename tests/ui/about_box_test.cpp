@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(window->focusWidget(), start);
     }
 
+    // Leaving the menu bar by Escape leaves no title highlighted, and the keyboard where it was.
+    void escapeLeavesNoTitleHighlighted_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addRow("F10 Escape Escape (the menu, then the bar)")
+            << QList<int>{Qt::Key_F10, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::addRow("F10 Right Escape (a title without a menu)")
+            << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape};
+    }
+    void escapeLeavesNoTitleHighlighted()
+    {
+        QFETCH(QList<int>, keys);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, kWindowSystemWait));
+        QWidget *start = window->findChild<QWidget *>(QStringLiteral("e"));
+        start->setFocus(Qt::OtherFocusReason);
+        auto *bar = window->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+        for (const int key : keys) {
+            QWidget *target = QApplication::activePopupWidget();
+            if (!target)
+                target = QApplication::focusWidget();
+            QTest::keyClick(target, Qt::Key(key));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(bar->activeAction(), nullptr);
+        QVERIFY(!box->isVisible());
+    }
+
     // Down opens the highlighted title's menu; on «О авторе», a title with no menu, it opens
     // nothing and runs nothing: the command is Return's, Enter's or Space's.
     void downOnACommandTitleRunsNothing()

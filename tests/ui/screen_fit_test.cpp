@@ -113,6 +113,20 @@ private slots:
         QCOMPARE(window.centralWidget()->size(), QSize(385, 241));
     }
 
+    // A window that would stand left of (or above) the work area is brought onto it as far as it
+    // takes, as one past its right or bottom edge is.
+    void placedLeftOfTheScreenComesBack()
+    {
+        TQuon window;
+        window.move(-150, -40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowSystemWait));
+        const QRect area = window.screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(window.frameGeometry()), kWindowSystemWait);
+        if (!WindowManaged())
+            QCOMPARE(window.frameGeometry().topLeft(), area.topLeft());
+    }
+
     // The window manager changes the frame's extents alone, as a new theme with a taller title
     // bar does: nothing moves the window, yet the frame it now has is brought on screen.
     void newFrameExtentsAloneRefitTheWindow()
