@@ -104,7 +104,15 @@ const dravikDisplay = {
             fit();
             // A new display's observer replaces the last one's.
             container.sizeObserver?.disconnect();
-            container.sizeObserver = new ResizeObserver(fit);
+            // Fitted in the next frame, outside the observer's delivery: a fit that changes the
+            // parent's height would otherwise leave an observation undelivered (an error event).
+            let width = container.parentElement.clientWidth;
+            container.sizeObserver = new ResizeObserver(() => requestAnimationFrame(() => {
+                if (container.parentElement && container.parentElement.clientWidth !== width) {
+                    width = container.parentElement.clientWidth;
+                    fit();
+                }
+            }));
             container.sizeObserver.observe(container.parentElement);
         }
         const letterSegment = (event) => {
