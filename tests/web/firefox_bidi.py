@@ -86,7 +86,7 @@ class Element:
 class Firefox:
     """A headless Firefox with its own profile, the given languages first."""
 
-    def __init__(self, languages, width=1100, height=900, more_prefs=None):
+    def __init__(self, languages, width=1100, height=900, more_prefs=None, environment=None):
         self.profile = tempfile.mkdtemp(prefix="dravik-firefox-")
         prefs = {
             "intl.accept_languages": languages,
@@ -107,7 +107,7 @@ class Firefox:
         self.process = subprocess.Popen(
             [FIREFOX, "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port", "0",
              "--width", str(width), "--height", str(height), "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=environment)
         address = self._address()
         # Without an Origin header: Firefox refuses a connection that names one it was not told of.
         self.socket = websocket.create_connection(address + "/session", timeout=60, suppress_origin=True)

@@ -52,7 +52,7 @@ def english(russian):
 
 def start_browser(language, environment=None):
     if ENGINE == "firefox":
-        return firefox_bidi.Firefox(language)
+        return firefox_bidi.Firefox(language, environment=environment)
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1100,900",
@@ -593,11 +593,23 @@ class WithTheDesignFaceRecipe(stopped_browser.RestartsAStoppedBrowser):
     """docs/window.md's font configuration, which lets the window's bitmap face in: the page's
     text is still drawn whole, in a face a browser can draw at any size."""
 
+    # Each text's width in its own face, in DejaVu Sans (the one of the page's faces Debian has)
+    # and in Tahoma (what the recipe's Wine fonts gave the window before).
+    WIDTHS = """
+        return arguments[0].map(selector => {
+            const probe = document.createElement('span');
+            probe.textContent = 'All on, fields: Illegal';
+            document.querySelector(selector).append(probe);
+            const width = (family) => { probe.style.fontFamily = family; return probe.getBoundingClientRect().width; };
+            const widths = [width(''), width('"DejaVu Sans"'), width('Tahoma')];
+            probe.remove();
+            return widths;
+        });"""
+
     def test_the_page_keeps_its_own_faces(self):
-        if ENGINE != "chromium":
-            self.skipTest("the face a text is drawn in is asked of Chromium")  # Firefox has no such question
         block = re.search(r"\n    <fontconfig>\n.*\n    </fontconfig>\n",
                           (SOURCE / "docs/window.md").read_text(encoding="utf-8"), re.S)[0].replace("\n    ", "\n")
+        selectors = ["#Button4", "label[for=sc-command]", ".titlebar h1"]
         with tempfile.TemporaryDirectory() as home:
             pathlib.Path(home, "fontconfig").mkdir()
             pathlib.Path(home, "fontconfig", "fonts.conf").write_text(block, encoding="utf-8")
@@ -607,18 +619,22 @@ class WithTheDesignFaceRecipe(stopped_browser.RestartsAStoppedBrowser):
             try:
                 driver.get(PAGE.as_uri())
                 wait_until(lambda: driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
-                driver.execute_cdp_cmd("DOM.enable", {})
-                driver.execute_cdp_cmd("CSS.enable", {})
-                root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+                widths = driver.execute_script(self.WIDTHS, selectors)
                 faces = {}
-                for selector in ("#Button4", "label[for=sc-command]", ".titlebar h1"):
-                    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
-                    self.assertTrue(node, selector)
-                    faces[selector] = [f["familyName"] for f in driver.execute_cdp_cmd(
-                        "CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]]
+                if ENGINE == "chromium":  # Chromium also names the face it drew with
+                    driver.execute_cdp_cmd("DOM.enable", {})
+                    driver.execute_cdp_cmd("CSS.enable", {})
+                    root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+                    for selector in selectors:
+                        node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})
+                        faces[selector] = [f["familyName"] for f in driver.execute_cdp_cmd(
+                            "CSS.getPlatformFontsForNode", {"nodeId": node["nodeId"]})["fonts"]]
             finally:
                 driver.quit()
-        # Of the page's faces, Debian has DejaVu Sans: every letter is drawn in it.
+        for selector, (own, dejavu, tahoma) in zip(selectors, widths):
+            with self.subTest(selector):
+                self.assertNotAlmostEqual(dejavu, tahoma, delta=1, msg="the recipe's Tahoma is not told apart")
+                self.assertAlmostEqual(own, dejavu, delta=0.5)
         self.assertEqual(faces, {selector: ["DejaVu Sans"] for selector in faces})
 
 
