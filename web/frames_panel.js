@@ -10,7 +10,8 @@ const dravikFrames = {
     // segcodeFrames(args, input) -> Promise of segcode's JSON answer, readText(file, kind) -> a
     // file's text or null (its reason said), board(), the arguments
     // scrollArgs(text) and framesFileArgs() for segcode's frames of a scrolled text and of a
-    // frames file, frameMs(), framesFileName(), download(text, name), setDigits(digits),
+    // frames file, frameMs(), frameTimes ({least, most}: a frame's time, as segcode takes it),
+    // framesFileName(), download(text, name), setDigits(digits),
     // shown(pattern): the frame now shown, as --patterns takes it}.
     open(page) {
         const { byId, tr, segcode } = page;
@@ -42,22 +43,32 @@ const dravikFrames = {
         // The list shows each frame's digits; its number is the option's place, which the frame
         // caption and screen readers tell, so a frame added or moved renames no other.
         const litMarks = (k) => markNames.filter((name, m) => (state.marks[k] >> m) & 1);
+        // A frame's own time, as typed: "" where it takes the frame time. What segcode would not
+        // take is still written with the frame, and segcode's answer says why.
+        const ownTime = (k) => state.times[k];
+        const timeText = (k) => (ownTime(k) ? " — " + tr("%1 мс").replace("%1", ownTime(k)) : "");
         const optionText = (k) => [state.frames[k].slice(0, digits).map((mask) => names(mask) || "–").join(" "),
-            ...litMarks(k)].join(" + ");
+            ...litMarks(k)].join(" + ") + timeText(k);
         const renderList = () => {
             list.replaceChildren(...state.frames.map((frame, k) => new Option(optionText(k))));
             list.selectedIndex = state.current;
         };
         let patterns = null; // the frames as --patterns takes them, until the next change
         // A board's marks follow the digits, by name, as --patterns takes them.
+        // A frame of its own time has the time after a tab, as segcode reads a frame's line.
         const currentPatterns = () => (patterns = patterns ||
-            state.frames.map((frame, k) => [...frame.slice(0, digits).map(names), ...litMarks(k)].join(",")));
+            state.frames.map((frame, k) => [...frame.slice(0, digits).map(names), ...litMarks(k)].join(",") +
+                (ownTime(k) ? "\t" + ownTime(k) : "")));
+        const timeField = byId("fr-time");
         const markBoxes = () => [...byId("fr-marks").querySelectorAll("input")];
         const renderFrame = () => {
             display.show(state.frames[state.current]);
             const k = state.current;
             page.shown([...state.frames[k].slice(0, digits).map(names), ...litMarks(k)].join(","));
             markBoxes().forEach((box, m) => (box.checked = ((state.marks[state.current] >> m) & 1) === 1));
+            if (document.activeElement !== timeField) // what is being typed stays
+                timeField.value = ownTime(k);
+            timeField.placeholder = String(page.frameMs());
             const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
                 .replace("%2", String(state.frames.length));
             byId("fr-caption").textContent = caption;
@@ -129,6 +140,30 @@ const dravikFrames = {
         });
 
 
+        // A frame's own time, set as one edit when the field is left or Enter is pressed.
+        const setTime = () => {
+            const f = state.current;
+            const typed = timeField.value.trim();
+            const before = ownTime(f);
+            if (typed === before)
+                return;
+            const put = (value) => () => {
+                state.current = f;
+                state.times[f] = value;
+            };
+            put(typed)();
+            record(put(typed), put(before));
+            list.options[f].text = optionText(f);
+            edited();
+        };
+        timeField.addEventListener("change", setTime);
+        timeField.addEventListener("keydown", (event) => {
+            if (event.key === "Enter" && !event.isComposing) {
+                event.preventDefault(); // the form is not sent
+                setTime();
+            }
+        });
+
         const toggleMark = (m) => {
             const f = state.current;
             const flip = () => {
@@ -183,7 +218,7 @@ const dravikFrames = {
             digits = newDigits;
             colonDigit = newColon;
             if (!byKind.has(kind))
-                byKind.set(kind, { frames: [darkFrame()], marks: [0], current: 0, done: [], undone: [] });
+                byKind.set(kind, { frames: [darkFrame()], marks: [0], times: [""], current: 0, done: [], undone: [] });
             state = byKind.get(kind);
             if (newMarks.join("\n") !== markNames.join("\n")) // another board's marks are not these
                 state.marks = state.frames.map(() => 0);
@@ -215,7 +250,7 @@ const dravikFrames = {
             renderHistory();
         };
 
-        const insert = (frames, at, marks = frames.map(() => 0)) => {
+        const insert = (frames, at, marks = frames.map(() => 0), times = frames.map(() => "")) => {
             if (state.frames.length + frames.length > kMostFrames) {
                 say(tr("Не больше %1 кадров: столько берёт segcode.").replace("%1", kMostFrames.toLocaleString(page.language)));
                 return false;
@@ -224,12 +259,14 @@ const dravikFrames = {
             const put = () => {
                 state.frames.splice(at, 0, ...frames.map((frame) => [...frame]));
                 state.marks.splice(at, 0, ...marks);
+                state.times.splice(at, 0, ...times);
                 state.current = at;
             };
             put();
             record(put, () => {
                 state.frames.splice(at, frames.length);
                 state.marks.splice(at, frames.length);
+                state.times.splice(at, frames.length);
                 state.current = before;
             });
             if (frames.length === 1 && list.options.length === state.frames.length - 1)
@@ -241,17 +278,19 @@ const dravikFrames = {
         };
         // A whole new set of frames (cleared, or made by segcode in place of a lone dark frame),
         // undone as a whole.
-        const replaceAll = (frames, marks) => {
-            const old = { frames: state.frames, marks: state.marks, current: state.current };
+        const replaceAll = (frames, marks, times = frames.map(() => "")) => {
+            const old = { frames: state.frames, marks: state.marks, times: state.times, current: state.current };
             const put = () => {
                 state.frames = frames.map((frame) => [...frame]);
                 state.marks = [...marks];
+                state.times = [...times];
                 state.current = 0;
             };
             put();
             record(put, () => {
                 state.frames = old.frames;
                 state.marks = old.marks;
+                state.times = old.times;
                 state.current = old.current;
             });
             patterns = null;
@@ -261,7 +300,8 @@ const dravikFrames = {
         byId("fr-clear").addEventListener("click", () => replaceAll([darkFrame()], [0]));
         byId("fr-add").addEventListener("click", () => insert([darkFrame()], state.current + 1));
         byId("fr-duplicate").addEventListener("click", () =>
-            insert([[...state.frames[state.current]]], state.current + 1, [state.marks[state.current]]));
+            insert([[...state.frames[state.current]]], state.current + 1, [state.marks[state.current]],
+                [ownTime(state.current)]));
         byId("fr-delete").addEventListener("click", () => {
             if (state.frames.length === 1) { // there is always a frame to draw on
                 replaceAll([darkFrame()], [0]);
@@ -270,15 +310,18 @@ const dravikFrames = {
             const at = state.current;
             const frame = state.frames[at];
             const lit = state.marks[at];
+            const time = ownTime(at);
             const cut = () => {
                 state.frames.splice(at, 1);
                 state.marks.splice(at, 1);
+                state.times.splice(at, 1);
                 state.current = Math.min(at, state.frames.length - 1);
             };
             cut();
             record(cut, () => {
                 state.frames.splice(at, 0, frame);
                 state.marks.splice(at, 0, lit);
+                state.times.splice(at, 0, time);
                 state.current = at;
             });
             list.remove(at);
@@ -292,6 +335,7 @@ const dravikFrames = {
             const swap = (a, b) => () => {
                 [state.frames[a], state.frames[b]] = [state.frames[b], state.frames[a]];
                 [state.marks[a], state.marks[b]] = [state.marks[b], state.marks[a]];
+                [state.times[a], state.times[b]] = [state.times[b], state.times[a]];
             };
             const there = swap(from, to);
             there();
@@ -324,10 +368,14 @@ const dravikFrames = {
             }
         });
 
-        // Playing shows the frames in turn at the frame time, over and over, until paused.
+        // Playing shows the frames in turn, each for its time, over and over, until paused.
         let timer = 0;
         const play = byId("fr-play");
-        const frameMs = () => page.frameMs();
+        const timeOf = (k) => {
+            const own = ownTime(k);
+            const ms = /^[0-9]{1,5}$/.test(own) ? Number(own) : 0;
+            return ms >= page.frameTimes.least && ms <= page.frameTimes.most ? ms : page.frameMs();
+        };
         const pause = () => {
             const playing = timer !== 0;
             clearTimeout(timer);
@@ -339,7 +387,7 @@ const dravikFrames = {
         };
         const tick = () => {
             go((state.current + 1) % state.frames.length);
-            timer = setTimeout(tick, frameMs());
+            timer = setTimeout(tick, timeOf(state.current));
         };
         play.addEventListener("click", () => {
             if (timer) {
@@ -348,7 +396,7 @@ const dravikFrames = {
             }
             play.setAttribute("aria-pressed", "true");
             play.textContent = tr("Пауза");
-            timer = setTimeout(tick, frameMs());
+            timer = setTimeout(tick, timeOf(state.current));
         });
 
         // Frames that segcode made (a scrolled text, a frames file), read from its JSON: under the
@@ -359,13 +407,17 @@ const dravikFrames = {
                 say(answer.err.trim());
                 return;
             }
-            const made = JSON.parse(answer.out).frames.map((frame) => frame.codes);
-            const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0];
+            const json = JSON.parse(answer.out);
+            const made = json.frames.map((frame) => frame.codes);
+            // A frame of a time of its own keeps it; the others take the frame time.
+            const times = json.frames.map((frame) => (frame.ms !== json.frame_ms ? String(frame.ms) : ""));
+            const lone = state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) &&
+                !state.marks[0] && !ownTime(0);
             const at = lone ? 0 : state.frames.length;
             if (lone && made.length <= kMostFrames) {
-                replaceAll(made, made.map(() => 0));
+                replaceAll(made, made.map(() => 0), times);
                 say(tr("Добавлены кадры %1–%2.").replace("%1", "1").replace("%2", String(made.length)));
-            } else if (insert(made, at)) {
+            } else if (insert(made, at, made.map(() => 0), times)) {
                 say(tr("Добавлены кадры %1–%2.").replace("%1", String(at + 1)).replace("%2", String(at + made.length)));
             }
         };
@@ -409,38 +461,47 @@ const dravikFrames = {
             // takes them.
             patterns: () => currentPatterns(),
             // The frames for the page's address: each digit's mask in base 36 (empty when dark),
-            // "." between digits, then "-" and the lit marks' bits where a board's are lit, "_"
-            // between frames. Nothing for a lone dark frame.
+            // "." between digits, then "-" and the lit marks' bits where a board's are lit, then
+            // "*" and a time of its own in base 36, "_" between frames. Nothing for a lone dark
+            // frame. A time segcode would not take stays out, as it would play.
             encoded: () => {
-                if (state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0])
+                if (state.frames.length === 1 && state.frames[0].every((mask) => mask === 0) && !state.marks[0] &&
+                    !ownTime(0))
                     return "";
                 return state.frames.map((frame, k) => frame.slice(0, digits).map((m) => (m ? m.toString(36) : ""))
-                    .join(".") + (state.marks[k] ? "-" + state.marks[k].toString(36) : "")).join("_");
+                    .join(".") + (state.marks[k] ? "-" + state.marks[k].toString(36) : "") +
+                    (ownTime(k) && timeOf(k) === Number(ownTime(k)) ? "*" + timeOf(k).toString(36) : "")).join("_");
             },
             // The frames from an address: "all" when every one is read, the number of whole frames
             // read from a link cut short in its last frame, or 0, and nothing changed, when they
             // are not this display's.
             decode(text) {
                 const limit = 2 ** shapes.segments.length;
-                const parts = text.split("_").map((frame) => frame.split("-"));
+                const timed = text.split("_").map((frame) => frame.split("*"));
+                const parts = timed.map(([frame]) => frame.split("-"));
                 let frames = parts.map(([masks]) => masks.split(".").map((m) => (m ? parseInt(m, 36) : 0)));
                 let marks = parts.map(([, lit]) => (lit === undefined ? 0 : parseInt(lit, 36)));
-                const whole = (k) => frames[k].length === digits && parts[k].length <= 2 &&
+                let times = timed.map(([, ms]) => (ms === undefined ? "" : String(parseInt(ms, 36))));
+                const { least, most } = page.frameTimes;
+                const whole = (k) => frames[k].length === digits && parts[k].length <= 2 && timed[k].length <= 2 &&
                     frames[k].every((mask) => Number.isInteger(mask) && mask >= 0 && mask < limit) &&
-                    Number.isInteger(marks[k]) && marks[k] >= 0 && marks[k] < 2 ** markNames.length;
-                if (frames.length > kMostFrames || !/^[0-9a-z._-]*$/.test(text))
+                    Number.isInteger(marks[k]) && marks[k] >= 0 && marks[k] < 2 ** markNames.length &&
+                    (times[k] === "" || (Number(times[k]) >= least && Number(times[k]) <= most));
+                if (frames.length > kMostFrames || !/^[0-9a-z._*-]*$/.test(text))
                     return 0;
                 let read = "all";
                 const bad = frames.findIndex((frame, k) => !whole(k));
                 if (bad === frames.length - 1 && bad > 0) { // cut inside its last frame
                     frames = frames.slice(0, bad);
                     marks = marks.slice(0, bad);
+                    times = times.slice(0, bad);
                     read = bad;
                 } else if (bad >= 0) {
                     return 0;
                 }
                 state.frames = frames;
                 state.marks = marks;
+                state.times = times;
                 state.done = [];
                 state.undone = [];
                 renderHistory();

@@ -308,6 +308,18 @@
         <translation>Frame time, ms</translation>
     </message>
     <message>
+        <source>Время этого кадра, мс</source>
+        <translation>This frame's time, ms</translation>
+    </message>
+    <message>
+        <source>пусто — время кадра</source>
+        <translation>empty: the frame time</translation>
+    </message>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
         <source>Бегущая строка</source>
         <translation>Scrolling text</translation>
     </message>

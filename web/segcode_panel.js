@@ -384,6 +384,7 @@
         // Only the frames editor's own frames: while a board is being found, its patterns stay.
         shown: (pattern) => value("sc-command") === "frames" && boardLink.shown(pattern),
         mostFrames: described.limits.frames,
+        frameTimes: described.limits.frame_ms,
         changed: () => runSegcode(),
         segcodeFrames,
         board: () => value("sc-module"),

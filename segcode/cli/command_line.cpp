@@ -318,7 +318,8 @@ const std::array<OptionRow, 35> kOptions{{
      "dark digit",
      [](Options &o, std::string_view, const Command &) { o.patterns = true; }, Flag()},
     {Option::FramesFile, "--frames-file", "FILE",
-     "(frames) the frames from a file, one a line (- for standard input), instead of FRAME operands",
+     "(frames) the frames from a file, one a line (- for standard input), instead of FRAME operands; a "
+     "line may end with a tab and its own time in milliseconds",
      [](Options &o, std::string_view v, const Command &) {
          if (v.empty())
              throw InputError("--frames-file needs a file name");
@@ -330,7 +331,8 @@ const std::array<OptionRow, 35> kOptions{{
      "display, entering on the right, until it has left on the left",
      [](Options &o, std::string_view v, const Command &) { o.scroll = std::string(v); }, Text()},
     {Option::FrameMs, "--frame-ms", "N",
-     "(frames) the time of one frame in milliseconds, 1 to 32767 (default 100), written with the frames",
+     "(frames) the time of one frame in milliseconds, 1 to 32767 (default 100), written with the frames; a "
+     "frame line's own time after a tab holds instead",
      [](Options &o, std::string_view v, const Command &) {
          const bool digits = !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string_view::npos;
          const int ms = digits ? std::stoi(std::string(v)) : 0;

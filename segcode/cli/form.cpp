@@ -466,6 +466,9 @@ FormCommand CommandOfForm(const FormFields &fields)
         via = "table";
     else if (frames && framesLength > kFramesOnTheLine)
         via = "frames";
+    else if (frames && std::any_of(patterns.begin(), patterns.end(),
+                                   [](const std::string &p) { return p.find('\t') != std::string::npos; }))
+        via = "frames"; // a frame's own time follows a tab: a file shows it as it is, a command line would not
     else if (form.command().operand == "TEXT" && fields.Get("text").size() >= kArgumentBytes)
         via = "text";
     else if (form.Uses(Option::Glyph) && Utf16Length(fields.Get("glyphs")) > kGlyphsOnTheLine)

@@ -510,19 +510,31 @@ ExitStatus RunFrames(const Invocation &in, TextOut &out)
     const Display display = DisplayOf(o);
     const GlyphSet glyphs = GlyphsOf(o, *display.kind, display.module, true);
     std::vector<std::vector<std::size_t>> colonsOfEach;
-    const std::vector<std::string> lines = FrameSourceLines(in, display, glyphs, colonsOfEach);
-    const std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)
-                                                 : TextFrames(lines, o.layout, display.module, glyphs, display.wiring,
-                                                              o.scroll && !display.module ? &colonsOfEach : nullptr);
+    std::vector<std::string> lines = FrameSourceLines(in, display, glyphs, colonsOfEach);
+    // A frame given as a line may end with a time of its own; a scrolled text's frames have none.
+    std::vector<int> ownTimes(lines.size(), 0);
+    if (!o.scroll)
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            ownTimes[k] = CutFrameTime(lines[k], k);
+    std::vector<Frame> frames = o.patterns ? PatternFrames(lines, o.layout.digits, display.module, display.wiring)
+                                           : TextFrames(lines, o.layout, display.module, glyphs, display.wiring,
+                                                        o.scroll && !display.module ? &colonsOfEach : nullptr);
+    for (std::size_t k = 0; k < frames.size(); ++k)
+        frames[k].ms = ownTimes[k];
+    const std::vector<int> times = FrameTimes(frames, o.frameMs);
     if (o.format == Format::Svg) {
         const std::string title =
             o.scroll ? "\"" + *o.scroll + "\" scrolling across the display"
                      : "An animation of " + std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames");
-        WriteAnimationSvg(out, FramePictures(frames, o, display, glyphs), o.frameMs, title);
+        WriteAnimationSvg(out, FramePictures(frames, o, display, glyphs), times, title);
     } else if (o.format == Format::Arduino) {
         Sketch sketch = SketchOf(in, display, Sketch::Shows::Frames);
         for (const Frame &frame : frames)
             sketch.buffers.push_back(BufferOf(frame.rows));
+        if (TimesDiffer(times))
+            sketch.frameTimes = times;
+        else
+            sketch.frameMs = times.front();
         WriteArduinoSketch(out, sketch);
     } else if (o.format == Format::Json) {
         WriteFramesJson(out, frames, display.wiring, o.frameMs);

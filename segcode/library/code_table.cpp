@@ -37,6 +37,11 @@ std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &font)
 FramesTable FramesTableOf(const std::vector<Frame> &frames, const Wiring &wiring, int frameMs)
 {
     FramesTable table{{}, {}, {}, wiring, frameMs};
+    std::vector<int> times = FrameTimes(frames, frameMs);
+    if (TimesDiffer(times))
+        table.times = std::move(times);
+    else
+        table.frameMs = times.front();
     for (std::size_t k = 0; k < frames.size(); ++k) {
         std::vector<std::int32_t> codes;
         std::string comment = "frame " + std::to_string(k + 1) + ":";

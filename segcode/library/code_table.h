@@ -34,15 +34,17 @@ struct CodeTable {
 };
 
 // What the frames writers are given: a named animation, each frame's codes in the order the
-// display is written with a comment on what it shows, how they were computed, a frame's time.
+// display is written with a comment on what it shows, how they were computed, the frames' times.
 struct FramesTable {
     std::string name;
     std::vector<std::vector<std::int32_t>> codes; // a frame each, every one as long
     std::vector<std::string> comments;            // a frame each: no line break, "*/" or invisible character
     Wiring wiring;
-    int frameMs = 100;
-    unsigned leastBits = 0; // a board's buffer: its chip's row width, whatever is lit
+    int frameMs = 100;           // every frame's time, where they are the same
+    unsigned leastBits = 0;      // a board's buffer: its chip's row width, whatever is lit
+    std::vector<int> times = {}; // each frame's time, where they differ; otherwise empty
 };
+// `frameMs` is the time of a frame without one of its own.
 FramesTable FramesTableOf(const std::vector<Frame> &frames, const Wiring &wiring, int frameMs);
 std::uint32_t LargestCode(const FramesTable &table);
 

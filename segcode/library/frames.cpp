@@ -4,6 +4,7 @@
 #include "segcode/library/frames.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "segcode/library/input_error.h"
 #include "segcode/library/utf8.h"
@@ -247,6 +248,36 @@ std::vector<std::string> FrameLines(std::string_view file)
         start = end + 1;
     }
     return lines;
+}
+
+int CutFrameTime(std::string &line, std::size_t k)
+{
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos)
+        return 0;
+    const std::string time = line.substr(tab + 1);
+    const bool digits = !time.empty() && time.size() <= 5 && time.find_first_not_of("0123456789") == std::string::npos;
+    const int ms = digits ? std::stoi(time) : 0;
+    if (ms < kLeastFrameMs || ms > kMostFrameMs)
+        throw InputError(FrameName(k) + ": the time after its tab is milliseconds from " +
+                         std::to_string(kLeastFrameMs) + " to " + std::to_string(kMostFrameMs) + ", not " +
+                         Quote(time));
+    line.erase(tab);
+    return ms;
+}
+
+std::vector<int> FrameTimes(const std::vector<Frame> &frames, int frameMs)
+{
+    std::vector<int> times;
+    times.reserve(frames.size());
+    for (const Frame &frame : frames)
+        times.push_back(frame.ms ? frame.ms : frameMs);
+    return times;
+}
+
+bool TimesDiffer(const std::vector<int> &times)
+{
+    return std::adjacent_find(times.begin(), times.end(), std::not_equal_to<>()) != times.end();
 }
 
 } // namespace segcode

@@ -21,6 +21,7 @@ struct Frame {
     std::vector<Row> digits = {};           // on a board: its digits from the left, before they fill its buffer
     std::vector<std::size_t> marksLit = {}; // and the marks it lights
     bool colonLit = false;                  // and a colon of its own
+    int ms = 0;                             // its own time, or 0: the animation's frame time
 };
 
 // How the frames light the display: the lines as `text` reads its TEXT, the layout or the board
@@ -52,5 +53,15 @@ std::vector<ScrolledLine> ScrollLines(std::string_view text, std::size_t digits,
 
 // The lines of a frames file: one frame a line (LF or CRLF), a last empty line not a frame.
 std::vector<std::string> FrameLines(std::string_view file);
+
+// A frame line's own time: the milliseconds after its tab, cut off `line` with the tab; 0 where
+// it has no tab. Throws InputError naming frame k (from 0) where what follows is no time.
+int CutFrameTime(std::string &line, std::size_t k);
+
+// Each frame's time: its own, or `frameMs`.
+std::vector<int> FrameTimes(const std::vector<Frame> &frames, int frameMs);
+
+// Whether some frame lasts longer or shorter than another.
+bool TimesDiffer(const std::vector<int> &times);
 
 } // namespace segcode

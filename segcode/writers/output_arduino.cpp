@@ -435,8 +435,12 @@ void WriteHead(TextOut &out, const Sketch &sketch, const Protocol &protocol)
         out << "// It shows one buffer, written once.\n";
         break;
     case Sketch::Shows::Frames:
-        out << "// It plays " << sketch.buffers.size() << (sketch.buffers.size() == 1 ? " frame" : " frames") << " of "
-            << sketch.frameMs << " ms in a loop.\n";
+        out << "// It plays " << sketch.buffers.size() << (sketch.buffers.size() == 1 ? " frame" : " frames");
+        if (sketch.frameTimes.empty())
+            out << " of " << sketch.frameMs << " ms";
+        else
+            out << ", each for its own time,";
+        out << " in a loop.\n";
         break;
     case Sketch::Shows::Steps:
         out << "// It shows " << sketch.buffers.size()
@@ -489,7 +493,17 @@ void WriteBoardConstants(TextOut &out, const Sketch &sketch, const Protocol &pro
 void WriteFrames(TextOut &out, const Sketch &sketch, unsigned rowBytes)
 {
     out << "const uint16_t kFrames = " << sketch.buffers.size() << ";\n";
-    out << "const unsigned long kFrameUs = " << sketch.frameMs << " * 1000UL;\n";
+    if (sketch.frameTimes.empty()) {
+        out << "const unsigned long kFrameUs = " << sketch.frameMs << " * 1000UL;\n";
+        if (sketch.shows == Sketch::Shows::Frames)
+            out << "static unsigned long frameUs(uint16_t) { return kFrameUs; }\n";
+    } else {
+        out << "const uint16_t kFrameMs[kFrames] PROGMEM = {  // each frame's time\n";
+        for (std::size_t f = 0; f < sketch.frameTimes.size(); ++f)
+            out << (f % 12 ? " " : f ? "\n  " : "  ") << sketch.frameTimes[f] << ',';
+        out << "\n};\n";
+        out << "static unsigned long frameUs(uint16_t k) { return pgm_read_word(&kFrameMs[k]) * 1000UL; }\n";
+    }
     out << "const uint8_t kBuffers[kFrames][kBufferBytes] PROGMEM = {\n";
     for (const std::vector<std::uint32_t> &buffer : sketch.buffers) {
         out << "  {\n";
@@ -529,8 +543,8 @@ void setup() {
 
 void loop() {
   // Each frame on its own time from the first, so the animation does not drift.
-  if (micros() - frameStart >= kFrameUs) {
-    frameStart += kFrameUs;
+  if (micros() - frameStart >= frameUs(frame)) {
+    frameStart += frameUs(frame);
     frame = frame + 1 == kFrames ? 0 : frame + 1;
     showFrame(frame);
   }

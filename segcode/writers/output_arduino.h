@@ -31,6 +31,7 @@ struct Sketch {
     // Text and frames: each frame's whole buffer, and the frame time.
     std::vector<std::vector<std::uint32_t>> buffers;
     int frameMs = 0;
+    std::vector<int> frameTimes = {}; // each frame's own time, where they differ
     // Steps: a buffer each, shown one at a time, the next on each byte received; each step's
     // line printed as it is shown (ASCII).
     std::vector<std::string> captions;

@@ -244,6 +244,30 @@ void CheckProgmemBytes(Storage storage, std::size_t entries, unsigned bits, std:
                          " bytes, and avr-gcc takes an array of at most " + std::to_string(kMostAvrArrayBytes));
 }
 
+// Frames that differ in time: each one's milliseconds, an array beside the frames.
+void WriteCTimes(TextOut &out, const FramesTable &table, Storage storage, bool header)
+{
+    const CType type = TypeOf(16);
+    const std::string name = table.name + "_frame_times";
+    out << "/* " << name << "[f] is the time of frame f in milliseconds";
+    if (storage == Storage::Progmem)
+        out << ": read it with " << type.reader << "(&" << name << "[f])";
+    out << ". */\n";
+    const std::string dimension = "[" + std::to_string(table.times.size()) + "]";
+    if (storage == Storage::Extern) {
+        out << "extern const " << type.name << ' ' << name << dimension << ";\n";
+        if (header)
+            return;
+        out << "const ";
+    } else {
+        out << "static const ";
+    }
+    out << type.name << ' ' << name << dimension << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {";
+    for (std::size_t f = 0; f < table.times.size(); ++f)
+        out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
+    out << "\n};\n";
+}
+
 } // namespace
 
 void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool definition)
@@ -281,10 +305,15 @@ void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool 
     out << "\n/* " << table.name << "[f][p] is position p (in the order the display is written) of frame f. */\n";
     if (storage == Storage::Progmem)
         out << "/* In program memory: read an entry with " << type.reader << "(&" << table.name << "[f][p]). */\n";
-    if (header)
+    if (header) {
         out << "enum { " << table.name << "_frames = " << table.codes.size() << ", " << table.name
-            << "_positions = " << table.codes.front().size() << ", " << table.name << "_frame_ms = " << table.frameMs
-            << " };\n";
+            << "_positions = " << table.codes.front().size();
+        if (table.times.empty())
+            out << ", " << table.name << "_frame_ms = " << table.frameMs;
+        out << " };\n";
+    }
+    if (!table.times.empty())
+        WriteCTimes(out, table, storage, header);
     if (!WriteCArrayStart(out, type, table.name, dimensions, storage, header))
         return;
     for (std::size_t f = 0; f < table.codes.size(); ++f) {

@@ -33,6 +33,8 @@ void WriteCTable(TextOut &out, const CodeTable &table, Storage storage, bool def
 // The frames as a two-dimensional array, [frame][position], in the display's buffer order as
 // animation functions take it, with the frame count, positions and frame time as enum
 // constants NAME_frames, NAME_positions and NAME_frame_ms; the storage forms as WriteCTable.
+// Frames that differ in time have the array NAME_frame_times (uint16_t milliseconds, a frame
+// each) instead of NAME_frame_ms.
 void WriteCFrames(TextOut &out, const FramesTable &table, Storage storage, bool definition);
 
 } // namespace segcode

@@ -286,7 +286,9 @@ constexpr std::string_view kVhdlReserved[] = {
     "index", "segments", "decoder", "frames", "frame_ms", "ieee", "std", "work", "std_logic_1164", "numeric_std",
     "std_logic_vector", "unsigned", "to_integer", "natural", "integer", "std_logic",
     // the clocked decoder's
-    "clk", "memory", "frame_memory", "frame_codes", "rising_edge"};
+    "clk", "memory", "frame_memory", "frame_codes", "rising_edge",
+    // frames that differ in time
+    "ms", "frame_times", "time_memory"};
 
 std::string Lower(std::string_view text)
 {
@@ -342,7 +344,8 @@ std::string What(const CodeTable &table)
 
 // The module's ports and an animation's constants: a module named like one is refused by
 // Verilator.
-constexpr std::string_view kVerilogPorts[] = {"index", "segments", "FRAMES", "FRAME_MS", "clk", "frame_codes", "frame"};
+constexpr std::string_view kVerilogPorts[] = {"index",       "segments", "FRAMES", "FRAME_MS",   "clk",
+                                              "frame_codes", "frame",    "ms",     "frame_times"};
 
 void CheckVerilogName(const std::string &name)
 {
@@ -448,6 +451,9 @@ struct FramesDecoder {
 
 namespace {
 
+// A frame's time in milliseconds, as the decoder's output `ms` holds it.
+constexpr unsigned kTimeBits = std::bit_width(static_cast<unsigned>(kMostFrameMs));
+
 // The clocked decoder's memory: every index the input can hold, dark past the last frame.
 std::size_t MemoryDepth(const FramesDecoder &decoder) { return std::size_t{1} << decoder.in; }
 
@@ -462,9 +468,23 @@ void WriteVerilogMemory(TextOut &out, const FramesTable &table, const FramesDeco
     for (std::size_t f = 0; f < table.codes.size(); ++f)
         out << "        frame_codes[" << f << "] = " << Positions(table.codes[f], width, true) << "; // "
             << AsciiOnly(table.comments[f]) << '\n';
+    out << "    end\n";
+    if (table.times.empty()) {
+        out << "    always @(posedge clk)\n"
+            << "        segments <= frame_codes[index];\n";
+        return;
+    }
+    out << "    reg [" << kTimeBits - 1 << ":0] frame_times [0:" << MemoryDepth(decoder) - 1 << "];\n"
+        << "    initial begin\n"
+        << "        for (frame = FRAMES; frame < " << MemoryDepth(decoder) << "; frame = frame + 1)\n"
+        << "            frame_times[frame] = " << kTimeBits << "'d0;\n";
+    for (std::size_t f = 0; f < table.times.size(); ++f)
+        out << "        frame_times[" << f << "] = " << kTimeBits << "'d" << table.times[f] << ";\n";
     out << "    end\n"
-        << "    always @(posedge clk)\n"
-        << "        segments <= frame_codes[index];\n";
+        << "    always @(posedge clk) begin\n"
+        << "        segments <= frame_codes[index];\n"
+        << "        ms <= frame_times[index];\n"
+        << "    end\n";
 }
 
 void WriteVhdlMemory(TextOut &out, const FramesTable &table, const FramesDecoder &decoder)
@@ -477,13 +497,23 @@ void WriteVhdlMemory(TextOut &out, const FramesTable &table, const FramesDecoder
     for (std::size_t f = 0; f < table.codes.size(); ++f)
         out << "        " << f << " => " << Positions(table.codes[f], width, false) << ", -- "
             << AsciiOnly(table.comments[f]) << '\n';
-    out << "        others => " << Positions(dark, width, false) << ");\n"
-        << "begin\n"
+    out << "        others => " << Positions(dark, width, false) << ");\n";
+    if (!table.times.empty()) {
+        out << "    type time_memory is array (0 to " << MemoryDepth(decoder) - 1 << ") of std_logic_vector("
+            << kTimeBits - 1 << " downto 0);\n"
+            << "    constant frame_times : time_memory := (\n";
+        for (std::size_t f = 0; f < table.times.size(); ++f)
+            out << "        " << f << " => " << Binary(static_cast<std::uint32_t>(table.times[f]), kTimeBits) << ",\n";
+        out << "        others => " << Binary(0, kTimeBits) << ");\n";
+    }
+    out << "begin\n"
         << "    process (clk)\n"
         << "    begin\n"
         << "        if rising_edge(clk) then\n"
-        << "            segments <= frame_codes(to_integer(unsigned(index)));\n"
-        << "        end if;\n"
+        << "            segments <= frame_codes(to_integer(unsigned(index)));\n";
+    if (!table.times.empty())
+        out << "            ms <= frame_times(to_integer(unsigned(index)));\n";
+    out << "        end if;\n"
         << "    end process;\n"
         << "end architecture memory;\n";
 }
@@ -505,12 +535,16 @@ void WriteVerilogFrames(TextOut &out, const FramesTable &table, bool clocked)
     if (clocked)
         out << "    input  wire clk,\n";
     out << "    input  wire [" << in - 1 << ":0] index,\n"
-        << "    output reg  [" << positions * width - 1 << ":0] segments\n"
-        << ");\n"
+        << "    output reg  [" << positions * width - 1 << ":0] segments" << (table.times.empty() ? "" : ",") << "\n";
+    if (!table.times.empty())
+        out << "    output reg  [" << kTimeBits - 1
+            << ":0] ms // frame index's time in milliseconds, 0 for any other\n";
+    out << ");\n"
         << "    // verilator lint_off UNUSEDPARAM\n"
-        << "    localparam integer FRAMES = " << table.codes.size() << ";\n"
-        << "    localparam integer FRAME_MS = " << table.frameMs << "; // the time of one frame\n"
-        << "    // verilator lint_on UNUSEDPARAM\n";
+        << "    localparam integer FRAMES = " << table.codes.size() << ";\n";
+    if (table.times.empty())
+        out << "    localparam integer FRAME_MS = " << table.frameMs << "; // the time of one frame\n";
+    out << "    // verilator lint_on UNUSEDPARAM\n";
     if (clocked) {
         WriteVerilogMemory(out, table, decoder);
         out << "endmodule\n";
@@ -523,8 +557,17 @@ void WriteVerilogFrames(TextOut &out, const FramesTable &table, bool clocked)
             << AsciiOnly(table.comments[f]) << '\n';
     out << "            default: segments = " << Positions(dark, width, true) << ";\n"
         << "        endcase\n"
-        << "    end\n"
-        << "endmodule\n";
+        << "    end\n";
+    if (!table.times.empty()) {
+        out << "    always @* begin\n"
+            << "        case (index)\n";
+        for (std::size_t f = 0; f < table.times.size(); ++f)
+            out << "            " << in << "'d" << f << ": ms = " << kTimeBits << "'d" << table.times[f] << ";\n";
+        out << "            default: ms = " << kTimeBits << "'d0;\n"
+            << "        endcase\n"
+            << "    end\n";
+    }
+    out << "endmodule\n";
 }
 
 void WriteVhdlFrames(TextOut &out, const FramesTable &table, bool clocked)
@@ -546,11 +589,16 @@ void WriteVhdlFrames(TextOut &out, const FramesTable &table, bool clocked)
     if (clocked)
         out << "        clk      : in  std_logic;\n";
     out << "        index    : in  std_logic_vector(" << in - 1 << " downto 0);\n"
-        << "        segments : out std_logic_vector(" << positions * width - 1 << " downto 0)\n"
-        << "    );\n"
-        << "    constant FRAMES : natural := " << table.codes.size() << ";\n"
-        << "    constant FRAME_MS : natural := " << table.frameMs << "; -- the time of one frame\n"
-        << "end entity " << table.name << ";\n\n";
+        << "        segments : out std_logic_vector(" << positions * width - 1 << " downto 0)"
+        << (table.times.empty() ? "" : ";") << "\n";
+    if (!table.times.empty())
+        out << "        ms       : out std_logic_vector(" << kTimeBits - 1
+            << " downto 0) -- frame index's time in milliseconds, 0 for any other\n";
+    out << "    );\n"
+        << "    constant FRAMES : natural := " << table.codes.size() << ";\n";
+    if (table.times.empty())
+        out << "    constant FRAME_MS : natural := " << table.frameMs << "; -- the time of one frame\n";
+    out << "end entity " << table.name << ";\n\n";
     if (clocked) {
         WriteVhdlMemory(out, table, decoder);
         return;
@@ -561,8 +609,15 @@ void WriteVhdlFrames(TextOut &out, const FramesTable &table, bool clocked)
     for (std::size_t f = 0; f < table.codes.size(); ++f)
         out << "        " << Positions(table.codes[f], width, false) << " when " << f << ", -- "
             << AsciiOnly(table.comments[f]) << '\n';
-    out << "        " << Positions(dark, width, false) << " when others;\n"
-        << "end architecture decoder;\n";
+    out << "        " << Positions(dark, width, false) << " when others;\n";
+    if (!table.times.empty()) {
+        out << "    with to_integer(unsigned(index)) select ms <=\n";
+        for (std::size_t f = 0; f < table.times.size(); ++f)
+            out << "        " << Binary(static_cast<std::uint32_t>(table.times[f]), kTimeBits) << " when " << f
+                << ",\n";
+        out << "        " << Binary(0, kTimeBits) << " when others;\n";
+    }
+    out << "end architecture decoder;\n";
 }
 
 } // namespace segcode

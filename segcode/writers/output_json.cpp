@@ -219,7 +219,8 @@ void WriteFramesJson(TextOut &out, const std::vector<Frame> &frames, const Wirin
     out << "{\"frame_ms\": " << frameMs << ", \"positions\": " << frames.front().rows.size() << ", "
         << WiringFields(wiring) << ", \"frames\": [\n";
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        out << "  {\"source\": " << JsonString(frames[f].source) << ", \"codes\": [";
+        out << "  {\"source\": " << JsonString(frames[f].source)
+            << ", \"ms\": " << (frames[f].ms ? frames[f].ms : frameMs) << ", \"codes\": [";
         for (std::size_t p = 0; p < frames[f].rows.size(); ++p)
             out << (p ? ", " : "") << frames[f].rows[p].code;
         out << "], \"segments\": [";

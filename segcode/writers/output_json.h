@@ -43,8 +43,9 @@ std::string BoardFileJson(const Module &module);
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);
 
-// {"frame_ms", "positions", "weights", "active_low", "frames": [{"source", "codes", "segments"}]}:
-// each frame's codes and lit segments in the order the display is written.
+// {"frame_ms", "positions", "weights", "active_low", "frames": [{"source", "ms", "codes", "segments"}]}:
+// each frame's time, codes and lit segments in the order the display is written; frame_ms the
+// time of a frame without one of its own.
 void WriteFramesJson(TextOut &out, const std::vector<Frame> &frames, const Wiring &wiring, int frameMs);
 
 } // namespace segcode

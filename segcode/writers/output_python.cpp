@@ -72,11 +72,20 @@ void WritePythonFrames(TextOut &out, const FramesTable &table)
     const bool bytes = RowBits(table) == 8;
     const int digits = RowBits(table) <= 16 ? 4 : 8;
     out << "\"\"\"" << TableDescription(table.wiring) << "\n\n"
-        << table.name << "[f] is frame f: the code of each position, in the order the display is written;\n"
-        << "each frame lasts " << table.name << "_frame_ms milliseconds.\n"
-        << "\"\"\"\n\n"
-        << table.name << "_frame_ms = " << table.frameMs << "\n"
-        << table.name << " = (\n";
+        << table.name << "[f] is frame f: the code of each position, in the order the display is written;\n";
+    if (table.times.empty()) {
+        out << "each frame lasts " << table.name << "_frame_ms milliseconds.\n"
+            << "\"\"\"\n\n"
+            << table.name << "_frame_ms = " << table.frameMs << "\n";
+    } else {
+        out << "frame f lasts " << table.name << "_frame_times[f] milliseconds.\n"
+            << "\"\"\"\n\n"
+            << table.name << "_frame_times = (";
+        for (std::size_t f = 0; f < table.times.size(); ++f)
+            out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
+        out << "\n)\n";
+    }
+    out << table.name << " = (\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f) {
         out << "    ";
         if (bytes) {

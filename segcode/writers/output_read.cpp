@@ -218,7 +218,7 @@ void WriteReadSvg(TextOut &out, const ReadTable &table)
                 frames.push_back({Picture::Kind::Display, "", {}, &kind});
             frames.back().digits.push_back({entry.segments.value_or(""), ""});
         }
-        WriteAnimationSvg(out, frames, kDefaultFrameMs,
+        WriteAnimationSvg(out, frames, std::vector<int>(frames.size(), kDefaultFrameMs),
                           "The " + std::to_string(frames.size()) + " frames of " + name + ", read back");
         return;
     }

@@ -80,10 +80,18 @@ void WriteRustFrames(TextOut &out, const FramesTable &table)
     const char *type = bits == 8 ? "u8" : bits == 16 ? "u16" : "u32";
     const int digits = static_cast<int>(bits / 4);
     const std::string constant = Cased(table.name, std::toupper);
-    out << "// " << TableDescription(table.wiring) << "\n\n"
-        << "/// The time of one frame of [`" << constant << "`], in milliseconds.\n"
-        << "pub const " << constant << "_FRAME_MS: u32 = " << table.frameMs << ";\n\n"
-        << "/// Frame f: the code of each position, in the order the display is written.\n"
+    out << "// " << TableDescription(table.wiring) << "\n\n";
+    if (table.times.empty()) {
+        out << "/// The time of one frame of [`" << constant << "`], in milliseconds.\n"
+            << "pub const " << constant << "_FRAME_MS: u32 = " << table.frameMs << ";\n\n";
+    } else {
+        out << "/// The time of each frame of [`" << constant << "`], in milliseconds.\n"
+            << "pub static " << constant << "_FRAME_TIMES: [u16; " << table.times.size() << "] = [";
+        for (std::size_t f = 0; f < table.times.size(); ++f)
+            out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
+        out << "\n];\n\n";
+    }
+    out << "/// Frame f: the code of each position, in the order the display is written.\n"
         << "pub static " << constant << ": [[" << type << "; " << table.codes.front().size() << "]; "
         << table.codes.size() << "] = [\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f) {

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+#include <set>
 
+#include "segcode/library/frames.h"
 #include "segcode/library/utf8.h"
 
 namespace segcode {
@@ -322,39 +325,58 @@ void WriteBoardsSvg(TextOut &out, const std::vector<Picture> &boards, const std:
     out << "</svg>\n";
 }
 
-void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int frameMs, const std::string &title)
+void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, const std::vector<int> &times,
+                       const std::string &title)
 {
     int width = kPitch;
     for (const Picture &frame : frames)
         width = std::max({width, DisplayWidth(frame), MarksWidth(frame)});
     const int height = kDigitHeight + 2 * kMargin + (frames.front().marks.empty() ? 0 : kMarkRow);
-    const long long cycle = static_cast<long long>(frameMs) * static_cast<long long>(frames.size());
+    const long long cycle = std::accumulate(times.begin(), times.end(), 0LL);
+    const bool differ = TimesDiffer(times);
     // Each frame shows for its share of the cycle, from its own start (a delay into the cycle).
     // Without motion, the frames stand side by side in a grid the size of one frame.
     const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(frames.size()))));
     // A frame's share rounded down, never up: rounded up, two frames would overlap at the
     // boundary and show at once; rounded down, a gap of at most a millionth of the cycle shows
     // neither, far below a screen's frame.
-    char share[32];
-    std::snprintf(share, sizeof share, "%.4f", std::floor(1e6 / static_cast<double>(frames.size())) / 1e4);
+    const auto share = [cycle](int ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f",
+                      std::floor(1e6 * static_cast<double>(ms) / static_cast<double>(cycle)) / 1e4);
+        return std::string(text);
+    };
+    const auto shown = [&share](const std::string &name, int ms) {
+        return "@keyframes " + name + "{0%{visibility:visible}" + share(ms) + "%{visibility:hidden}}";
+    };
     char scale[32];
     std::snprintf(scale, sizeof scale, "%.6g", 1.0 / static_cast<double>(columns));
-    const std::string style = ".frame{visibility:hidden;animation:frame " + std::to_string(cycle) +
-                              "ms step-end infinite}@keyframes frame{0%{visibility:visible}" + share +
-                              "%{visibility:hidden}}@media (prefers-reduced-motion:reduce){.frame{visibility:visible;"
-                              "animation:none;transform:translate(calc(var(--x)*1px),calc(var(--y)*1px)) scale(" +
-                              scale + ")}}";
-    std::string description = std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames") + " of " +
-                              std::to_string(frameMs) + " ms.";
+    std::string style = ".frame{visibility:hidden;animation:frame " + std::to_string(cycle) + "ms step-end infinite}" +
+                        shown("frame", times.front());
+    // Frames that differ in time: a share of the cycle for each time, named after it.
+    if (differ)
+        for (const int ms : std::set<int>(times.begin(), times.end()))
+            style += ".t" + std::to_string(ms) + "{animation-name:t" + std::to_string(ms) + "}" +
+                     shown("t" + std::to_string(ms), ms);
+    style += "@media (prefers-reduced-motion:reduce){.frame{visibility:visible;"
+             "animation:none;transform:translate(calc(var(--x)*1px),calc(var(--y)*1px)) scale(" +
+             std::string(scale) + ")}}";
+    std::string description =
+        std::to_string(frames.size()) + (frames.size() == 1 ? " frame" : " frames") +
+        (differ ? ", " + std::to_string(cycle) + " ms in all." : " of " + std::to_string(times.front()) + " ms.");
     for (std::size_t k = 0; k < frames.size(); ++k)
-        description += " Frame " + std::to_string(k + 1) + ": " + Description(frames[k]);
+        description += " Frame " + std::to_string(k + 1) + (differ ? ", " + std::to_string(times[k]) + " ms" : "") +
+                       ": " + Description(frames[k]);
     WriteHead(out, width, height, title, description, *frames.front().digitKind, style);
+    long long start = 0;
     for (std::size_t k = 0; k < frames.size(); ++k) {
-        const long long delay = k == 0 ? 0 : static_cast<long long>(k) * frameMs - cycle;
+        const long long delay = k == 0 ? 0 : start - cycle;
+        start += times[k];
         char place[64];
         std::snprintf(place, sizeof place, "--x:%.6g;--y:%.6g", static_cast<double>(k % columns) * width / columns,
                       static_cast<double>(k / columns) * height / columns);
-        out << "<g class=\"frame\" style=\"animation-delay:" << delay << "ms;" << place << "\">\n";
+        out << "<g class=\"frame" << (differ ? " t" + std::to_string(times[k]) : "")
+            << "\" style=\"animation-delay:" << delay << "ms;" << place << "\">\n";
         int x = kMargin;
         for (const PictureDigit &digit : frames[k].digits) {
             WriteDigit(out, digit, *frames[k].digitKind, x, kMargin);

@@ -38,10 +38,12 @@ ColonShape Colon();
 // input.
 void WriteSvg(TextOut &out, const Picture &picture);
 
-// An animation of display pictures, one a frame, each shown for frameMs in turn, over and over;
+// An animation of display pictures, one a frame, each shown for its time (`times`, a frame each, in
+// milliseconds) in turn, over and over;
 // where the reader asks for reduced motion, the frames stand still, side by side, in a grid the
 // size of one frame. Its words name every frame's lit segments.
-void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, int frameMs, const std::string &title);
+void WriteAnimationSvg(TextOut &out, const std::vector<Picture> &frames, const std::vector<int> &times,
+                       const std::string &title);
 
 // Boards of one kind, each under its title, all segments, colons and marks lit: what each can
 // show.

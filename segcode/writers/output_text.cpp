@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 #include "core/notation.h"
 #include "segcode/library/utf8.h"
@@ -290,9 +291,17 @@ void WriteSideBySide(TextOut &out, const std::vector<std::string> &drawings)
 
 void WriteFramesText(TextOut &out, const std::vector<Frame> &frames, const DigitKind &kind, int frameMs)
 {
-    out << frames.size() << (frames.size() == 1 ? " frame" : " frames") << " of " << frameMs << " ms\n";
+    const std::vector<int> times = FrameTimes(frames, frameMs);
+    const bool differ = TimesDiffer(times);
+    out << frames.size() << (frames.size() == 1 ? " frame" : " frames");
+    if (differ)
+        out << ", " << std::accumulate(times.begin(), times.end(), 0LL) << " ms in all\n";
+    else
+        out << " of " << times.front() << " ms\n";
     for (std::size_t f = 0; f < frames.size(); ++f) {
         out << "\nframe " << (f + 1) << "  " << CharacterLabel(frames[f].source) << "  ";
+        if (differ)
+            out << times[f] << " ms  ";
         std::vector<std::string> drawings;
         for (std::size_t p = 0; p < frames[f].rows.size(); ++p) {
             const Row &row = frames[f].rows[p];

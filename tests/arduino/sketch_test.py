@@ -168,19 +168,21 @@ class Sketches(unittest.TestCase):
                 check(results[name].result())
 
     def check_frames(self, chip, board, expected, events, frame_ms, after_us=0):
-        """The chip's memory after each write is each frame in turn, for its frame time."""
+        """The chip's memory after each write is each frame in turn, for its frame time (one
+        for all, or a list of each frame's)."""
+        times = frame_ms if isinstance(frame_ms, list) else [frame_ms] * len(expected)
         if chip["protocol"] == "74hc595":
-            self.check_multiplexed_frames(board, expected, events, frame_ms, after_us)
+            self.check_multiplexed_frames(board, expected, events, times, after_us)
             return
         written = [e for e in events if "memory" in e and e["t_us"] >= after_us]
         self.assertGreaterEqual(len(written), len(expected), "fewer writes than frames")
         self.assertEqual([e["memory"] for e in written[:len(expected)]],
                          [chip_memory(chip, board, b) for b in expected])
-        times = [e["t_us"] for e in written[:len(expected)]]
-        for earlier, later in zip(times, times[1:]):
-            self.assertAlmostEqual(later - earlier, frame_ms * 1000, delta=300)
+        starts = [e["t_us"] for e in written[:len(expected)]]
+        for earlier, later, ms in zip(starts, starts[1:], times):
+            self.assertAlmostEqual(later - earlier, ms * 1000, delta=300)
 
-    def check_multiplexed_frames(self, board, expected, events, frame_ms, after_us):
+    def check_multiplexed_frames(self, board, expected, events, times, after_us):
         dark = self.dark_buffer(board)
         shown = Multiplexed(events, board, dark)
         lit = shown.lit()
@@ -192,7 +194,7 @@ class Sketches(unittest.TestCase):
         # The change fell at most one refresh before it was seen; a refresh sampled from there on
         # lies inside each later frame.
         for k, buffer in enumerate(expected[1:], start=1):
-            sample = first_change + (k - 1) * frame_ms * 1000
+            sample = first_change + sum(times[1:k]) * 1000
             self.assertEqual(shown.shown_at(sample), Multiplexed.expected(buffer, size), f"frame {k + 1}")
 
     def check_refresh(self, board, events):
@@ -245,6 +247,28 @@ class Sketches(unittest.TestCase):
 
             cases.append((f"{name} text", text_case, check_text))
             cases.append((f"{name} frames", frames_case, check_frames))
+        self.run_all(cases)
+
+    def test_frames_hold_each_for_its_own_time(self):
+        # A board of each chip plays frames of their own times, each on the chip for its time.
+        cases, protocols = [], set()
+        for board, chip in self.boards:
+            if chip["protocol"] in protocols:
+                continue
+            protocols.add(chip["protocol"])
+            times = [3 * frame_ms(chip), frame_ms(chip), 2 * frame_ms(chip)]
+            frame_args = ["frames", f"8\t{times[0]}", "1", f"2\t{times[2]}", "--module", board["name"],
+                          "--frame-ms", str(times[1])]
+
+            def frames_case(board=board, chip=chip, frame_args=frame_args, times=times):
+                elf = build(f"held_{ident(board)}", segcode(*frame_args, "--format", "arduino"))
+                return simulate(elf, chip, board, pin_numbers(chip), sum(times) + frame_ms(chip) + 50)
+
+            def check_frames(events, board=board, chip=chip, frame_args=frame_args, times=times):
+                expected = buffers(segcode(*frame_args, "--format", "json"))
+                self.check_frames(chip, board, expected, events, times)
+
+            cases.append((f"{board['name']} frames of their own times", frames_case, check_frames))
         self.run_all(cases)
 
     def test_the_serial_display_shows_lines_and_buffers(self):

@@ -677,43 +677,53 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             "{\"frame_ms\": 100, \"positions\": 4, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
             "false, \"frames\": [\n"
-            "  {\"source\": \"    \", \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]},\n"
-            "  {\"source\": \"   1\", \"codes\": [0, 0, 0, 6], \"segments\": [\"\", \"\", \"\", \"bc\"]},\n"
-            "  {\"source\": \"  12\", \"codes\": [0, 0, 6, 91], \"segments\": [\"\", \"\", \"bc\", \"abdeg\"]},\n"
-            "  {\"source\": \" 123\", \"codes\": [0, 6, 91, 79], \"segments\": [\"\", \"bc\", \"abdeg\", \"abcdg\"]},\n"
-            "  {\"source\": \"12:34\", \"codes\": [6, 219, 79, 102], \"segments\": [\"bc\", \"abdegh\", \"abcdg\", "
+            "  {\"source\": \"    \", \"ms\": 100, \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]},\n"
+            "  {\"source\": \"   1\", \"ms\": 100, \"codes\": [0, 0, 0, 6], \"segments\": [\"\", \"\", \"\", "
+            "\"bc\"]},\n"
+            "  {\"source\": \"  12\", \"ms\": 100, \"codes\": [0, 0, 6, 91], \"segments\": [\"\", \"\", \"bc\", "
+            "\"abdeg\"]},\n"
+            "  {\"source\": \" 123\", \"ms\": 100, \"codes\": [0, 6, 91, 79], \"segments\": [\"\", \"bc\", \"abdeg\", "
+            "\"abcdg\"]},\n"
+            "  {\"source\": \"12:34\", \"ms\": 100, \"codes\": [6, 219, 79, 102], \"segments\": [\"bc\", \"abdegh\", "
+            "\"abcdg\", "
             "\"bcfg\"]},\n"
-            "  {\"source\": \"234 \", \"codes\": [91, 79, 102, 0], \"segments\": [\"abdeg\", \"abcdg\", \"bcfg\", "
+            "  {\"source\": \"234 \", \"ms\": 100, \"codes\": [91, 79, 102, 0], \"segments\": [\"abdeg\", \"abcdg\", "
+            "\"bcfg\", "
             "\"\"]},\n"
-            "  {\"source\": \"34  \", \"codes\": [79, 102, 0, 0], \"segments\": [\"abcdg\", \"bcfg\", \"\", \"\"]},\n"
-            "  {\"source\": \"4   \", \"codes\": [102, 0, 0, 0], \"segments\": [\"bcfg\", \"\", \"\", \"\"]},\n"
-            "  {\"source\": \"    \", \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]}\n"
+            "  {\"source\": \"34  \", \"ms\": 100, \"codes\": [79, 102, 0, 0], \"segments\": [\"abcdg\", \"bcfg\", "
+            "\"\", \"\"]},\n"
+            "  {\"source\": \"4   \", \"ms\": 100, \"codes\": [102, 0, 0, 0], \"segments\": [\"bcfg\", \"\", \"\", "
+            "\"\"]},\n"
+            "  {\"source\": \"    \", \"ms\": 100, \"codes\": [0, 0, 0, 0], \"segments\": [\"\", \"\", \"\", \"\"]}\n"
             "]}\n"},
         // A point on its own keeps its digit in every frame, whichever side blanks pad.
-        Golden{"frames_scroll_a_point_on_its_own",
-               {"frames", "--scroll", ".5", "--digits", "3", "--align", "left", "--format", "json"},
-               0,
-               "{\"frame_ms\": 100, \"positions\": 3, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
-               "false, \"frames\": [\n"
-               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
-               "  {\"source\": \"   .\", \"codes\": [0, 0, 128], \"segments\": [\"\", \"\", \"h\"]},\n"
-               "  {\"source\": \"  .5\", \"codes\": [0, 128, 109], \"segments\": [\"\", \"h\", \"acdfg\"]},\n"
-               "  {\"source\": \".5 \", \"codes\": [128, 109, 0], \"segments\": [\"h\", \"acdfg\", \"\"]},\n"
-               "  {\"source\": \"5  \", \"codes\": [109, 0, 0], \"segments\": [\"acdfg\", \"\", \"\"]},\n"
-               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
-               "]}\n"},
+        Golden{
+            "frames_scroll_a_point_on_its_own",
+            {"frames", "--scroll", ".5", "--digits", "3", "--align", "left", "--format", "json"},
+            0,
+            "{\"frame_ms\": 100, \"positions\": 3, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+            "false, \"frames\": [\n"
+            "  {\"source\": \"   \", \"ms\": 100, \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
+            "  {\"source\": \"   .\", \"ms\": 100, \"codes\": [0, 0, 128], \"segments\": [\"\", \"\", \"h\"]},\n"
+            "  {\"source\": \"  .5\", \"ms\": 100, \"codes\": [0, 128, 109], \"segments\": [\"\", \"h\", \"acdfg\"]},\n"
+            "  {\"source\": \".5 \", \"ms\": 100, \"codes\": [128, 109, 0], \"segments\": [\"h\", \"acdfg\", \"\"]},\n"
+            "  {\"source\": \"5  \", \"ms\": 100, \"codes\": [109, 0, 0], \"segments\": [\"acdfg\", \"\", \"\"]},\n"
+            "  {\"source\": \"   \", \"ms\": 100, \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
+            "]}\n"},
         // Each --colon digit lights only in the frames where a colon of the text stands there.
         Golden{"frames_scroll_past_two_colons",
                {"frames", "--scroll", "1:2", "--digits", "3", "--colon", "0,1", "--format", "json"},
                0,
                "{\"frame_ms\": 100, \"positions\": 3, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
                "false, \"frames\": [\n"
-               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
-               "  {\"source\": \"  1\", \"codes\": [0, 0, 6], \"segments\": [\"\", \"\", \"bc\"]},\n"
-               "  {\"source\": \" 1:2\", \"codes\": [0, 134, 91], \"segments\": [\"\", \"bch\", \"abdeg\"]},\n"
-               "  {\"source\": \"1:2 \", \"codes\": [134, 91, 0], \"segments\": [\"bch\", \"abdeg\", \"\"]},\n"
-               "  {\"source\": \"2  \", \"codes\": [91, 0, 0], \"segments\": [\"abdeg\", \"\", \"\"]},\n"
-               "  {\"source\": \"   \", \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
+               "  {\"source\": \"   \", \"ms\": 100, \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]},\n"
+               "  {\"source\": \"  1\", \"ms\": 100, \"codes\": [0, 0, 6], \"segments\": [\"\", \"\", \"bc\"]},\n"
+               "  {\"source\": \" 1:2\", \"ms\": 100, \"codes\": [0, 134, 91], \"segments\": [\"\", \"bch\", "
+               "\"abdeg\"]},\n"
+               "  {\"source\": \"1:2 \", \"ms\": 100, \"codes\": [134, 91, 0], \"segments\": [\"bch\", \"abdeg\", "
+               "\"\"]},\n"
+               "  {\"source\": \"2  \", \"ms\": 100, \"codes\": [91, 0, 0], \"segments\": [\"abdeg\", \"\", \"\"]},\n"
+               "  {\"source\": \"   \", \"ms\": 100, \"codes\": [0, 0, 0], \"segments\": [\"\", \"\", \"\"]}\n"
                "]}\n"},
         // The backpack's rows are 16 bits, though these letters light the low byte only.
         Golden{
@@ -749,16 +759,54 @@ INSTANTIATE_TEST_SUITE_P(
             "    [0x0079, 0x0000, 0x0000, 0x0000], // frame 6: 'E' adefg1, ' ' -, ' ' -, ' ' -\n"
             "    [0x0000, 0x0000, 0x0000, 0x0000], // frame 7: ' ' -, ' ' -, ' ' -, ' ' -\n"
             "];\n"},
-        Golden{"frames_one_bar_walks_across",
-               {"frames", "--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4", "--format", "json"},
+        // A frame's own time after its tab; the others take --frame-ms.
+        Golden{"frames_each_its_own_time",
+               {"frames", "--patterns", "a\t500", "g", "d\t1", "--frame-ms", "250"},
                0,
-               "{\"frame_ms\": 100, \"positions\": 4, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
-               "false, \"frames\": [\n"
-               "  {\"source\": \"a,,,\", \"codes\": [1, 0, 0, 0], \"segments\": [\"a\", \"\", \"\", \"\"]},\n"
-               "  {\"source\": \",a,,\", \"codes\": [0, 1, 0, 0], \"segments\": [\"\", \"a\", \"\", \"\"]},\n"
-               "  {\"source\": \",,a,\", \"codes\": [0, 0, 1, 0], \"segments\": [\"\", \"\", \"a\", \"\"]},\n"
-               "  {\"source\": \",,,a\", \"codes\": [0, 0, 0, 1], \"segments\": [\"\", \"\", \"\", \"a\"]}\n"
-               "]}\n"},
+               "3 frames, 751 ms in all\n"
+               "\n"
+               "frame 1  'a'  500 ms  0x0001\n"
+               " _\n"
+               "\n"
+               "\n"
+               "\n"
+               "frame 2  'g'  250 ms  0x0040\n"
+               "\n"
+               " _\n"
+               "\n"
+               "\n"
+               "frame 3  'd'  1 ms  0x0008\n"
+               "\n"
+               "\n"
+               " _\n"},
+        Golden{"frames_own_times_the_same_are_the_frame_time",
+               {"frames", "--patterns", "a\t40", "g\t40", "--format", "c", "--name", "blink"},
+               0,
+               "/* Seven-segment codes made by segcode @VERSION@; weights a..h: 1,2,4,8,16,32,64,128; active high. */\n"
+               "#ifndef SEGCODE_blink_H\n"
+               "#define SEGCODE_blink_H\n"
+               "\n"
+               "#include <stdint.h>\n"
+               "\n"
+               "/* blink[f][p] is position p (in the order the display is written) of frame f. */\n"
+               "enum { blink_frames = 2, blink_positions = 1, blink_frame_ms = 40 };\n"
+               "static const uint8_t blink[2][1] = {\n"
+               "    {0x01}, /* frame 1: a */\n"
+               "    {0x40}, /* frame 2: g */\n"
+               "};\n"
+               "\n"
+               "#endif\n"},
+        Golden{
+            "frames_one_bar_walks_across",
+            {"frames", "--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4", "--format", "json"},
+            0,
+            "{\"frame_ms\": 100, \"positions\": 4, \"weights\": [1, 2, 4, 8, 16, 32, 64, 128], \"active_low\": "
+            "false, \"frames\": [\n"
+            "  {\"source\": \"a,,,\", \"ms\": 100, \"codes\": [1, 0, 0, 0], \"segments\": [\"a\", \"\", \"\", \"\"]},\n"
+            "  {\"source\": \",a,,\", \"ms\": 100, \"codes\": [0, 1, 0, 0], \"segments\": [\"\", \"a\", \"\", \"\"]},\n"
+            "  {\"source\": \",,a,\", \"ms\": 100, \"codes\": [0, 0, 1, 0], \"segments\": [\"\", \"\", \"a\", \"\"]},\n"
+            "  {\"source\": \",,,a\", \"ms\": 100, \"codes\": [0, 0, 0, 1], \"segments\": [\"\", \"\", \"\", \"a\"]}\n"
+            "]}\n"},
         // Patterns on a board: each digit at its row, the colon's row and any other written 0.
         Golden{"frames_patterns_in_a_boards_buffer",
                {"frames", "--patterns", "a,b,c,dh", ",,,g", "--module", "HT16K33-4", "--format", "python", "--frame-ms",
@@ -1232,6 +1280,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"frame_of_no_time",
                  {"frames", "1", "--frame-ms", "0"},
                  "--frame-ms takes milliseconds from 1 to 32767, not '0'"},
+        BadInput{"frames_own_time_not_a_number",
+                 {"frames", "12", "34\tsoon"},
+                 "frame 2: the time after its tab is milliseconds from 1 to 32767, not 'soon'"},
+        BadInput{"frames_own_time_of_nothing",
+                 {"frames", "12\t0"},
+                 "frame 1: the time after its tab is milliseconds from 1 to 32767, not '0'"},
+        BadInput{"frames_own_time_too_long",
+                 {"frames", "12\t32768"},
+                 "frame 1: the time after its tab is milliseconds from 1 to 32767, not '32768'"},
+        BadInput{"frames_own_time_left_out",
+                 {"frames", "--patterns", "a\t", "--digits", "1"},
+                 "frame 1: the time after its tab is milliseconds from 1 to 32767, not ''"},
+        BadInput{"frames_own_time_given_twice",
+                 {"frames", "12\t5\t5"},
+                 "frame 1: the time after its tab is milliseconds from 1 to 32767, not '5\\x095'"},
+        BadInput{"frames_own_time_of_a_scroll_is_text",
+                 {"frames", "--scroll", "1\t5", "--digits", "2"},
+                 "--scroll '1\\x095': no seven-segment glyph for '\\x09', character 2 (see segcode glyphs)"},
         BadInput{"scroll_colon_without_a_colon",
                  {"frames", "--scroll", "12:34", "--module", "TM1637-6"},
                  "--scroll '12:34' has a ':', and the display has no colon: give --colon DIGIT or a board with one"},

@@ -156,21 +156,29 @@ class Svg(unittest.TestCase):
     def test_animation_shows_each_frame_in_turn(self):
         # Every frame as a group of its own, lit as the frame's JSON says, each shown for its
         # share of the cycle from its own start; without motion, each has its place in the grid.
-        for args in (["--scroll", "HI.", "--digits", "3"], ["--patterns", "a,b", ",g", "--segments", "7"],
-                     ["20.5C", "HOLD", "--module", "HT16K33-14-4"]):
+        # arguments, each frame's time (None: --frame-ms 250 for each)
+        for args, times in ((["--scroll", "HI.", "--digits", "3"], None),
+                            (["--patterns", "a,b", ",g", "--segments", "7"], None),
+                            (["20.5C", "HOLD", "--module", "HT16K33-14-4"], None),
+                            (["--patterns", "a\t1000", "b", "c\t1", "d\t1000"], [1000, 250, 1, 1000])):
             with self.subTest(" ".join(args)):
                 data = json.loads(subprocess.run([SEGCODE, "frames"] + args + ["--format", "json", "--frame-ms", "250"],
                                                  capture_output=True, check=True).stdout)
                 text, root = picture(["frames"] + args + ["--frame-ms", "250"])
                 groups = root.findall("svg:g", NS)
                 self.assertEqual(len(groups), len(data["frames"]))
-                for group, frame in zip(groups, data["frames"]):
-                    self.assertEqual(group.get("class"), "frame")
+                times = times or [250] * len(groups)
+                differ = len(set(times)) > 1
+                for group, frame, ms in zip(groups, data["frames"], times):
+                    self.assertEqual(group.get("class"), f"frame t{ms}" if differ else "frame")
                     self.assertEqual(digits(group), frame["segments"])
                 delays = [int(re.search(r"animation-delay:(-?\d+)ms", g.get("style")).group(1)) for g in groups]
-                cycle = 250 * len(groups)
-                self.assertEqual([d % cycle for d in delays], [250 * k for k in range(len(groups))])
+                cycle = sum(times)
+                self.assertEqual([d % cycle for d in delays], [sum(times[:k]) for k in range(len(groups))])
                 self.assertIn(f"animation:frame {cycle}ms step-end infinite", text)
+                for ms in set(times) if differ else ():  # each time its share of the cycle
+                    share = float(re.search(rf"@keyframes t{ms}\{{0%\{{visibility:visible\}}([0-9.]+)%", text).group(1))
+                    self.assertAlmostEqual(share, 100 * ms / cycle, delta=0.0001)
                 self.assertIn("@media (prefers-reduced-motion:reduce)", text)
                 places = {re.search(r"--x:[^;]*;--y:[^;\"]*", g.get("style")).group(0) for g in groups}
                 self.assertEqual(len(places), len(groups), "two frames share a place in the still grid")
@@ -184,6 +192,14 @@ class Svg(unittest.TestCase):
                 share = float(re.search(r"@keyframes frame\{0%\{visibility:visible\}([0-9.]+)%", text).group(1))
                 self.assertLessEqual(share * count, 100.0)
                 self.assertGreater(share * count, 100.0 - 0.0001 * count)
+        # Frames of their own times: the shares of all of them together, as for equal ones.
+        for times in ((1, 2), (1, 32767, 7), (3, 3, 3, 1), tuple(range(1, 40))):
+            with self.subTest(times=times):
+                text, _ = picture(["frames", "--patterns", *(f"a\t{ms}" for ms in times)])
+                shares = {int(ms): float(share) for ms, share in
+                          re.findall(r"@keyframes t(\d+)\{0%\{visibility:visible\}([0-9.]+)%", text)}
+                self.assertLessEqual(sum(shares[ms] for ms in times), 100.0)
+                self.assertGreater(sum(shares[ms] for ms in times), 100.0 - 0.0001 * len(times))
 
     def test_grids_label_each_glyph(self):
         glyphs = json.loads(subprocess.run([SEGCODE, "glyphs", "--format", "json"], capture_output=True,

@@ -252,10 +252,13 @@ class ToolchainTest(unittest.TestCase):
                     getattr(self, "check_" + fmt)(case, args, "decoder_" + case, "g" if "dash" in case else "h")
 
     # ---- frames: an animation's table, [frame][position], and the time of a frame ----
-    def frames_case(self, case, args, ms):
+    def frames_case(self, case, args, ms, times):
         data = json.loads(run([SEGCODE, "frames"] + args + ["--format", "json", "--frame-ms", str(ms)]).stdout)
         expected = [frame["codes"] for frame in data["frames"]]
         self.assertEqual(data["frame_ms"], ms)
+        self.assertEqual([frame["ms"] for frame in data["frames"]], times)
+        # Frames that differ in time carry a time each; others the one time of them all.
+        differ = len(set(times)) > 1
         name = "anim_" + case
         extra = ["--name", name, "--frame-ms", str(ms)]
         # C: compiled strictly, the table and its constants read back.
@@ -264,7 +267,10 @@ class ToolchainTest(unittest.TestCase):
                                          encoding="utf-8")
         (folder / "probe.c").write_text(
             '#include <stdio.h>\n#include "frames.h"\nint main(void) {\n'
-            f'    printf("%d %d %d\\n", {name}_frames, {name}_positions, {name}_frame_ms);\n'
+            f'    printf("%d %d\\n", {name}_frames, {name}_positions);\n'
+            f'    for (int f = 0; f < {name}_frames; ++f)\n'
+            f'        printf("%d%c", {f"{name}_frame_times[f]" if differ else f"{name}_frame_ms"},'
+            f' f + 1 == {name}_frames ? 10 : 32);\n'
             f'    for (int f = 0; f < {name}_frames; ++f)\n'
             f'        for (int p = 0; p < {name}_positions; ++p)\n'
             f'            printf("%lu%c", (unsigned long){name}[f][p], p + 1 == {name}_positions ? 10 : 32);\n'
@@ -272,8 +278,9 @@ class ToolchainTest(unittest.TestCase):
         strict = ["-Wall", "-Wextra", "-pedantic", "-Werror"]
         run(["cc", "-std=c99"] + strict + ["-o", "probe", "probe.c"], cwd=folder)
         lines = run([str(folder / "probe")]).stdout.splitlines()
-        self.assertEqual(lines[0].split(), [str(len(expected)), str(len(expected[0])), str(ms)])
-        self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
+        self.assertEqual(lines[0].split(), [str(len(expected)), str(len(expected[0]))])
+        self.assertEqual([int(v) for v in lines[1].split()], times)
+        self.assertEqual([[int(v) for v in line.split()] for line in lines[2:]], expected)
         # The same probe over an extern table, its definition a source file of its own; and the
         # table in AVR program memory, where avr-gcc is at hand.
         (folder / "frames.h").write_text(
@@ -287,20 +294,22 @@ class ToolchainTest(unittest.TestCase):
             (folder / "flash.h").write_text(
                 run([SEGCODE, "frames"] + args + ["--format", "c", "--storage", "progmem"] + extra).stdout,
                 encoding="utf-8")
+            time = f"pgm_read_word(&{name}_frame_times[{name}_frames - 1])" if differ else f"{name}_frame_ms"
             (folder / "flash.c").write_text(
-                f'#include "flash.h"\nunsigned long last(void) {{ return pgm_read_byte(&{name}[{name}_frames - 1][0]); }}\n',
-                encoding="utf-8")
+                f'#include "flash.h"\nunsigned long last(void) {{ return pgm_read_byte(&{name}[{name}_frames - 1][0]); }}\n'
+                f'unsigned long last_time(void) {{ return {time}; }}\n', encoding="utf-8")
             run(["avr-gcc", "-mmcu=atmega328p", "-Os", "-std=c99"] + strict + ["-c", "flash.c"], cwd=folder)
         # Python, in CPython and in MicroPython.
         folder = self.folder("frames", case, "python")
         (folder / f"{name}.py").write_text(run([SEGCODE, "frames"] + args + ["--format", "python"] + extra).stdout,
                                            encoding="utf-8")
-        probe = f"import {name} as m\nprint([list(f) for f in m.{name}])\nprint(m.{name}_frame_ms)\n"
+        probe_times = f"list(m.{name}_frame_times)" if differ else f"[m.{name}_frame_ms] * len(m.{name})"
+        probe = f"import {name} as m\nprint([list(f) for f in m.{name}])\nprint({probe_times})\n"
         cpython = run(["/usr/bin/python3", "-W", "error", "-X", "dev", "-B", "-c", probe], cwd=folder)
         micropython = run(["node", str(RUNNER), MICROPYTHON, str(folder), probe])
         for out in (cpython.stdout.splitlines(), micropython.stdout.splitlines()):
             self.assertEqual(json.loads(out[0]), expected)
-            self.assertEqual(int(out[1]), ms)
+            self.assertEqual(json.loads(out[1]), times)
         # Rust: a no_std library with -D warnings, then read back.
         folder = self.folder("frames", case, "rust")
         (folder / "table.rs").write_text(run([SEGCODE, "frames"] + args + ["--format", "rust"] + extra).stdout,
@@ -310,13 +319,18 @@ class ToolchainTest(unittest.TestCase):
         run(rustc + ["--crate-type", "lib", "--crate-name", "frames", "lib.rs"], cwd=folder)
         constant = name.upper()
         (folder / "main.rs").write_text(
-            f"#[allow(dead_code)]\nmod table;\nfn main() {{\n    println!(\"{{}}\", table::{constant}_FRAME_MS);\n"
+            "#[allow(dead_code)]\nmod table;\nfn main() {\n"
+            + (f"    let times: Vec<String> = table::{constant}_FRAME_TIMES.iter().map(|t| t.to_string()).collect();\n"
+               if differ else
+               f"    let times: Vec<String> = table::{constant}.iter().map(|_| table::{constant}_FRAME_MS.to_string())"
+               ".collect();\n")
+            + "    println!(\"{}\", times.join(\" \"));\n"
             f"    for frame in table::{constant}.iter() {{\n"
             "        let codes: Vec<String> = frame.iter().map(|c| c.to_string()).collect();\n"
             "        println!(\"{}\", codes.join(\" \"));\n    }\n}\n", encoding="utf-8")
         run(rustc + ["-o", "probe", "main.rs"], cwd=folder)
         lines = run([str(folder / "probe")]).stdout.splitlines()
-        self.assertEqual(int(lines[0]), ms)
+        self.assertEqual([int(v) for v in lines[0].split()], times)
         self.assertEqual([[int(v) for v in line.split()] for line in lines[1:]], expected)
         # Verilog and VHDL: every frame's index gives the whole display, position 0 the most
         # significant; an index past the last frame gives it dark.
@@ -336,6 +350,9 @@ class ToolchainTest(unittest.TestCase):
         # Both decoders, the combinational one and the clocked one (the frame taken at clk's edge).
         bench = {"index_width": index_width, "bits": width * len(expected[0]), "probes": probes, "want": want,
                  "split": split}
+        if differ:  # and each index's time, 0 past the last frame
+            bench["times"] = True
+            bench["want"] = {i: (want[i], times[i] if i < len(times) else 0) for i in probes}
         for clocked in (False, True):
             form = ["--clocked"] if clocked else []
             self.check_verilog_frames(case + "_clocked" * clocked, args + extra + form, name, bench, clocked)
@@ -346,20 +363,24 @@ class ToolchainTest(unittest.TestCase):
         folder = self.folder("frames", case, "verilog")
         (folder / f"{name}.v").write_text(run([SEGCODE, "frames"] + args + ["--format", "verilog"]).stdout,
                                           encoding="utf-8")
+        timed = "times" in bench
         edge = " #1 clk = 1; #1 clk = 0;" if clocked else ""
-        steps = "\n".join(f"        index = {index_width}'d{i};{edge} #1 $display(\"%0d %0d\", index, segments);"
-                          for i in probes)
+        shown = ("\"%0d %0d %0d\", index, segments, ms" if timed else "\"%0d %0d\", index, segments")
+        steps = "\n".join(f"        index = {index_width}'d{i};{edge} #1 $display({shown});" for i in probes)
         clock = "    reg clk = 0;\n" if clocked else ""
         port = ".clk(clk), " if clocked else ""
         (folder / "tb.v").write_text(
             f"module tb;\n{clock}    reg [{index_width - 1}:0] index;\n"
-            f"    wire [{bench['bits'] - 1}:0] segments;\n"
-            f"    {name} dut ({port}.index(index), .segments(segments));\n    initial begin\n{steps}\n"
+            f"    wire [{bench['bits'] - 1}:0] segments;\n" + ("    wire [14:0] ms;\n" if timed else "") +
+            f"    {name} dut ({port}.index(index), .segments(segments){', .ms(ms)' if timed else ''});\n"
+            f"    initial begin\n{steps}\n"
             "        $finish;\n    end\nendmodule\n", encoding="utf-8")
         compiled = run(["iverilog", "-g2001", "-Wall", "-o", "sim", "tb.v", f"{name}.v"], cwd=folder)
         self.assertEqual(compiled.stderr, "")
-        seen = {int(i): split(int(v)) for i, v in (line.split() for line in
-                                                   run(["vvp", "-n", "sim"], cwd=folder).stdout.splitlines())}
+        seen = {}
+        for line in run(["vvp", "-n", "sim"], cwd=folder).stdout.splitlines():
+            i, value, *ms = line.split()
+            seen[int(i)] = (split(int(value)), int(ms[0])) if timed else split(int(value))
         self.assertEqual(seen, bench["want"])
         linted = run(["verilator", "--lint-only", "-Wall", f"{name}.v"], cwd=folder)
         self.assertEqual(linted.stdout + linted.stderr, "")
@@ -371,9 +392,11 @@ class ToolchainTest(unittest.TestCase):
         folder = self.folder("frames", case, "vhdl")
         (folder / "dut.vhd").write_text(run([SEGCODE, "frames"] + args + ["--format", "vhdl"]).stdout,
                                         encoding="utf-8")
+        timed = "times" in bench
         edge = " clk <= '1'; wait for 1 ns; clk <= '0';" if clocked else ""
+        time = " & \" \" & integer'image(to_integer(unsigned(ms)))" if timed else ""
         steps = "\n".join(f"        index <= std_logic_vector(to_unsigned({i}, {index_width})); wait for 1 ns;{edge}\n"
-                          f"        report integer'image({i}) & \" \" & to_hstring(segments);" for i in probes)
+                          f"        report integer'image({i}) & \" \" & to_hstring(segments){time};" for i in probes)
         clock = "    signal clk : std_logic := '0';\n" if clocked else ""
         port = "clk => clk, " if clocked else ""
         (folder / "tb.vhd").write_text(
@@ -381,7 +404,9 @@ class ToolchainTest(unittest.TestCase):
             "entity tb is\nend entity tb;\narchitecture sim of tb is\n"
             f"{clock}    signal index : std_logic_vector({index_width - 1} downto 0);\n"
             f"    signal segments : std_logic_vector({bench['bits'] - 1} downto 0);\n"
-            f"begin\n    dut : entity work.{name} port map ({port}index => index, segments => segments);\n"
+            + ("    signal ms : std_logic_vector(14 downto 0);\n" if timed else "") +
+            f"begin\n    dut : entity work.{name} port map ({port}index => index, segments => segments"
+            f"{', ms => ms' if timed else ''});\n"
             f"    process\n    begin\n{steps}\n        wait;\n    end process;\nend architecture sim;\n",
             encoding="utf-8")
         run(["ghdl", "-a", "--std=93c", "--workdir=" + str(self.folder("frames", case, "vhdl", "93")), "dut.vhd"],
@@ -392,20 +417,28 @@ class ToolchainTest(unittest.TestCase):
         seen = {}
         for line in (output.stdout + output.stderr).splitlines():
             if "(report note):" in line:
-                i, value = line.split("(report note):")[1].split()
-                seen[int(i)] = split(int(value, 16))
+                i, value, *ms = line.split("(report note):")[1].split()
+                seen[int(i)] = (split(int(value, 16)), int(ms[0])) if timed else split(int(value, 16))
         self.assertEqual(seen, bench["want"])
 
     def test_frames(self):
-        for case, args, ms in (
-                ("scroll_clock", ["--scroll", "HELLO", "--module", "TM1637-4"], 100),
+        # case, arguments, --frame-ms, each frame's time (None: --frame-ms for each)
+        for case, args, ms, times in (
+                ("scroll_clock", ["--scroll", "HELLO", "--module", "TM1637-4"], 100, None),
                 ("bar_walks_active_low", ["--patterns", "a,,,", ",a,,", ",,a,", ",,,a", "--digits", "4",
-                                          "--active-low"], 150),
-                ("alphanumeric_board", ["20.5C", "HOLD", "--module", "HT16K33-14-4"], 500),
-                ("sixteen_segments", ["--scroll", "W.X", "--digits", "2", "--segments", "16"], 32767),
-                ("one_digit_one_frame", ["8."], 1)):
+                                          "--active-low"], 150, None),
+                ("alphanumeric_board", ["20.5C", "HOLD", "--module", "HT16K33-14-4"], 500, None),
+                ("sixteen_segments", ["--scroll", "W.X", "--digits", "2", "--segments", "16"], 32767, None),
+                ("one_digit_one_frame", ["8."], 1, None),
+                ("a_frame_holds_longer", ["12:00\t32767", "1200", "12:00\t1", "--module", "TM1637-4"], 500,
+                 [32767, 500, 1]),
+                ("every_frame_its_own_time_active_low", ["--patterns", "a,\t40", "b,c\t40", ",\t40", "--digits", "2",
+                                                         "--active-low"], 100, [40, 40, 40]),
+                ("a_board_of_14_segments_holds_a_word", ["HOLD\t900", "20.5C", "--module", "HT16K33-14-4"], 250,
+                 [900, 250])):
             with self.subTest(case=case):
-                self.frames_case(case, args, ms)
+                count = len(json.loads(run([SEGCODE, "frames"] + args + ["--format", "json"]).stdout)["frames"])
+                self.frames_case(case, args, ms, times or [ms] * count)
 
     def test_a_long_animation_clocked_is_block_ram(self):
         # 100 frames of 8 digits, synthesized for an iCE40: the clocked decoder is its 64-bit-wide

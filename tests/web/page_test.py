@@ -1766,6 +1766,74 @@ class FramesEditor(PageTest):
         self.el("fr-play").click()
         self.assertEqual(self.el("fr-play").get_attribute("aria-pressed"), "false")
 
+    def test_a_frame_holds_for_its_own_time(self):
+        # A frame's own time goes with it: the list, segcode's frames file, the output, undo and
+        # redo, the address, playing, and the frames file saved and read back.
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(1, "g")
+        self.type_into("fr-time", "500")
+        self.el("fr-time").send_keys(Keys.ENTER)
+        ms = {"en": "ms", "ru": "мс"}[self.language]
+        self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
+        self.segcode_done()
+        self.assertEqual(self.el("sc-commandline").get_property("textContent"),
+                         "segcode frames --patterns --frames-file - --format c < animation.txt")
+        self.assert_programs_output("a,,,\n,g,,\t500\n")
+        self.assertIn("animation_frame_times[2] = {\n    100, 500,\n};",
+                      self.el("sc-output").get_property("textContent"))
+        self.el("fr-undo").click()
+        self.assertEqual(self.frame_list(), ["a – – –", "– g – –"])
+        self.assertEqual(self.args(), ["frames", "--patterns", "a,,,", ",g,,", "--format", "c"])
+        self.assertEqual(self.value("fr-time"), "")
+        self.el("fr-redo").click()
+        self.assertEqual(self.value("fr-time"), "500")
+        # A time segcode does not take is written as typed, and segcode says why.
+        self.type_into("fr-time", "0")
+        self.el("fr-time").send_keys(Keys.ENTER)
+        # The same command line reads another file: the answer is waited for by its words.
+        wait_until(lambda: "frame 2: the time after its tab is milliseconds from 1 to 32767, not '0'" in
+                   self.el("sc-output").get_property("textContent"), "segcode's refusal")
+        self.el("fr-undo").click()
+        wait_until(lambda: self.el("sc-output").get_attribute("data-status") == "0", "segcode's frames")
+        # Kept in the address (500 is "dw" in base 36).
+        wait_until(lambda: "frames=1..._.1s..*dw" in urllib.parse.unquote(
+            self.driver.execute_script("return location.hash")), "the address")
+        self.driver.execute_script("window.before = true; location.reload()")
+        wait_until(self.reloaded, "the page reloaded and ready")
+        self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
+        # Playing holds each frame for its time: the player's timers, seen as it sets them (and
+        # run at once). Nothing else sets a timer while the page plays.
+        self.driver.execute_script(
+            "window.held = []; const set = window.setTimeout;"
+            "window.setTimeout = (f, ms, ...rest) => {"
+            " window.held.push([document.getElementById('fr-caption').textContent, ms]);"
+            " return set(f, 0, ...rest); };")
+        self.el("fr-play").click()
+        wait_until(lambda: len(self.driver.execute_script("return window.held")) >= 4, "four frames played")
+        self.el("fr-play").click()
+        frame = {"en": "Frame %d of 2", "ru": "Кадр %d из 2"}[self.language]
+        held = self.driver.execute_script("return window.held")[:4]
+        first = 0 if held[0][0] == frame % 1 else 1
+        self.assertEqual(held, [[frame % (1 + (first + k) % 2), [100, 500][(first + k) % 2]] for k in range(4)])
+        # The frames file saved has the time; read into a cleared editor, the frame keeps it.
+        self.driver.execute_script(
+            "window.saved = null; URL.createObjectURL = (blob) => { blob.text().then(t => window.saved = t);"
+            " return 'blob:x'; }; HTMLAnchorElement.prototype.click = function () {};")
+        self.el("fr-download").click()
+        saved = wait_until(lambda: self.driver.execute_script("return window.saved"), "the frames file")
+        self.assertEqual(saved, "a,,,\n,g,,\t500\n")
+        self.el("fr-clear").click()
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder, "frames.txt")
+            path.write_text(saved, encoding="utf-8")
+            if ENGINE == "chromium":
+                self.el("fr-file").send_keys(str(path))
+            else:
+                self.el("fr-file").set_files([str(path)])
+            wait_until(lambda: len(self.frame_list()) == 2, "the file's frames")
+        self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
+
     def test_frames_file_read_back(self):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder, "frames.txt")
@@ -1807,7 +1875,7 @@ class FramesEditorInRussian(FramesEditor):
 
 
 only_these_tests(FramesEditorInRussian, "test_segments_are_named_check_boxes", "test_frames_by_keyboard",
-                 "test_segments_answer_a_finger")
+                 "test_segments_answer_a_finger", "test_a_frame_holds_for_its_own_time")
 
 
 class FramesEditorOnAPhone(PageTest):
@@ -1884,35 +1952,47 @@ class AnimatedPicture(stopped_browser.RestartsAStoppedBrowser):
     side by side where the reader asks for reduced motion."""
 
     FRAMES = 5  # HI scrolled across two digits, blank to blank
+    # name: the frames' arguments, each frame's time
+    PICTURES = {"scroll": (["--scroll", "HI", "--digits", "2", "--frame-ms", "100"], [100] * FRAMES),
+                "held": (["--patterns", "a\t300", "b", "c\t20", "d\t300", "--frame-ms", "100"], [300, 100, 20, 300])}
 
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory()
+        for name, (args, _) in cls.PICTURES.items():
+            pathlib.Path(cls.folder.name, name + ".svg").write_bytes(subprocess.run(
+                [str(SEGCODE), "frames", *args, "--format", "svg"], capture_output=True, check=True).stdout)
         cls.path = pathlib.Path(cls.folder.name, "scroll.svg")
-        cls.path.write_bytes(subprocess.run([str(SEGCODE), "frames", "--scroll", "HI", "--digits", "2", "--format",
-                                             "svg", "--frame-ms", "100"], capture_output=True, check=True).stdout)
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
 
-    def open(self, driver):
+    def open(self, driver, name="scroll"):
         self.addCleanup(driver.quit)
-        driver.get(self.path.as_uri())
-        wait_until(lambda: driver.execute_script("return document.querySelectorAll('.frame').length") == self.FRAMES,
+        count = len(self.PICTURES[name][1])
+        driver.get(pathlib.Path(self.folder.name, name + ".svg").as_uri())
+        wait_until(lambda: driver.execute_script("return document.querySelectorAll('.frame').length") == count,
                    "the picture")
 
     def test_each_frame_in_turn(self):
+        # Each frame alone at the first and the last millisecond of its time, and in its middle.
         driver = start_browser("en")
-        self.open(driver)
-        self.assertEqual(driver.execute_script("return document.getAnimations().length"), self.FRAMES)
-        for k in range(self.FRAMES):
-            # The animations held at a moment inside frame k's share of the cycle.
-            shown = driver.execute_script(
-                "for (const a of document.getAnimations()) { a.pause(); a.currentTime = arguments[0]; }"
-                "return [...document.querySelectorAll('.frame')].map(g => getComputedStyle(g).visibility)",
-                100 * k + 50)
-            self.assertEqual(shown, ["visible" if i == k else "hidden" for i in range(self.FRAMES)], k)
+        self.addCleanup(driver.quit)
+        for name, (_, times) in self.PICTURES.items():
+            with self.subTest(name):
+                driver.get(pathlib.Path(self.folder.name, name + ".svg").as_uri())
+                wait_until(lambda: driver.execute_script("return document.getAnimations().length") == len(times),
+                           "the picture's animations")
+                for k, ms in enumerate(times):
+                    start = sum(times[:k])
+                    for moment in (start + 1, start + ms // 2, start + ms - 1):
+                        shown = driver.execute_script(
+                            "for (const a of document.getAnimations()) { a.pause(); a.currentTime = arguments[0]; }"
+                            "return [...document.querySelectorAll('.frame')].map(g => getComputedStyle(g).visibility)",
+                            moment)
+                        self.assertEqual(shown, ["visible" if i == k else "hidden" for i in range(len(times))],
+                                         (k, moment))
 
     def test_still_side_by_side_for_reduced_motion(self):
         if ENGINE == "firefox":
