@@ -15,6 +15,7 @@ const pageGlobals = {
     dravikBridge: "readonly",
     dravikWindow: "readonly",
     dravikDisplay: "readonly",
+    dravikFrameStrip: "readonly",
     dravikFrames: "readonly",
     dravikGlyphPanel: "readonly",
     dravikBoardFinder: "readonly",

@@ -18,6 +18,25 @@ const kMostHit = 16;
 const kBarUnits = 8;
 
 const dravikDisplay = {
+    // A segment of segcode's digitShapes as an SVG element: its path, or the point's circle.
+    segmentShape(segment) {
+        const element = document.createElementNS("http://www.w3.org/2000/svg", segment.path ? "path" : "circle");
+        if (segment.path) {
+            element.setAttribute("d", segment.path);
+        } else {
+            element.setAttribute("cx", segment.cx);
+            element.setAttribute("cy", segment.cy);
+            element.setAttribute("r", segment.r);
+        }
+        return element;
+    },
+    // A board's colon as segcode's pictures draw it: two dots after the digit.
+    colonDots(shapes) {
+        const dots = document.createElementNS("http://www.w3.org/2000/svg", "path");
+        dots.setAttribute("d", shapes.colon.path);
+        return dots;
+    },
+
     // In `container`: `digits` digits of the kind `shapes` describes (segcode's digitShapes),
     // without their points when `point` is false. words: {digit(k), segment(name, k)} names for
     // screen readers; onToggle(k, segment) is told of each click or key. Returns
@@ -33,8 +52,7 @@ const dravikDisplay = {
         // The colon: its two dots and, between them, an invisible box that a finger may touch too.
         const colonShape = () => {
             const group = document.createElementNS(svg, "g");
-            const dots = document.createElementNS(svg, "path");
-            dots.setAttribute("d", shapes.colon.path);
+            const dots = dravikDisplay.colonDots(shapes);
             const box = document.createElementNS(svg, "rect");
             for (const [name, value] of Object.entries(shapes.colon.box))
                 box.setAttribute(name, value);
@@ -42,17 +60,6 @@ const dravikDisplay = {
             box.setAttribute("stroke", "none");
             group.append(box, dots);
             return group;
-        };
-        const shape = (segment) => {
-            const element = document.createElementNS(svg, segment.path ? "path" : "circle");
-            if (segment.path) {
-                element.setAttribute("d", segment.path);
-            } else {
-                element.setAttribute("cx", segment.cx);
-                element.setAttribute("cy", segment.cy);
-                element.setAttribute("r", segment.r);
-            }
-            return element;
         };
         for (let k = 0; k < digits; ++k) {
             const digit = document.createElementNS(svg, "svg");
@@ -65,7 +72,7 @@ const dravikDisplay = {
             const row = [];
             for (let s = 0; s < count; ++s) {
                 const segment = shapes.segments[s];
-                const toggle = colon && s === count - 1 ? colonShape() : shape(segment);
+                const toggle = colon && s === count - 1 ? colonShape() : dravikDisplay.segmentShape(segment);
                 toggle.setAttribute("class", colon && s === count - 1 ? "seg colon" : "seg");
                 toggle.setAttribute("role", "checkbox");
                 toggle.setAttribute("aria-checked", "false");

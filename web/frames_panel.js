@@ -26,6 +26,7 @@ const dravikFrames = {
         let colonDigit = -1;
         let markNames = [];
         let display = null;
+        let strip = null;
         let state = null;
         const list = byId("fr-list");
         const say = (text) => (byId("fr-status").textContent = text);
@@ -63,6 +64,7 @@ const dravikFrames = {
         const markBoxes = () => [...byId("fr-marks").querySelectorAll("input")];
         const renderFrame = () => {
             display.show(state.frames[state.current]);
+            strip.show(state.frames, state.current);
             const k = state.current;
             page.shown([...state.frames[k].slice(0, digits).map(names), ...litMarks(k)].join(","));
             markBoxes().forEach((box, m) => (box.checked = ((state.marks[state.current] >> m) & 1) === 1));
@@ -245,10 +247,19 @@ const dravikFrames = {
                         : k === colonDigit ? tr("%1: двоеточие").replace("%1", name) : tr("%1: точка").replace("%1", name),
                 },
             });
+            strip = dravikFrameStrip.create(byId("fr-strip"), { shapes, digits, colonDigit, onPick: (k) => go(k) });
             renderList();
             renderFrame();
             renderHistory();
         };
+        // The strip takes as many pictures as its width: drawn again when the width changes.
+        let stripWidth = byId("fr-strip").clientWidth;
+        new ResizeObserver(() => requestAnimationFrame(() => {
+            if (state && byId("fr-strip").clientWidth !== stripWidth) {
+                stripWidth = byId("fr-strip").clientWidth;
+                strip.show(state.frames, state.current);
+            }
+        })).observe(byId("fr-strip"));
 
         const insert = (frames, at, marks = frames.map(() => 0), times = frames.map(() => "")) => {
             if (state.frames.length + frames.length > kMostFrames) {

@@ -196,7 +196,7 @@ def main():
 
     read = lambda *names: "".join((here / name).read_text(encoding="utf-8") for name in names)
     window_source = read("bridge.js", "window.js")
-    panel_source = read("display_editor.js", "frames_panel.js", "glyph_panel.js", "board_finder.js", "board_link.js", "segcode_panel.js")
+    panel_source = read("display_editor.js", "frame_strip.js", "frames_panel.js", "glyph_panel.js", "board_finder.js", "board_link.js", "segcode_panel.js")
     window_script = minified(window_source, args.terser)
     panel_script = minified(panel_source, args.terser)
     worker_script = minified(read("bridge.js", "segcode_worker.js"), args.terser)

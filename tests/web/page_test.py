@@ -1834,6 +1834,61 @@ class FramesEditor(PageTest):
             wait_until(lambda: len(self.frame_list()) == 2, "the file's frames")
         self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
 
+    def strip(self):
+        """The strip's pictures: each frame's number (from 0), whether it is the one shown, and
+        each digit's lit segments by their paths (a segment's, or the colon's dots)."""
+        return json.loads(self.driver.execute_script(  # as JSON: deeper than a driver's answers go
+            "return JSON.stringify([...document.querySelectorAll('#fr-strip button')].map(b => [Number(b.dataset.frame),"
+            " b.classList.contains('current'), [...b.querySelectorAll('svg > g')].map(g =>"
+            " [...g.querySelectorAll('.lit')].map(e => e.getAttribute('d') || 'circle'))]))"))
+
+    def editor_paths(self, digit, names):
+        """The paths of the editor's segments of `digit` so named, as the strip draws them lit."""
+        return [segment.get_attribute("d") or (segment.find_elements(By.CSS_SELECTOR, "path") or [None])[0]
+                and segment.find_elements(By.CSS_SELECTOR, "path")[0].get_attribute("d") or "circle"
+                for segment in self.segments(digit) if segment.get_attribute("aria-label").split(":")[0] in names]
+
+    def test_each_frame_drawn_in_the_strip(self):
+        # Each frame drawn small beside the list, lit as the frame is, the one shown marked; a
+        # picture clicked shows its frame.
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(1, "g")
+        self.click(3, "h")
+        self.el("fr-add").click()
+        a, g, point = self.editor_paths(0, "a"), self.editor_paths(1, "g"), self.editor_paths(3, "h")
+        self.assertEqual(self.strip(), [[0, False, [a, [], [], []]], [1, False, [[], g, [], point]],
+                                        [2, True, [[], [], [], []]]])
+        self.driver.find_element(By.CSS_SELECTOR, "#fr-strip button[data-frame='1']").click()
+        self.assertEqual(self.el("fr-caption").get_property("textContent"), self.WORDS[self.language]["frame"])
+        self.assertEqual([p[1] for p in self.strip()], [False, True, False])
+        # A board's colon is drawn as the editor draws it.
+        self.choose("sc-module", "TM1637-4")
+        self.segcode_done()
+        self.el("fr-clear").click()
+        self.click(1, "h")
+        self.assertEqual(self.strip(), [[0, True, [[], self.editor_paths(1, "h"), [], []]]])
+        # A long animation: the frames around the one shown, as many as the strip's width takes.
+        masks = [".".join(base36(1 << ((f + d) % 8)) for d in range(8)) for f in range(1000)]
+        self.driver.get(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
+        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        for shown in (0, 499, 999):
+            with self.subTest(frame=shown):
+                self.driver.execute_script("const list = document.getElementById('fr-list');"
+                                           "list.selectedIndex = arguments[0];"
+                                           "list.dispatchEvent(new Event('change'))", shown)
+                pictures = self.strip()
+                numbers = [p[0] for p in pictures]
+                self.assertIn(shown, numbers)
+                self.assertEqual(numbers, list(range(numbers[0], numbers[0] + len(numbers))))
+                self.assertEqual([p[0] for p in pictures if p[1]], [shown])
+                self.assertTrue(1 < len(pictures) < 1000, len(pictures))
+                within = self.driver.execute_script(
+                    "const strip = document.getElementById('fr-strip').getBoundingClientRect();"
+                    "return [...document.querySelectorAll('#fr-strip button')]"
+                    ".every(b => b.getBoundingClientRect().right <= strip.right + 0.5)")
+                self.assertTrue(within, "a picture past the strip's edge")
+
     def test_frames_file_read_back(self):
         with tempfile.TemporaryDirectory() as folder:
             path = pathlib.Path(folder, "frames.txt")
