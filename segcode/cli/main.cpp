@@ -56,10 +56,14 @@ int main(int argc, char *argv[])
     // reason, not a signal that ends the program with no word.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    const segcode::Outcome outcome = segcode::Run(Arguments(argc, argv));
+    // A huge output (a long text drawn, a long animation) is written as it is made, not held.
+    segcode::OutputStream stream(std::cout, segcode::kStreamedAbove);
+    const segcode::Outcome outcome = segcode::Run(Arguments(argc, argv), nullptr, nullptr, &stream);
     // The reason of a failed write, which may come while the output is handed on or flushed.
     errno = 0;
-    const segcode::ExitStatus status = segcode::Deliver(outcome, std::cout, std::cerr);
+    const segcode::ExitStatus status = segcode::Deliver(outcome, std::cout, std::cerr, &stream);
+    if (status == segcode::ExitStatus::WriteFailed) // its reason said
+        return static_cast<int>(status);
     std::cout.flush();
     if (!std::cout) {
         // A full disk or a closed pipe: the output is lost, which the caller must learn.

@@ -905,7 +905,8 @@ const std::vector<Command> kCommands{
 
 std::span<const Command> Commands() { return kCommands; }
 
-Outcome Run(const std::vector<std::string> &args, const std::string *standardInput, const Files *files)
+Outcome Run(const std::vector<std::string> &args, const std::string *standardInput, const Files *files,
+            OutputStream *stream)
 {
     TextOut buffer; // handed on only when the whole command succeeds
     Outcome outcome;
@@ -924,6 +925,10 @@ Outcome Run(const std::vector<std::string> &args, const std::string *standardInp
             buffer << "segcode " << dravik::Version << '\n';
             break;
         case ParsedLine::Action::Run:
+            if (stream) {
+                stream->Aim(line.invocation.options.output);
+                buffer.StreamTo([stream](std::string_view text) { stream->Write(text); }, stream->Above());
+            }
             outcome.status = line.invocation.command->run(line.invocation, buffer);
             outcome.outputFile = line.invocation.options.output;
             break;
@@ -931,6 +936,12 @@ Outcome Run(const std::vector<std::string> &args, const std::string *standardInp
     } catch (const InputError &e) {
         outcome.status = ExitStatus::BadInput;
         outcome.err = "segcode: " + std::string(e.what()) + '\n';
+        outcome.outputFile.reset();
+        return outcome;
+    } catch (const WriteFailure &failure) {
+        // Written as it was made, the output could not be: the command stops there.
+        outcome.status = ExitStatus::WriteFailed;
+        outcome.err = failure.words + '\n';
         outcome.outputFile.reset();
         return outcome;
     }

@@ -33,6 +33,8 @@ Picture DisplayPicture(std::string_view text, DisplayLayout layout, const GlyphS
     Picture picture{Picture::Kind::Display, "The display lit for " + InQuotes(text), {}, wiring.kind};
     for (const Row &row : rows)
         picture.digits.push_back(DigitOf(row));
+    if (layout.colons.empty()) // a long text's rows are not worked out a third time for nothing
+        return picture;
     // --colon counts the text's own digits; blanks pad them on one side.
     DisplayLayout bare = layout;
     bare.digits = 0;

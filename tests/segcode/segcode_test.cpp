@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -1563,6 +1565,71 @@ TEST(Segcode, OutputFileIsWrittenOnlyOnSuccess)
     r = RunSegcode({"table", "--output", ::testing::TempDir() + "no/such/folder/x.h"});
     EXPECT_EQ(r.status, 3);
     std::remove(path.c_str());
+}
+
+// An output written as it is made (here past 100 bytes): the same bytes as one held whole; an
+// --output file that takes them only when the whole command has succeeded, an earlier file
+// untouched until then, and no part left behind either way.
+TEST(Segcode, AnOutputWrittenAsItIsMadeIsTheWholeOne)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "segcode_streamed";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string target = (folder / "font.h").string();
+    const auto contents = [](const fs::path &path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto files = [&folder] {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> font = {"font", "--format", "c"};
+    const std::string whole = RunSegcode(font).out;
+    ASSERT_GT(whole.size(), 1000u);
+
+    { // to standard output, in parts
+        std::ostringstream out, err;
+        segcode::OutputStream stream(out, 100);
+        const segcode::Outcome outcome = segcode::Run(font, nullptr, nullptr, &stream);
+        EXPECT_TRUE(stream.Started());
+        EXPECT_LT(outcome.out.size(), whole.size());
+        EXPECT_EQ(segcode::Deliver(outcome, out, err, &stream), segcode::ExitStatus::Success);
+        EXPECT_EQ(out.str(), whole);
+    }
+    std::ofstream(target) << "old";
+    std::vector<std::string> toFile = font;
+    toFile.insert(toFile.end(), {"--output", target});
+    { // to a file: the earlier one stands until the end
+        std::ostringstream out, err;
+        segcode::OutputStream stream(out, 100);
+        const segcode::Outcome outcome = segcode::Run(toFile, nullptr, nullptr, &stream);
+        EXPECT_EQ(contents(target), "old");
+        EXPECT_EQ(files(), (std::vector<std::string>{"font.h", "font.h.segcode-part"}));
+        EXPECT_EQ(segcode::Deliver(outcome, out, err, &stream), segcode::ExitStatus::Success) << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(contents(target), whole);
+        EXPECT_EQ(files(), (std::vector<std::string>{"font.h"}));
+    }
+    std::ofstream(target) << "old";
+    { // a command that fails after its output began, and one never finished, leave it as it was
+        for (const bool delivered : {true, false}) {
+            std::ostringstream out, err;
+            segcode::OutputStream stream(out, 100);
+            segcode::Outcome outcome = segcode::Run(toFile, nullptr, nullptr, &stream);
+            outcome.status = segcode::ExitStatus::BadInput;
+            if (delivered) {
+                EXPECT_EQ(segcode::Deliver(outcome, out, err, &stream), segcode::ExitStatus::BadInput);
+            }
+        }
+        EXPECT_EQ(contents(target), "old");
+        EXPECT_EQ(files(), (std::vector<std::string>{"font.h"}));
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
