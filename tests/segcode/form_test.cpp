@@ -313,6 +313,11 @@ TEST(Form, WhatACommandLineCannotCarryGoesThroughStandardInput)
                                                           {"board-file-name", cyrillic + ".json"}}));
     EXPECT_GT(cyrillicBoard.commandLine.size(), 8000u);
     EXPECT_EQ(cyrillicBoard.via, "");
+    // A frame of its own time has it after a tab, which a command line would hide: a file.
+    const FormCommand held = CommandOfForm(Form({{"command", "frames"}, {"frames", "a,b\t500\n,c"}}));
+    EXPECT_EQ(held.via, "frames");
+    EXPECT_EQ(held.input, "a,b\t500\n,c\n");
+    EXPECT_EQ(held.commandLine, "segcode frames --patterns --frames-file - --format c < animation.txt");
 
     // A table read back always comes on standard input, as a file would.
     const FormCommand table = CommandOfForm(Form({{"command", "read"}, {"table", "{1, 2}"}, {"guess", "1"}}));

@@ -1833,6 +1833,15 @@ class FramesEditor(PageTest):
                 self.el("fr-file").set_files([str(path)])
             wait_until(lambda: len(self.frame_list()) == 2, "the file's frames")
         self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
+        # A frame moved or deleted takes its time with it.
+        self.el("fr-later").click()
+        self.assertEqual(self.frame_list(), [f"– g – – — 500 {ms}", "a – – –"])
+        self.driver.find_element(By.CSS_SELECTOR, "#fr-strip button[data-frame='0']").click()
+        self.el("fr-delete").click()
+        self.assertEqual(self.frame_list(), ["a – – –"])
+        self.el("fr-undo").click()
+        self.el("fr-undo").click()
+        self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
 
     def strip(self):
         """The strip's pictures: each frame's number (from 0), whether it is the one shown, and
