@@ -4,7 +4,9 @@
 #include "segcode/cli/segcode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -63,17 +65,21 @@ std::string ReadInputAsItIs(const std::string &path, const Options &o, std::stri
             return content;
         }
     }
-    // C's files, not streams: the web page links this too.
+    // C's files, not streams: the web page links this too. A file that cannot be read is
+    // named with the system's reason (no such file, a folder, no permission).
+    const auto reason = [] { return errno ? std::string(": ") + std::strerror(errno) : std::string(); };
+    errno = 0;
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     if (!file)
-        throw InputError("cannot read the " + name);
+        throw InputError("cannot read the " + name + reason());
     std::string content(largest + 1, '\0');
     content.resize(std::fread(content.data(), 1, content.size(), file));
     const bool failed = std::ferror(file) != 0;
+    const std::string why = failed ? reason() : std::string();
     if (!standardInput)
         std::fclose(file);
     if (failed)
-        throw InputError("cannot read the " + name);
+        throw InputError("cannot read the " + name + why);
     if (content.size() > largest)
         throw InputError("the " + name + " is over " + std::to_string(largest >> 20) + " MiB");
     return content;
@@ -100,10 +106,8 @@ GlyphSet GlyphsOf(const Options &o, const DigitKind &kind, const Module *board =
             marks.push_back(name);
         glyphs.AllowMarks(std::move(marks));
     }
-    if (o.glyphFile == "-")
-        ReadGlyphText(ReadInput("-", o, "glyph file", kMostGlyphFileBytes), "-", glyphs);
-    else if (o.glyphFile)
-        ReadGlyphFile(*o.glyphFile, glyphs);
+    if (o.glyphFile)
+        ReadGlyphText(ReadInput(*o.glyphFile, o, "glyph file", kMostGlyphFileBytes), *o.glyphFile, glyphs);
     std::set<std::string> defined;
     for (const std::string &definition : o.glyphs) {
         if (colonIsColon && definition.starts_with(":="))

@@ -132,19 +132,6 @@ std::vector<std::string> GlyphSet::CharactersFor(std::string_view segments) cons
     return characters;
 }
 
-void ReadGlyphFile(const std::string &path, GlyphSet &glyphs)
-{
-    // C's files, not streams: the web page links this too, and streams would be most of it.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        throw InputError("cannot read the glyph file " + Quote(path));
-    std::string content(kMostGlyphFileBytes + 1, '\0');
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
-    if (std::ferror(file.get()))
-        throw InputError("cannot read the glyph file " + Quote(path));
-    ReadGlyphText(content, path, glyphs);
-}
-
 void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs)
 {
     if (content.starts_with("\xEF\xBB\xBF")) // an editor's byte-order mark is no glyph

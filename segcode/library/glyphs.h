@@ -68,12 +68,10 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> markGlyphs_;
 };
 
-// Reads "X=SEGMENTS" lines into the set: blank lines and comments (a line starting with "#"
-// not followed by "=") are skipped, a final carriage return and trailing blanks ignored.
-// A bad line, a character defined twice, a file that cannot be read, is not UTF-8 or is over
-// 1 MiB throws InputError naming the file (and the line).
-void ReadGlyphFile(const std::string &path, GlyphSet &glyphs);
-// The same for a glyph file's content, read elsewhere; `name` names it in messages.
+// Reads a glyph file's "X=SEGMENTS" lines into the set: blank lines and comments (a line
+// starting with "#" not followed by "=") are skipped, a final carriage return and trailing
+// blanks ignored. A bad line, a character defined twice, a text that is not UTF-8 or is over
+// 1 MiB throws InputError naming the file (`name`, and the line).
 void ReadGlyphText(std::string_view content, const std::string &name, GlyphSet &glyphs);
 
 // The definitions of a glyph file's text by the same rule, each with its line number (from

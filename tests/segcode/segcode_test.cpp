@@ -1106,7 +1106,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"range_too_large", {"font", "--range", "0-65536"}, "--range '0-65536' has more than 65536 codes"},
         BadInput{"glyph_file_missing",
                  {"glyphs", "--glyphs", "/nonexistent/glyphs.txt"},
-                 "cannot read the glyph file '/nonexistent/glyphs.txt'"},
+                 "cannot read the glyph file '/nonexistent/glyphs.txt': No such file or directory"},
         BadInput{"colon_not_for_table", {"table", "--colon", "1"}, "table does not take --colon (see segcode --help)"},
         BadInput{"upper_case_segment_letter", {"encode", "B"}, "'B' is not a segment letter (a to h)"},
         BadInput{"no_glyph", {"table", "--chars", "12#"}, "no seven-segment glyph for '#' (see segcode glyphs)"},
@@ -1305,7 +1305,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--scroll '12:34' has a ':', and the display has no colon: give --colon DIGIT or a board with one"},
         BadInput{"missing_frames_file",
                  {"frames", "--frames-file", "/nonexistent/frames.txt"},
-                 "cannot read the frames file '/nonexistent/frames.txt'"},
+                 "cannot read the frames file '/nonexistent/frames.txt': No such file or directory"},
         BadInput{"unknown_command",
                  {"draw"},
                  "unknown command 'draw' (encode, decode, table, text, font, frames, glyphs, wirings, modules, read, "
