@@ -15,7 +15,11 @@ import unittest
 
 SEGCODE = sys.argv[1]
 MEASURE_MEMORY = "--memory" in sys.argv[2:]
-# 512 Ki sixteen-segment digits drawn: some 290 MB of SVG, far past what segcode holds (16 MiB).
+# Sixteen-segment digits drawn, some 560 bytes of SVG each: past what segcode holds (16 MiB)
+# whatever the count. Where memory is measured, 512 Ki of them (290 MB), so that what segcode
+# holds of its own is small beside it; under the sanitizers, which are slow at it, 64 Ki.
+DIGITS = (512 if MEASURE_MEMORY else 64) << 10
+HELD = 16 << 20
 DRAWING = ["text", "--text-file", "TEXT", "--segments", "16", "--format", "svg"]
 
 
@@ -42,12 +46,12 @@ class LargeOutput(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="segcode-large-"))
         self.addCleanup(subprocess.run, ["rm", "-rf", str(self.folder)], check=True)
-        (self.folder / "text.txt").write_text("8" * (512 << 10), encoding="ascii")
+        (self.folder / "text.txt").write_text("8" * DIGITS, encoding="ascii")
 
     def test_a_drawing_past_what_is_held(self):
         piped = run(DRAWING, self.folder)
         self.assertEqual(piped["status"], 0, piped["err"])
-        self.assertGreater(piped["size"], 200 << 20)
+        self.assertGreater(piped["size"], 2 * HELD)
         if MEASURE_MEMORY:  # not held whole: less memory than the drawing itself takes
             self.assertLess(piped["memory"], 0.8 * piped["size"], piped)
         # output, what it is, exit status, its error, the files left in the folder
