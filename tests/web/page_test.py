@@ -106,10 +106,14 @@ class PageTest(stopped_browser.RestartsAStoppedBrowser):
         type(self).driver = start_browser(self.language)
 
     def setUp(self):
-        # Through a blank page: the ready page is the new one, never the last test's still
-        # being left (whose address may still be written).
+        self.open_page()
+
+    def open_page(self, address=None):
+        """The page at `address` (its own by default), once ready. Through a blank page: the
+        ready page is the new one, never the last one still being left (whose address may
+        still be written)."""
         self.driver.get("about:blank")
-        self.driver.get(PAGE.as_uri())
+        self.driver.get(address or PAGE.as_uri())
         wait_until(lambda: self.driver.execute_script(
             "return document.body !== null && document.body.dataset.ready === 'true'"), "the page to be ready")
 
@@ -555,8 +559,7 @@ class WindowJob(PageTest):
         else:
             self.driver.get_log("performance")
             self.driver.get_log("browser")
-        self.driver.get(PAGE.as_uri())
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page()
         self.el("Button4").click()
         self.el("Button2").click()
         self.segcode_done()
@@ -850,9 +853,7 @@ class SegcodeOnThePage(PageTest):
     def test_output_is_the_programs_byte_for_byte(self):
         for name, fields, expected_args in SEGCODE_CASES:
             with self.subTest(name):
-                self.driver.get(PAGE.as_uri())
-                wait_until(lambda: self.driver.execute_script(
-                    "return document.body.dataset.ready === 'true'"), "ready")
+                self.open_page()
                 self.fill(fields)
                 self.segcode_done()
                 args = json.loads(self.el("sc-commandline").get_attribute("data-args"))
@@ -1124,8 +1125,7 @@ class SegcodeOnThePage(PageTest):
         self.assertIn("'1\ufffd'", self.el("sc-commandline").get_property("textContent"))
 
     def test_a_link_opens_its_command(self):
-        self.driver.get(PAGE.as_uri() + "#command=font&range=48-57&format=json&lower=1")
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=font&range=48-57&format=json&lower=1")
         self.segcode_done()
         self.assertEqual(json.loads(self.el("sc-output").get_attribute("data-args")),
                          ["font", "--range", "48-57", "--lower-case", "--format", "json"])
@@ -1495,10 +1495,7 @@ class FramesEditor(PageTest):
         ]
         for frames, listed, words in cases:
             with self.subTest(frames):
-                self.driver.get("about:blank")
-                self.driver.get(PAGE.as_uri() + "#command=frames&frames=" + frames)
-                wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
-                           "ready")
+                self.open_page(PAGE.as_uri() + "#command=frames&frames=" + frames)
                 self.segcode_done()
                 self.assertEqual(self.el("sc-address").get_property("textContent"), words)
                 if listed:
@@ -1634,8 +1631,7 @@ class FramesEditor(PageTest):
                                            ({"sc-segments": "14"}, 4, 15), ({"sc-segments": "16", "sc-digits": "2"}, 2, 17),
                                            ({"sc-module": "HT16K33-14-4"}, 4, 15), ({"sc-module": "MAX7219-8"}, 8, 8)]:
             with self.subTest(fields):
-                self.driver.get(PAGE.as_uri())
-                wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+                self.open_page()
                 self.choose("sc-command", "frames")
                 for field, wanted in fields.items():
                     if field == "sc-digits":
@@ -1705,27 +1701,21 @@ class FramesEditor(PageTest):
                 self.assertEqual(self.value("sc-command"), "frames")
                 self.assertEqual(len(self.frame_list()), 2)
         # A link that does not fit the page says so, and what it could read is used.
-        self.driver.get(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
         self.assertIn("'format', 'frames'", self.el("sc-address").get_property("textContent"))
         # A name a link makes up is quoted, its invisible characters shown, no "$&" expanded.
-        self.driver.get("about:blank")
-        self.driver.get(PAGE.as_uri() + "#command=text&" + urllib.parse.quote("\u202eevil$&") + "=1&text=" +
+        self.open_page(PAGE.as_uri() + "#command=text&" + urllib.parse.quote("\u202eevil$&") + "=1&text=" +
                         urllib.parse.quote("$'$'"))
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
         self.segcode_done()
         self.assertIn("'\\u202Eevil$&'", self.el("sc-address").get_property("textContent"))
         self.assertEqual(self.el("sc-picture").get_attribute("alt"), 'The display lit for "$\'$\'"')
-        self.driver.get("about:blank")
-        self.driver.get(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=frames&format=nonsense&frames=zzzzzz")
         self.assertEqual(self.args(), ["frames", "--patterns", ",,,", "--format", "c"])
 
     def test_long_animation_goes_through_a_frames_file(self):
         # 1,000 frames of eight digits, from a link: too long for a command line.
         masks = [".".join(base36(1 << ((f + d) % 8)) for d in range(8)) for f in range(1000)]
-        self.driver.get(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
         self.segcode_done()
         self.assertEqual(len(self.frame_list()), 1000)
         shown = self.el("sc-commandline").get_property("textContent")
@@ -1744,8 +1734,7 @@ class FramesEditor(PageTest):
 
     def test_address_past_its_limit_says_so(self):
         masks = [".".join(base36((1 << 17) - 1) for d in range(4)) for f in range(5000)]
-        self.driver.get(PAGE.as_uri() + "#command=frames&segments=16&frames=" + "_".join(masks))
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=frames&segments=16&frames=" + "_".join(masks))
         self.assertEqual(len(self.frame_list()), 5000)
         self.el("fr-add").click()
         wait_until(lambda: re.search(r"65\D?536", self.el("sc-address").get_property("textContent")), "the message")
@@ -1879,8 +1868,7 @@ class FramesEditor(PageTest):
         self.assertEqual(self.strip(), [[0, True, [[], self.editor_paths(1, "h"), [], []]]])
         # A long animation: the frames around the one shown, as many as the strip's width takes.
         masks = [".".join(base36(1 << ((f + d) % 8)) for d in range(8)) for f in range(1000)]
-        self.driver.get(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "ready")
+        self.open_page(PAGE.as_uri() + "#command=frames&digits=8&frames=" + "_".join(masks))
         for shown in (0, 499, 999):
             with self.subTest(frame=shown):
                 self.driver.execute_script("const list = document.getElementById('fr-list');"
@@ -1970,10 +1958,7 @@ class FramesEditorOnAPhone(PageTest):
                     self.driver.set_window_size(width, 800)
                     wait_until(lambda: width - 40 <= self.driver.execute_script(
                         "return document.documentElement.clientWidth") <= width, "the window's width")
-                    self.driver.get("about:blank")
-                    self.driver.get(PAGE.as_uri() + "#command=frames&" + urllib.parse.urlencode(fields))
-                    wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"),
-                               "the page")
+                    self.open_page(PAGE.as_uri() + "#command=frames&" + urllib.parse.urlencode(fields))
                     self.segcode_done()
                     self.driver.execute_script("document.getElementById('fr-display').scrollIntoView()")
                     layout = self.driver.execute_script(
@@ -1988,8 +1973,7 @@ class FramesEditorOnAPhone(PageTest):
 
     def test_the_colon_is_drawn_where_segcodes_picture_draws_it(self):
         # TM1637-4's colon is digit 2's point: two dots between digits 2 and 3, as in the picture.
-        self.driver.get(PAGE.as_uri() + "#command=frames&module=TM1637-4")
-        wait_until(lambda: self.driver.execute_script("return document.body.dataset.ready === 'true'"), "the page")
+        self.open_page(PAGE.as_uri() + "#command=frames&module=TM1637-4")
         self.segcode_done()
         drawn = self.driver.execute_script(
             "const digits = [...document.querySelectorAll('#fr-display svg')];"
