@@ -86,6 +86,14 @@ unsigned RowBits(const CodeTable &table) { return RowBitsFor(LargestCode(table),
 
 unsigned RowBits(const FramesTable &table) { return RowBitsFor(LargestCode(table), table.leastBits); }
 
+std::string TimeRows(const std::vector<int> &times, std::string_view indent)
+{
+    std::string rows;
+    for (std::size_t f = 0; f < times.size(); ++f)
+        rows += (f % 12 ? " " : "\n" + std::string(indent)) + std::to_string(times[f]) + ',';
+    return rows;
+}
+
 std::string TableDescription(const Wiring &wiring)
 {
     std::string kind(wiring.kind->words);

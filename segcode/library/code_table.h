@@ -56,6 +56,10 @@ std::vector<CodeEntry> EntriesOf(const std::vector<FontEntry> &entries);
 // what made it, the wiring and the polarity.
 std::string TableDescription(const Wiring &wiring);
 
+// The frames' times as the source formats list them: twelve a line, each line after a line
+// break and `indent`, each time followed by a comma.
+std::string TimeRows(const std::vector<int> &times, std::string_view indent);
+
 // The code that lights nothing under the wiring: 0, or every used bit for active low.
 std::int32_t DarkCode(const Wiring &wiring);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/version.h"
+#include "segcode/library/code_table.h"
 #include "segcode/library/digit_kind.h"
 #include "segcode/library/frames.h"
 #include "segcode/library/input_error.h"
@@ -498,10 +499,8 @@ void WriteFrames(TextOut &out, const Sketch &sketch, unsigned rowBytes)
         if (sketch.shows == Sketch::Shows::Frames)
             out << "static unsigned long frameUs(uint16_t) { return kFrameUs; }\n";
     } else {
-        out << "const uint16_t kFrameMs[kFrames] PROGMEM = {  // each frame's time\n";
-        for (std::size_t f = 0; f < sketch.frameTimes.size(); ++f)
-            out << (f % 12 ? " " : f ? "\n  " : "  ") << sketch.frameTimes[f] << ',';
-        out << "\n};\n";
+        out << "const uint16_t kFrameMs[kFrames] PROGMEM = {  // each frame's time" << TimeRows(sketch.frameTimes, "  ")
+            << "\n};\n";
         out << "static unsigned long frameUs(uint16_t k) { return pgm_read_word(&kFrameMs[k]) * 1000UL; }\n";
     }
     out << "const uint8_t kBuffers[kFrames][kBufferBytes] PROGMEM = {\n";

@@ -262,10 +262,8 @@ void WriteCTimes(TextOut &out, const FramesTable &table, Storage storage, bool h
     } else {
         out << "static const ";
     }
-    out << type.name << ' ' << name << dimension << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {";
-    for (std::size_t f = 0; f < table.times.size(); ++f)
-        out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
-    out << "\n};\n";
+    out << type.name << ' ' << name << dimension << (storage == Storage::Progmem ? " PROGMEM" : "") << " = {"
+        << TimeRows(table.times, "    ") << "\n};\n";
 }
 
 } // namespace

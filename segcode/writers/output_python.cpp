@@ -80,10 +80,7 @@ void WritePythonFrames(TextOut &out, const FramesTable &table)
     } else {
         out << "frame f lasts " << table.name << "_frame_times[f] milliseconds.\n"
             << "\"\"\"\n\n"
-            << table.name << "_frame_times = (";
-        for (std::size_t f = 0; f < table.times.size(); ++f)
-            out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
-        out << "\n)\n";
+            << table.name << "_frame_times = (" << TimeRows(table.times, "    ") << "\n)\n";
     }
     out << table.name << " = (\n";
     for (std::size_t f = 0; f < table.codes.size(); ++f) {

@@ -86,10 +86,8 @@ void WriteRustFrames(TextOut &out, const FramesTable &table)
             << "pub const " << constant << "_FRAME_MS: u32 = " << table.frameMs << ";\n\n";
     } else {
         out << "/// The time of each frame of [`" << constant << "`], in milliseconds.\n"
-            << "pub static " << constant << "_FRAME_TIMES: [u16; " << table.times.size() << "] = [";
-        for (std::size_t f = 0; f < table.times.size(); ++f)
-            out << (f % 12 ? " " : "\n    ") << table.times[f] << ',';
-        out << "\n];\n\n";
+            << "pub static " << constant << "_FRAME_TIMES: [u16; " << table.times.size() << "] = ["
+            << TimeRows(table.times, "    ") << "\n];\n\n";
     }
     out << "/// Frame f: the code of each position, in the order the display is written.\n"
         << "pub static " << constant << ": [[" << type << "; " << table.codes.front().size() << "]; "
