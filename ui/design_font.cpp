@@ -219,9 +219,29 @@ bool FitControl(QWidget *control, double share, const QFont &font, bool condensa
     return true;
 }
 
+// The layouts' size and width, in `families`.
+QFont AtDesignSize(const QStringList &families)
+{
+    QFont font(families.value(0), 8);
+    font.setFamilies(families);
+    // Unstretched as the fitting leaves it, so that the engines the controls load while the
+    // form is built are the ones it keeps.
+    font.setStretch(QFont::Unstretched);
+    // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 // The face the desktop's font stands for, by its own name: an alias (such as "Sans Serif")
 // sends each size, width and script of it through the font configuration's fallback search.
-QStringList DesktopFamilies() { return {QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()}; }
+// It is looked up at the layouts' size, so that the font loaded to find it is the very one
+// the forms then draw with, not one more at the desktop's own size.
+QStringList DesktopFamilies()
+{
+    static const QStringList families{
+        QFontInfo(AtDesignSize({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()})).family()};
+    return families;
+}
 
 bool DrawnAtItsSize(const QFont &font)
 {
@@ -319,14 +339,7 @@ QFont DesignFont()
             return DesktopFamilies();
         return font.families();
     }();
-    QFont font(families.value(0), 8);
-    font.setFamilies(families);
-    // Unstretched as the fitting leaves it, so that the engines the controls load while the
-    // form is built are the ones it keeps.
-    font.setStretch(QFont::Unstretched);
-    // Whatever stands in for a face is a sans serif, as the layouts are drawn for one.
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return AtDesignSize(families);
 }
 
 } // namespace dravik

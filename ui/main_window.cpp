@@ -42,6 +42,10 @@ const std::array<TQuon::Handler, dravik::kSegmentCount> TQuon::kSegmentClicks{
 
 TQuon::TQuon(QWidget *parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TQuon>())
 {
+    // The forms' face is the application's, so that a control starts out in it: a field lays
+    // its text out once as it is made, before it takes the form's font, and in the desktop's
+    // face that would load a font the window never draws with.
+    QApplication::setFont(dravik::DesignFont());
     setFont(dravik::DesignFont());
     ui_->setupUi(this);
     dravik::KeepFocusVisible(this);

@@ -61,6 +61,7 @@ const dravikFrames = {
             state.frames.map((frame, k) => [...frame.slice(0, digits).map(names), ...litMarks(k)].join(",") +
                 (ownTime(k) ? "\t" + ownTime(k) : "")));
         const timeField = byId("fr-time");
+        let timeFrame = -1; // the frame whose time is being typed: playing may move on meanwhile
         const markBoxes = () => [...byId("fr-marks").querySelectorAll("input")];
         const renderFrame = () => {
             display.show(state.frames[state.current]);
@@ -68,7 +69,7 @@ const dravikFrames = {
             const k = state.current;
             page.shown([...state.frames[k].slice(0, digits).map(names), ...litMarks(k)].join(","));
             markBoxes().forEach((box, m) => (box.checked = ((state.marks[state.current] >> m) & 1) === 1));
-            if (document.activeElement !== timeField) // what is being typed stays
+            if (document.activeElement !== timeField || timeFrame < 0) // what is being typed stays
                 timeField.value = ownTime(k);
             timeField.placeholder = String(page.frameMs());
             const caption = tr("Кадр %1 из %2").replace("%1", String(state.current + 1))
@@ -144,7 +145,10 @@ const dravikFrames = {
 
         // A frame's own time, set as one edit when the field is left or Enter is pressed.
         const setTime = () => {
-            const f = state.current;
+            const f = timeFrame < 0 ? state.current : timeFrame;
+            timeFrame = -1;
+            if (f >= state.frames.length)
+                return;
             const typed = timeField.value.trim();
             const before = ownTime(f);
             if (typed === before)
@@ -158,6 +162,10 @@ const dravikFrames = {
             list.options[f].text = optionText(f);
             edited();
         };
+        timeField.addEventListener("input", () => {
+            if (timeFrame < 0)
+                timeFrame = state.current;
+        });
         timeField.addEventListener("change", setTime);
         timeField.addEventListener("keydown", (event) => {
             if (event.key === "Enter" && !event.isComposing) {

@@ -216,6 +216,26 @@ private slots:
         }
     }
 
+    // Where the design face is absent, every control is drawn in the face the toolkit draws the
+    // desktop's font in, whatever the font configuration makes of the desktop font's name.
+    void theDesktopsFaceStandsInAsTheToolkitDrawsIt()
+    {
+        if (dravik::DesignFont().family().startsWith(QLatin1String("MS Sans Serif")))
+            QSKIP("the design face is drawn here");
+        const QString drawn = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+        if (const QString expected = qEnvironmentVariable("DRAVIK_EXPECT_DESKTOP_FACE"); !expected.isEmpty())
+            QCOMPARE(drawn, expected);
+        Forms forms;
+        forms.box->show(); // the box settles its font when it first appears
+        for (QWidget *form : std::initializer_list<QWidget *>{forms.window.get(), forms.box.get()})
+            for (const QWidget *control : form->findChildren<QWidget *>()) {
+                control->ensurePolished(); // a popup menu settles its font when it first opens
+                QVERIFY2(QFontInfo(control->font()).family() == drawn,
+                         qPrintable(control->objectName() + QLatin1String(": ") + QFontInfo(control->font()).family()));
+            }
+        QCOMPARE(QFontInfo(QToolTip::font()).family(), drawn);
+    }
+
     void theFormsAsBuiltFit()
     {
         TQuon window;

@@ -1832,6 +1832,44 @@ class FramesEditor(PageTest):
         self.el("fr-undo").click()
         self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
 
+    def test_a_time_typed_while_playing_is_the_frame_it_was_typed_for(self):
+        # The player moves on while a frame's time is typed: the time goes to the frame it was
+        # typed for, and a field left untyped follows the frames. The player's timers are held
+        # and run one at a time, so the frames change exactly between the keys.
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(1, "g")
+        self.type_into("fr-time", "1234")
+        self.el("fr-time").send_keys(Keys.ENTER)
+        self.driver.find_element(By.CSS_SELECTOR, "#fr-strip button[data-frame='0']").click()
+        self.type_into("fr-time", "4321")
+        self.el("fr-time").send_keys(Keys.ENTER)
+        self.driver.execute_script(
+            "window.pending = []; const set = window.setTimeout;"
+            "window.setTimeout = (f, ms, ...rest) => {"
+            " if (![700, 1234, 4321].includes(ms)) return set(f, ms, ...rest);"
+            " window.pending.push(() => f(...rest)); return set(() => {}, 2147483647); };")
+        frame = {"en": "Frame %d of 2", "ru": "Кадр %d из 2"}[self.language]
+        step = "window.pending.shift()(); return document.getElementById('fr-caption').textContent"
+        self.el("fr-play").click()
+        self.type_into("fr-time", "700")
+        self.assertEqual(self.driver.execute_script(step), frame % 2)
+        self.assertEqual(self.value("fr-time"), "700")  # what is being typed stays
+        self.el("fr-time").send_keys(Keys.ENTER)
+        self.el("fr-play").click()
+        ms = {"en": "ms", "ru": "мс"}[self.language]
+        self.assertEqual(self.frame_list(), [f"a – – – — 700 {ms}", f"– g – – — 1234 {ms}"])
+        # Focused but not typed in, the field shows the time of the frame shown, and Enter
+        # there changes nothing.
+        self.driver.execute_script("window.pending = []")  # the paused player's last timer
+        self.el("fr-play").click()
+        self.el("fr-time").click()
+        self.assertEqual(self.driver.execute_script(step), frame % 2)
+        self.assertEqual(self.value("fr-time"), "1234")
+        self.el("fr-time").send_keys(Keys.ENTER)
+        self.el("fr-play").click()
+        self.assertEqual(self.frame_list(), [f"a – – – — 700 {ms}", f"– g – – — 1234 {ms}"])
+
     def strip(self):
         """The strip's pictures: each frame's number (from 0), whether it is the one shown, and
         each digit's lit segments by their paths (a segment's, or the colon's dots)."""
