@@ -147,8 +147,6 @@ const dravikFrames = {
         const setTime = () => {
             const f = timeFrame < 0 ? state.current : timeFrame;
             timeFrame = -1;
-            if (f >= state.frames.length)
-                return;
             const typed = timeField.value.trim();
             const before = ownTime(f);
             if (typed === before)

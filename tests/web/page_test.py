@@ -1359,6 +1359,16 @@ class FramesEditor(PageTest):
                 return
         raise AssertionError(f"no segment {name} in digit {digit}")
 
+    def a_then_g(self):
+        """Two frames: segment a on the first digit, then g on the second, which is shown."""
+        self.click(0, "a")
+        self.el("fr-add").click()
+        self.click(1, "g")
+
+    def set_frame_time(self, text):
+        self.type_into("fr-time", text)
+        self.el("fr-time").send_keys(Keys.ENTER)
+
     def frame_list(self):
         return self.driver.execute_script("return [...document.getElementById('fr-list').options].map(o => o.text)")
 
@@ -1758,11 +1768,8 @@ class FramesEditor(PageTest):
     def test_a_frame_holds_for_its_own_time(self):
         # A frame's own time goes with it: the list, segcode's frames file, the output, undo and
         # redo, the address, playing, and the frames file saved and read back.
-        self.click(0, "a")
-        self.el("fr-add").click()
-        self.click(1, "g")
-        self.type_into("fr-time", "500")
-        self.el("fr-time").send_keys(Keys.ENTER)
+        self.a_then_g()
+        self.set_frame_time("500")
         ms = {"en": "ms", "ru": "мс"}[self.language]
         self.assertEqual(self.frame_list(), ["a – – –", f"– g – – — 500 {ms}"])
         self.segcode_done()
@@ -1778,8 +1785,7 @@ class FramesEditor(PageTest):
         self.el("fr-redo").click()
         self.assertEqual(self.value("fr-time"), "500")
         # A time segcode does not take is written as typed, and segcode says why.
-        self.type_into("fr-time", "0")
-        self.el("fr-time").send_keys(Keys.ENTER)
+        self.set_frame_time("0")
         # The same command line reads another file: the answer is waited for by its words.
         wait_until(lambda: "frame 2: the time after its tab is milliseconds from 1 to 32767, not '0'" in
                    self.el("sc-output").get_property("textContent"), "segcode's refusal")
@@ -1836,14 +1842,10 @@ class FramesEditor(PageTest):
         # The player moves on while a frame's time is typed: the time goes to the frame it was
         # typed for, and a field left untyped follows the frames. The player's timers are held
         # and run one at a time, so the frames change exactly between the keys.
-        self.click(0, "a")
-        self.el("fr-add").click()
-        self.click(1, "g")
-        self.type_into("fr-time", "1234")
-        self.el("fr-time").send_keys(Keys.ENTER)
+        self.a_then_g()
+        self.set_frame_time("1234")
         self.driver.find_element(By.CSS_SELECTOR, "#fr-strip button[data-frame='0']").click()
-        self.type_into("fr-time", "4321")
-        self.el("fr-time").send_keys(Keys.ENTER)
+        self.set_frame_time("4321")
         self.driver.execute_script(
             "window.pending = []; const set = window.setTimeout;"
             "window.setTimeout = (f, ms, ...rest) => {"
