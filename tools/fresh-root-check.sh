@@ -13,8 +13,14 @@ bash tools/deps.sh debootstrap git
 unmount() { for dir in dev sys proc; do umount -R "$root/$dir" 2> /dev/null || true; done; }
 trap unmount EXIT
 unmount
-# Never into what is mounted inside it.
+# Only a root this check made is removed, and never into what is mounted inside it.
+marker="$root/.dravik-fresh-root"
+if [ -e "$root" ] && [ ! -e "$marker" ]; then
+    echo "fresh-root-check: $root exists and is no root this check made; not removing it" >&2
+    exit 1
+fi
 rm -rf --one-file-system "$root"
+mkdir -p "$root" && touch "$marker"
 echo "fresh-root-check: making a Debian 12 root in $root (log: $root.log)"
 debootstrap bookworm "$root" http://deb.debian.org/debian > "$root.log" 2>&1
 # As an installed system has them: the point release, its updates and the security updates,
