@@ -10,15 +10,15 @@ cd "$(dirname "$0")/.."
 root=${1:-/var/tmp/dravik-fresh-root}
 [ "$(id -u)" -eq 0 ] || { echo "fresh-root-check: needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
 bash tools/deps.sh debootstrap git
+# Only a root this check made is unmounted and removed, and never into what is mounted in it.
+marker="$root/.dravik-fresh-root"
+if [ -e "$root" ] && [ ! -e "$marker" ]; then
+    echo "fresh-root-check: $root exists and is no root this check made; not touching it" >&2
+    exit 1
+fi
 unmount() { for dir in dev sys proc; do umount -R "$root/$dir" 2> /dev/null || true; done; }
 trap unmount EXIT
 unmount
-# Only a root this check made is removed, and never into what is mounted inside it.
-marker="$root/.dravik-fresh-root"
-if [ -e "$root" ] && [ ! -e "$marker" ]; then
-    echo "fresh-root-check: $root exists and is no root this check made; not removing it" >&2
-    exit 1
-fi
 rm -rf --one-file-system "$root"
 mkdir -p "$root" && touch "$marker"
 echo "fresh-root-check: making a Debian 12 root in $root (log: $root.log)"
